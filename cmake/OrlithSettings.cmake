@@ -1,0 +1,14 @@
+# Settings every target of the project links: language level, Qt hygiene and warnings.
+add_library(orlith_settings INTERFACE)
+target_compile_features(orlith_settings INTERFACE cxx_std_20)
+target_compile_definitions(orlith_settings INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CONTEXTLESS_CONNECT
+  QT_USE_QSTRINGBUILDER
+  $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
+target_compile_options(orlith_settings INTERFACE
+  -Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor)
+if(ORLITH_SANITIZE)
+  target_compile_options(orlith_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(orlith_settings INTERFACE -fsanitize=address,undefined)
+endif()
