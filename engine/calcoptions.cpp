@@ -1,0 +1,7 @@
+#include "calcoptions.h"
+
+CalcOptions &calcOptions()
+{
+    static CalcOptions options;
+    return options;
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "reports/reportframe.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <array>
+
+/// One mark per character of a name: 0 separator/undecided, 1 force vowel, 2 force consonant.
+using LetterMarks = QList<int>;
+
+/// The numerology engine: one object holds the inputs, every number with its display
+/// text, the planes grid, transits, essences and the HTML report of one calculation.
+/// Results stay in the object until the next reset or calculation; callers read the
+/// public fields directly.
+class CNumerology : public QObject, public CReportFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CNumerology(QObject *parent = nullptr);
+
+    // --- letter values and reductions -------------------------------------------------
+    int letterValue(QChar ch) const;
+    int letterSum(const QString &text) const;
+    static int digitSum(int n);
+    static int reduceKeepMaster(int n);
+    static int reduceToDigit(int n);
+    int reduceCounting(int n);
+    static int letterKind(const QString &word, qsizetype i);
+    static int planeCell(QChar ch);
+    QList<int> wordSums(const QString &name) const;
+    QList<int> wordSumsOfKind(const QString &name, bool vowels, const LetterMarks &letterMarks) const;
+    QList<int> wordSumsOfKind(const QString &name, bool vowels) const { return wordSumsOfKind(name, vowels, {}); }
+
+    // --- calculations -----------------------------------------------------------------
+    /// The main calculation. Returns false when the names are rejected; the message is
+    /// then in errorMessage. With computeOnly the names are not validated and no report
+    /// is built.
+    bool calculateChart(const QString &fullName, const QString &shortName, const LetterMarks &fullMarks,
+                        const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate,
+                        const QDate &forecastDate, bool computeOnly);
+    void resetChart();
+
+    /// The free-text analyzer: name number of the text, date number of the date, report.
+    bool calculateAnalyzer(const QString &text, const QDate &date);
+    /// Celebrities sharing the person's life path, birth day or expression number.
+    bool calculateCelebrities(const QString &fullName, const QDate &birthDate, bool chaldean);
+    /// Pet numbers and report. Returns false for a name without any value.
+    bool calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
+                      const QDate &forecastDate);
+
+    /// Personal year, month and day of a date for this person (after a calculation).
+    int personalYearOf(int year) const;
+    int personalMonthOf(const QDate &date) const;
+    int personalDayOf(const QDate &date) const;
+
+    QString errorMessage; ///< the message of the last rejected calculation
+
+    // --- inputs -----------------------------------------------------------------------
+    bool chaldean = false;
+    QString fullNameUpper;
+    QString shortNameUpper;
+    QDate birthDate;
+    QDate forecastDate;
+    int targetYear = 0;
+
+    std::array<int, 64> passCounts{};
+
+    // --- core numbers -----------------------------------------------------------------
+    int dayNumber = 0;   ///< reduceCounting of the birth day
+    int monthNumber = 0; ///< reduceCounting of the birth month
+    int yearNumber = 0;  ///< reduceCounting of the birth year
+    int lifePath = -1;
+    int lifePathSum = 0;
+    int birthdayNumber = 0;
+    int expression = 0, minorExpression = 0;
+    int heartDesire = 0, minorHeartDesire = 0;
+    int personality = 0, minorPersonality = 0;
+    int maturity = 0, rationalThought = 0, balance = 0, subconsciousConfidence = 0;
+    QList<int> karmicLessons, hiddenPassion, karmicDebts;
+    QList<int> wordSumsFull;
+
+    QString lifePathText, birthdayText;
+    QString expressionText, heartDesireText, personalityText;
+    QString minorExpressionText, minorHeartDesireText, minorPersonalityText;
+    QString expressionWordsText, heartDesireWordsText, personalityWordsText;
+    QString minorExpressionWordsText, minorHeartDesireWordsText, minorPersonalityWordsText;
+    QString maturityText, rationalThoughtText, balanceText, subconsciousConfidenceText;
+    QString karmicDebtsText, karmicLessonsText, hiddenPassionText;
+    QString vowelValuesLine, consonantValuesLine, minorVowelValuesLine, minorConsonantValuesLine;
+
+    // --- cycles, bridges, planes ------------------------------------------------------
+    int challenge1 = 0, challenge2 = 0, challenge3 = 0, challenge4 = 0;
+    int pinnacle1 = 0, pinnacle2 = 0, pinnacle3 = 0, pinnacle4 = 0;
+    QString challengesText, pinnaclesText, ageSpansText;
+    QString bridgeLifeExpressionText, bridgeHeartPersonalityText;
+    std::array<int, 12> planeCounts{};
+    std::array<int, 64> letterCounts{};
+    std::array<QString, 20> planesLetters;
+    std::array<QString, 20> planesGrid;
+
+    // --- forecast ---------------------------------------------------------------------
+    int personalYearBase = 0;
+    int personalYear = 0, personalMonth = 0, personalDay = 0;
+    int age = 0;
+    QString personalYearText;
+    QString transitPhysical, transitMental, transitSpiritual;
+    std::array<int, 128> essenceSum{};
+    std::array<int, 128> essence{};
+
+private:
+    struct NameFamily
+    {
+        int number = 0;
+        int total = 0;
+        QString text;      ///< number, "/" total when they differ
+        QString wordsText; ///< per word reduced/raw sums, total and number
+    };
+    NameFamily nameFamily(const QList<int> &wordSums, bool reduceWords);
+    void valueLines(const QString &name, const LetterMarks &marks, QString &vowels, QString &consonants) const;
+    void calculateCycles();
+    void calculatePlanes();
+    void calculateTransits();
+    QString transitString(QString source) const;
+    void buildNumerologyReport();
+};
+
+/// "number" or "number/total" when the two differ.
+QString numberWithTotal(int number, int total);

@@ -1,0 +1,77 @@
+#include "reportframe.h"
+
+using namespace Qt::StringLiterals;
+
+const QString &reportScrollBarStyle()
+{
+    static const QString style =
+        u"::-webkit-scrollbar { width: 17px; height: 17px; }\r\n"
+        "\t\t::-webkit-scrollbar:vertical { background: -webkit-gradient(linear, left top, right top, "
+        "color-stop(0%, #EEEEEE), color-stop(50%, #FFFFFF), color-stop(100%, #F2F2F2)); border: 1px solid "
+        "#DDDDDD; } \r\n"
+        "\t\t::-webkit-scrollbar-thumb:vertical { height: 50px; background: -webkit-gradient(linear, left "
+        "top, right top, color-stop(0%, #EEEEEE), color-stop(20%, #EEEEEE), color-stop(21%, #AAAAAA), "
+        "color-stop(79%, #AAAAAA), color-stop(80%, #F2F2F2), color-stop(100%, #F2F2F2)); border-radius: "
+        "12px; }\r\n"
+        "\t\t::-webkit-scrollbar-thumb:vertical:hover { height: 50px; background: -webkit-gradient(linear, "
+        "left top, right top, color-stop(0%, #EEEEEE), color-stop(20%, #EEEEEE), color-stop(21%, #A0A0A0), "
+        "color-stop(79%, #A0A0A0), color-stop(80%, #F2F2F2), color-stop(100%, #F2F2F2)); border-radius: "
+        "12px; }\r\n"_s;
+    return style;
+}
+
+void CReportFrame::beginReport(const QString &title)
+{
+    reportHtml = u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                 "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
+                 "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n"
+                 "<head>\r\n"
+                 "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\r\n"
+                 "<style type=\"text/css\">\r\n"
+                 "body { font-family: Arial, Helvetica, sans-serif; font-size: 14px; line-height: 16px; "
+                 "color: #111111; }\r\n"
+                 "h2 { font-size: 16px; line-height: 18px; color: #222222; margin-left: 4px; }\r\n"_s
+                 + m_variant.extraStyleRules + reportScrollBarStyle() + u"</style>\r\n<title>"_s + title
+                 + u"</title></head><body>\r\n"_s;
+}
+
+void CReportFrame::addHeading(const QString &text)
+{
+    reportHtml += u"<h2>"_s + imagePrefix + text + u"</h2>\r\n"_s;
+    imagePrefix.clear();
+}
+
+void CReportFrame::addParagraph(const QString &text)
+{
+    reportHtml += u"<p>"_s + imagePrefix + text + u"</p>\r\n"_s;
+    imagePrefix.clear();
+}
+
+void CReportFrame::setSectionImage(const QString &file)
+{
+    imagePrefix = u"<img src=\""_s + imagesBase + file + u"\" style=\"margin-right: 8px;\" align=\"left\" />"_s;
+}
+
+void CReportFrame::openBlock()
+{
+    reportHtml += m_variant.fullWidthBlocks ? u"<table border=\"0\" width=\"100%\"><tr><td>\r\n"_s
+                                            : u"<table border=\"0\"><tr><td>\r\n"_s;
+    imagePrefix.clear();
+}
+
+void CReportFrame::closeBlock()
+{
+    reportHtml += u"</td></tr></table>\r\n"_s;
+    imagePrefix.clear();
+}
+
+void CReportFrame::endReport()
+{
+    reportHtml += u"</body></html>\r\n"_s;
+    imagePrefix.clear();
+}
+
+QString htmlEscape(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
