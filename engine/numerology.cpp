@@ -509,7 +509,7 @@ void CNumerology::calculatePlanes()
             colTotal[c] += g;
         }
     }
-    const auto total = [](int sum, int count) {
+    const auto total = [](int sum, int count) -> QString {
         const int g = reduceKeepMaster(sum);
         return numberWithTotal(g, sum) + u", "_s + QString::number(count);
     };

@@ -1,0 +1,216 @@
+#include "readings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QList>
+#include <QTextStream>
+#include <utility>
+
+#include "readingskey.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The key is a build setting so that it lives in one place; the build enciphers the
+// shipped data file with the same value.
+constexpr char lineKey[] = ORLITH_READINGS_KEY;
+static_assert(sizeof(lineKey) - 1 == 26, "the readings key has 26 characters");
+
+struct ReadingsDb
+{
+    QHash<int, QList<QString>> tables; // section id -> entries
+    std::array<CelebrityRecord, celebrityCount> celebrities;
+
+    ReadingsDb() { reset(); }
+
+    void reset()
+    {
+        tables.clear();
+        const auto add = [this](int id, int size) { tables.insert(id, QList<QString>(size)); };
+        for (int id = 101; id <= 120; ++id)
+            add(id, 128);
+        for (int id = 201; id <= 217; ++id)
+            add(id, 128);
+        add(301, 128);
+        add(302, 128);
+        for (int id = 401; id <= 404; ++id)
+            add(id, 128);
+        add(501, 128);
+        for (int id = 602; id <= 604; ++id)
+            add(id, celebrityCount);
+        celebrities.fill(CelebrityRecord());
+    }
+};
+
+ReadingsDb &db()
+{
+    static ReadingsDb instance;
+    return instance;
+}
+
+int leadingNumber(QStringView text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+void feedCelebrity(CelebrityRecord &record, const QString &line)
+{
+    bool ok = false;
+    int *numbers[3] = {&record.firstNumber, &record.secondNumber, &record.thirdNumber};
+    for (int *number : numbers) {
+        if (*number == 0) {
+            const int value = line.toInt(&ok);
+            *number = (ok && value != 0) ? value : -1;
+            return;
+        }
+    }
+    if (record.firstText.isEmpty()) {
+        record.firstText = line;
+        return;
+    }
+    if (record.secondText.isEmpty()) {
+        record.secondText = line;
+        return;
+    }
+    if (record.packedDate == 0) {
+        const QStringList parts = line.split(u'.', Qt::SkipEmptyParts);
+        if (parts.size() == 3)
+            record.packedDate = parts.at(2).toInt() * 65536 + parts.at(1).toInt() * 256 + parts.at(0).toInt();
+    }
+}
+
+} // namespace
+
+int rc4Crypt(unsigned char *buffer, int length, const unsigned char *key, int keyLength)
+{
+    unsigned char s[256];
+    for (int i = 0; i < 256; ++i)
+        s[i] = static_cast<unsigned char>(i);
+    for (int i = 0, j = 0; i < 256; ++i) {
+        j = (j + s[i] + key[i % keyLength]) & 0xff;
+        std::swap(s[i], s[j]);
+    }
+    for (int n = 0, i = 0, j = 0; n < length; ++n) {
+        i = (i + 1) & 0xff;
+        j = (j + s[i]) & 0xff;
+        std::swap(s[i], s[j]);
+        buffer[n] ^= s[(s[i] + s[j]) & 0xff];
+    }
+    return length;
+}
+
+bool decodeLine(QString &line)
+{
+    if (line.size() < 2)
+        return false;
+    const qsizetype n = line.size() / 2;
+    QByteArray bytes(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i) {
+        const int value = line.at(2 * i).unicode() + 16 * line.at(2 * i + 1).unicode() - 113;
+        bytes[i] = static_cast<char>(value & 0xff);
+    }
+    rc4Crypt(reinterpret_cast<unsigned char *>(bytes.data()), int(n),
+             reinterpret_cast<const unsigned char *>(lineKey), 26);
+    line = QString::fromLatin1(bytes);
+    return true;
+}
+
+QString encodeLine(const QString &plain)
+{
+    QByteArray bytes = plain.toLatin1();
+    rc4Crypt(reinterpret_cast<unsigned char *>(bytes.data()), int(bytes.size()),
+             reinterpret_cast<const unsigned char *>(lineKey), 26);
+    QString out;
+    out.reserve(bytes.size() * 2);
+    for (const char c : std::as_const(bytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += QChar(u'a' + (byte & 0x0f));
+        out += QChar(u'A' + (byte >> 4));
+    }
+    return out;
+}
+
+void clearReadings()
+{
+    db().reset();
+}
+
+void loadReadings()
+{
+    loadReadingsFrom(QCoreApplication::applicationDirPath() + u"/eng.dat"_s);
+}
+
+void loadReadingsFrom(const QString &path)
+{
+    ReadingsDb &d = db();
+    for (int id = 602; id <= 604; ++id)
+        d.tables[id].fill(QString());
+    d.celebrities.fill(CelebrityRecord());
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Latin1);
+    int id = 0, index = 0;
+    QString line;
+    while (in.readLineInto(&line)) {
+        decodeLine(line);
+        if (line.startsWith(u'#') && line.size() >= 6) {
+            id = leadingNumber(QStringView(line).mid(1, 3));
+            index = leadingNumber(QStringView(line).mid(4, 2));
+            if (index < 0 || index > 99)
+                id = index = 0;
+            continue;
+        }
+        if (line.isEmpty())
+            continue;
+        if (id == 601 || id == 611) {
+            feedCelebrity(d.celebrities[index + (id == 611 ? 100 : 0)], line);
+            continue;
+        }
+        int table = id, entry = index;
+        if (id >= 612 && id <= 614) {
+            table = id - 10;
+            entry = index + 100;
+        }
+        auto it = d.tables.find(table);
+        if (it == d.tables.end())
+            continue;
+        (*it)[entry] += line + u"<br />"_s;
+    }
+}
+
+const QString &reading(int id, int index)
+{
+    static const QString empty;
+    const ReadingsDb &d = db();
+    const auto it = d.tables.constFind(id);
+    if (it == d.tables.constEnd() || index < 0 || index >= it->size())
+        return empty;
+    return it->at(index);
+}
+
+const CelebrityRecord &celebrityRecord(int index)
+{
+    static const CelebrityRecord empty;
+    if (index < 0 || index >= celebrityCount)
+        return empty;
+    return db().celebrities[index];
+}
+
+QList<int> readingSectionIds()
+{
+    QList<int> ids = db().tables.keys();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+int readingTableSize(int id)
+{
+    return int(db().tables.value(id).size());
+}
