@@ -365,27 +365,7 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     personalityWordsText = pers.wordsText;
 
     // 8. karmic lessons, hidden passion, subconscious confidence
-    int count[10] = {};
-    for (const QChar ch : std::as_const(fullNameUpper))
-        ++count[reduceToDigit(letterValue(ch))];
-    karmicLessons.clear();
-    hiddenPassion.clear();
-    int present = 0, most = 0;
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (count[digit] == 0)
-            karmicLessons.append(digit);
-        else
-            ++present;
-        most = std::max(most, count[digit]);
-    }
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (count[digit] == most)
-            hiddenPassion.append(digit);
-    }
-    subconsciousConfidence = present;
-    karmicLessonsText = karmicLessons.isEmpty() ? u"-"_s : joinNumbers(karmicLessons, u", "_s);
-    hiddenPassionText = joinNumbers(hiddenPassion, u", "_s);
-    subconsciousConfidenceText = QString::number(subconsciousConfidence);
+    countDigits();
 
     // 9. value lines of the full name
     valueLines(fullNameUpper, fullMarks, vowelValuesLine, consonantValuesLine);
@@ -440,6 +420,31 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     if (!computeOnly)
         buildNumerologyReport();
     return true;
+}
+
+void CNumerology::countDigits()
+{
+    int count[10] = {};
+    for (const QChar ch : std::as_const(fullNameUpper))
+        ++count[reduceToDigit(letterValue(ch))];
+    karmicLessons.clear();
+    hiddenPassion.clear();
+    int present = 0, most = 0;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (count[digit] == 0)
+            karmicLessons.append(digit);
+        else
+            ++present;
+        most = std::max(most, count[digit]);
+    }
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (count[digit] == most)
+            hiddenPassion.append(digit);
+    }
+    subconsciousConfidence = present;
+    karmicLessonsText = karmicLessons.isEmpty() ? u"-"_s : joinNumbers(karmicLessons, u", "_s);
+    hiddenPassionText = joinNumbers(hiddenPassion, u", "_s);
+    subconsciousConfidenceText = QString::number(subconsciousConfidence);
 }
 
 void CNumerology::calculateCycles()

@@ -121,6 +121,7 @@ private:
     };
     NameFamily nameFamily(const QList<int> &wordSums, bool reduceWords);
     void valueLines(const QString &name, const LetterMarks &marks, QString &vowels, QString &consonants) const;
+    void countDigits();
     void calculateCycles();
     void calculatePlanes();
     void calculateTransits();

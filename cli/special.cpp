@@ -1,0 +1,1 @@
+// Subcommands over the psychomatrix, compatibility, celebrity and pet calculators.
