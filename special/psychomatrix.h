@@ -1,0 +1,55 @@
+#pragma once
+
+#include "reports/reportframe.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <array>
+
+/// One characteristic of the psychomatrix: a digit's count or one of the eight lines.
+struct MatrixCharacteristic
+{
+    QString label;  ///< "Character (1) - " ...; the count follows directly
+    int countIndex; ///< index into matrixCounts
+    int readingId;  ///< readings section: 0 the general text, 1..7 the text for a count of 0..6+
+    QString image;  ///< section picture of the report
+};
+
+/// The 3x3 square of the digits of a birth date. The counts are read directly by the
+/// compatibility calculator, the matrix panels and the chart after calculateMatrix.
+class CNumerologyPMatrix : public QObject, public CReportFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CNumerologyPMatrix(QObject *parent = nullptr);
+
+    /// Digits 0..9 (0 is kept, never shown), then the lines 1-2-3, 4-5-6, 7-8-9,
+    /// 1-4-7, 2-5-8, 3-6-9 and the diagonals 1-5-9, 3-5-7.
+    std::array<int, 18> matrixCounts{};
+
+    /// The 17 characteristics in the order of the summary and the report sections.
+    static const std::array<MatrixCharacteristic, 17> &characteristics();
+
+    /// Appends the digits of the four low decimal places of n, without leading zeros
+    /// (0 gives a single 0). A negative n gives one non-positive units value.
+    static void appendDigits(QList<int> &list, int n);
+    /// The digits of day, month and year, in that order.
+    static QList<int> dateDigits(const QDate &date);
+    /// W1..W4 of a date's digits: their sum, its digit sum, W1 less twice the first
+    /// digit, and the digit sum of that.
+    static std::array<int, 4> workingNumbers(const QList<int> &dateDigits);
+
+    void resetMatrix();
+    /// Counts the digits of the birth date and writes the report; the full name is used
+    /// only in the report heading. Always true.
+    bool calculateMatrix(const QString &fullName, const QDate &birthDate);
+
+    /// Label and count of every characteristic, one line each.
+    QString matrixSummary() const;
+
+private:
+    void buildReport(const QString &fullName, const QDate &birthDate);
+};
