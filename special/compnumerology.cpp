@@ -1,0 +1,332 @@
+// Love compatibility: core numbers and psychomatrix lines of two people, and the report.
+
+#include "compnumerology.h"
+
+#include "engine/numerology.h"
+#include "psychomatrix.h"
+#include "reports/readings.h"
+
+#include <QStringView>
+#include <algorithm>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// For each reduced life path 1..9 of the person, the partners of classes 0..3. A list is
+// searched for the partner's digit as a substring, so "1,5" reads like "1, 5".
+constexpr const char16_t *lifePathAffinityLists[9][4] = {
+    {u"1, 5, 7", u"3, 9", u"8", u"2, 4, 6"},
+    {u"2, 4, 8", u"3, 6", u"9", u"1, 5, 7"},
+    {u"3, 6, 9", u"1, 2, 5", u"", u"4, 7, 8"},
+    {u"2, 4, 8", u"6, 7", u"", u"1, 3, 5, 9"},
+    {u"1, 5, 7", u"3, 9", u"8", u"2, 4, 6"},
+    {u"3, 6, 9", u"2, 4, 8", u"", u"1, 5, 7"},
+    {u"1, 5, 7", u"4", u"9", u"2, 3, 6, 8"},
+    {u"2, 4, 8", u"6", u"1,5", u"3, 7, 9"},
+    {u"3, 6, 9", u"1, 5", u"2,7", u"4, 8"},
+};
+
+constexpr int lifePathClassPercent[4] = {90, 75, 50, 35};
+
+// By birthday code 1..9.
+constexpr int birthdayCodePercent[9] = {80, 75, 70, 50, 60, 95, 70, 65, 50};
+
+// Rows are the smaller, columns the larger reduced expression number; the table is
+// symmetric, so only the upper triangle is ever read.
+constexpr int namePairPercent[9][9] = {
+    {55, 90, 85, 70, 90, 85, 70, 60, 95},
+    {0, 40, 70, 95, 70, 85, 70, 75, 65},
+    {0, 0, 65, 65, 60, 95, 50, 50, 70},
+    {0, 0, 0, 70, 75, 70, 60, 70, 90},
+    {0, 0, 0, 0, 95, 70, 70, 60, 75},
+    {0, 0, 0, 0, 0, 60, 55, 75, 70},
+    {0, 0, 0, 0, 0, 0, 55, 50, 70},
+    {0, 0, 0, 0, 0, 0, 0, 60, 75},
+    {0, 0, 0, 0, 0, 0, 0, 0, 60},
+};
+
+// By the difference of the two capped 3-5-7 counts.
+constexpr int carnalDifferencePercent[6] = {100, 90, 75, 50, 40, 30};
+
+constexpr int fallbackPercent = 50;
+
+bool isDigit1to9(int n)
+{
+    return n >= 1 && n <= 9;
+}
+
+QString num(int n)
+{
+    return QString::number(n);
+}
+
+QString percent(int n)
+{
+    return QString::number(n) + u'%';
+}
+
+int homeProduct(const std::array<int, 18> &c)
+{
+    return c[15] * c[14] * c[17];
+}
+
+int spiritualProduct(const std::array<int, 18> &c)
+{
+    return c[13] * c[10] * c[16];
+}
+
+} // namespace
+
+CCompNumerology::CCompNumerology(QObject *parent)
+    : QObject(parent),
+      CReportFrame(Variant{true, u"tr.tab1 { border-bottom-style: solid; border-width:1px; border-color:#AAAAAA; }\r\n"
+                                 "tr.tab2 { border-bottom-style: solid; border-width:2px; border-color:#339933; }\r\n"_s})
+{
+}
+
+int CCompNumerology::lifePathPercentOf(int personLifePath, int partnerLifePath)
+{
+    // Only a reduced life path of 0 (never for a valid date) falls through to 50.
+    if (!isDigit1to9(personLifePath) || !isDigit1to9(partnerLifePath))
+        return fallbackPercent;
+    const QChar digit(u'0' + partnerLifePath);
+    for (int k = 0; k < 4; ++k) {
+        if (QStringView(lifePathAffinityLists[personLifePath - 1][k]).contains(digit))
+            return lifePathClassPercent[k];
+    }
+    return fallbackPercent;
+}
+
+int CCompNumerology::birthdayPercentOf(int birthdayCode)
+{
+    return isDigit1to9(birthdayCode) ? birthdayCodePercent[birthdayCode - 1] : fallbackPercent;
+}
+
+int CCompNumerology::namePercentOf(int personExpression, int partnerExpression)
+{
+    const int lo = std::min(personExpression, partnerExpression);
+    const int hi = std::max(personExpression, partnerExpression);
+    // Valid names always reduce to 1..9; anything else gets the neutral value.
+    if (!isDigit1to9(lo) || !isDigit1to9(hi))
+        return fallbackPercent;
+    return namePairPercent[lo - 1][hi - 1];
+}
+
+int CCompNumerology::pairCode(int a, int b)
+{
+    return std::min(a, b) * 10 + std::max(a, b);
+}
+
+int CCompNumerology::stabilityOf(int personProduct, int partnerProduct)
+{
+    return (personProduct * partnerProduct + 180) / 365;
+}
+
+int CCompNumerology::marriageTermOf(int home, int spiritual)
+{
+    return home == spiritual ? home : home + spiritual;
+}
+
+int CCompNumerology::familyPercentOf(int term)
+{
+    return std::min(term * 111 / 35, 100);
+}
+
+int CCompNumerology::carnalPercentOf(int personCount, int partnerCount)
+{
+    const int difference = std::abs(std::min(personCount, 5) - std::min(partnerCount, 5));
+    return carnalDifferencePercent[std::min(difference, 5)];
+}
+
+void CCompNumerology::resetCompatibility()
+{
+    lifePathPercent = 0;
+    personLifePath = partnerLifePath = lifePathCode = 0;
+    personHomeProduct = partnerHomeProduct = 0;
+    personSpiritualProduct = partnerSpiritualProduct = 0;
+    homeStability = spiritualStability = marriageTerm = 0;
+    nameCode = namePercent = carnalPercent = 0;
+    for (QString &text : compatibilityTexts)
+        text.clear();
+    reportHtml.clear();
+    imagePrefix.clear();
+}
+
+bool CCompNumerology::calculateCompatibility(const CNumerology &person, const CNumerology &partner,
+                                             const CNumerologyPMatrix &personMatrix,
+                                             const CNumerologyPMatrix &partnerMatrix, bool isFemale)
+{
+    Q_UNUSED(isFemale)
+    resetCompatibility();
+
+    // life path
+    personLifePath = CNumerology::reduceToDigit(person.lifePath);
+    partnerLifePath = CNumerology::reduceToDigit(partner.lifePath);
+    lifePathCode = CNumerology::reduceToDigit(personLifePath + partnerLifePath);
+    lifePathPercent = lifePathPercentOf(personLifePath, partnerLifePath);
+    const int lifePathPair = pairCode(personLifePath, partnerLifePath);
+
+    // birthday
+    const int personDay = person.birthDate.day(), partnerDay = partner.birthDate.day();
+    const int personDayDigit = CNumerology::reduceToDigit(personDay);
+    const int partnerDayDigit = CNumerology::reduceToDigit(partnerDay);
+    const int birthdayCode = CNumerology::reduceToDigit(personDayDigit + partnerDayDigit);
+    const int birthdayPercent = birthdayPercentOf(birthdayCode);
+    const int birthdayPair = pairCode(personDayDigit, partnerDayDigit);
+
+    // name
+    const int personName = CNumerology::reduceToDigit(person.expression);
+    const int partnerName = CNumerology::reduceToDigit(partner.expression);
+    nameCode = CNumerology::reduceToDigit(personName + partnerName);
+    namePercent = namePercentOf(personName, partnerName);
+    const int namePair = pairCode(personName, partnerName);
+
+    // stability of the marriage from the psychomatrix lines
+    const auto &mine = personMatrix.matrixCounts;
+    const auto &theirs = partnerMatrix.matrixCounts;
+    personHomeProduct = homeProduct(mine);
+    partnerHomeProduct = homeProduct(theirs);
+    personSpiritualProduct = spiritualProduct(mine);
+    partnerSpiritualProduct = spiritualProduct(theirs);
+    homeStability = stabilityOf(personHomeProduct, partnerHomeProduct);
+    spiritualStability = stabilityOf(personSpiritualProduct, partnerSpiritualProduct);
+    marriageTerm = marriageTermOf(homeStability, spiritualStability);
+    const int familyPercent = familyPercentOf(marriageTerm);
+    carnalPercent = carnalPercentOf(mine[17], theirs[17]);
+
+    const int overallPercent =
+        (carnalPercent + 2 * (lifePathPercent + familyPercent) + birthdayPercent + namePercent) / 7;
+
+    auto &t = compatibilityTexts;
+    t[0] = num(personHomeProduct);
+    t[1] = num(partnerHomeProduct);
+    t[2] = num(personSpiritualProduct);
+    t[3] = num(partnerSpiritualProduct);
+    t[4] = num(homeStability);
+    t[5] = num(spiritualStability);
+    t[6] = num(marriageTerm);
+    t[7] = num(person.lifePath) + u'+' + num(partner.lifePath) + u'=' + num(lifePathCode);
+    t[8] = percent(lifePathPercent);
+    t[9] = num(personDay) + u'+' + num(partnerDay) + u'=' + num(birthdayCode);
+    t[10] = percent(birthdayPercent);
+    t[11] = percent(familyPercent);
+    t[12] = percent(carnalPercent);
+    t[13] = num(person.expression) + u'+' + num(partner.expression) + u'=' + num(nameCode);
+    t[14] = percent(namePercent);
+    t[15] = percent(overallPercent);
+
+    buildReport(person, partner, personMatrix, partnerMatrix, birthdayCode, lifePathPair, birthdayPair, namePair);
+    return true;
+}
+
+void CCompNumerology::buildReport(const CNumerology &person, const CNumerology &partner,
+                                  const CNumerologyPMatrix &personMatrix, const CNumerologyPMatrix &partnerMatrix,
+                                  int birthdayCode, int lifePathPair, int birthdayPair, int namePair)
+{
+    const auto &t = compatibilityTexts;
+
+    beginReport(u"Orlith Numerology 6 Compatibility Report"_s);
+    openBlock();
+    addHeading(u"Numerology Compatibility Report"_s);
+    addParagraph(QString());
+    closeBlock();
+
+    // summary table
+    const QString cellA = u"<td style=\"padding: 5px 20px 5px 20px; font: large bold; color:#6f2a0b;\">"_s;
+    const QString cellB = u"<td style=\"padding: 5px 20px 5px 20px;\">"_s;
+    const QString cellC =
+        u"<td colspan=\"2\" style=\"padding: 15px 20px 5px 20px; font-weight: bold; color: #117711;\">"_s;
+    const auto who = [](const CNumerology &e) -> QString {
+        return htmlEscape(e.fullNameUpper) + u", "_s + e.birthDate.toString(Qt::TextDate);
+    };
+    const auto row = [&cellB](const QString &label, const QString &value, const QString &end) -> QString {
+        return u"<tr class=\"tab1\">"_s + cellB + label + u"</td><td>"_s + value + end;
+    };
+    const QString rowEnd = u"</td></tr>"_s;
+    QString summary = u"<table width=\"500\" style=\"border-style: solid; color:#000000; border-width: 0px; "
+                      "border-collapse:collapse;\">\r\n"_s;
+    summary += u"<tr class=\"tab2\">"_s + cellA + who(person) + u"<br />and<br />"_s + who(partner)
+               + u"</td><td style=\"color:#6f2a0b; font: large bold;\">"_s + t[15] + rowEnd;
+    summary += u"<tr class=\"tab2\">"_s + cellC + u"Core numbers Compatibility"_s + rowEnd;
+    summary += row(u"Life path"_s, t[8], rowEnd);
+    summary += row(u"Birthday"_s, t[10], rowEnd);
+    summary += row(u"Name"_s, t[14], rowEnd);
+    summary += u"<tr class=\"tab2\">"_s + cellC + u"Psycho-matrix Compatibility"_s + rowEnd;
+    summary += row(u"Marriage stability term"_s, t[6], u" years</td></tr>"_s);
+    summary += row(u"Family"_s, t[11], rowEnd);
+    summary += row(u"Carnal interests"_s, t[12], rowEnd);
+    summary += u"</table>\r\n"_s;
+    addRaw(summary);
+
+    openBlock();
+    addParagraph(QString());
+    closeBlock();
+    openBlock();
+    addParagraph(reading(402, 0));
+    closeBlock();
+
+    // life path
+    openBlock();
+    setSectionImage(u"res35.png"_s);
+    addHeading(u"Life Path Compatibility"_s);
+    addParagraph(u"Life path compatibility = "_s + t[8] + u"<br />\r\n"_s + u"Life path - "_s + person.lifePathText
+                 + u" / "_s + partner.lifePathText + u"<br />\r\n"_s + u"Life path compatibility code - "_s
+                 + num(lifePathCode) + u"<br /><br />\r\n\r\n"_s);
+    addParagraph(reading(404, lifePathPair));
+    closeBlock();
+
+    // birthday
+    openBlock();
+    setSectionImage(u"res37.png"_s);
+    addHeading(u"Birthday Compatibility"_s);
+    addParagraph(u"Birthday compatibility = "_s + t[10] + u"<br />\r\n"_s + u"Birthday - "_s + person.birthdayText
+                 + u" / "_s + partner.birthdayText + u"<br />\r\n"_s + u"Birthday code - "_s + num(birthdayCode)
+                 + u"<br /><br />\r\n\r\n"_s);
+    addParagraph(reading(401, birthdayCode));
+    addParagraph(reading(402, birthdayPair));
+    closeBlock();
+
+    // name; its code line shows the whole sum, not only the code
+    openBlock();
+    setSectionImage(u"res34.png"_s);
+    addHeading(u"Name Compatibility"_s);
+    addParagraph(u"Name compatibility = "_s + t[14] + u"<br />\r\n"_s + u"Name numbers (expression) - "_s
+                 + person.expressionText + u" / "_s + partner.expressionText + u"<br />\r\n"_s
+                 + u"Name compatibility code - "_s + t[13] + u"<br /><br />\r\n\r\n"_s);
+    addParagraph(reading(403, namePair));
+    closeBlock();
+
+    // both psychomatrices side by side
+    QString lines;
+    for (const MatrixCharacteristic &ch : CNumerologyPMatrix::characteristics())
+        lines += ch.label + num(personMatrix.matrixCounts[ch.countIndex]) + u" / "_s
+                 + num(partnerMatrix.matrixCounts[ch.countIndex]) + u"<br />\r\n"_s;
+    openBlock();
+    addHeading(u"Psycho-matrix"_s);
+    addParagraph(lines);
+    closeBlock();
+
+    // family
+    openBlock();
+    setSectionImage(u"res36.png"_s);
+    addHeading(u"Family"_s);
+    addParagraph(u"Family Compatibility = "_s + t[11] + u"<br />\r\n"_s + u"Home stability "_s + t[4]
+                 + u"<br />\r\n"_s + u"Spiritual stability "_s + t[5] + u"<br />\r\n\r\n"_s
+                 + u"Marriage stability term "_s + t[6] + u"<br /><br />\r\n"_s);
+    addParagraph(reading(402, 1));
+    closeBlock();
+
+    // carnal interests
+    openBlock();
+    setSectionImage(u"res33.png"_s);
+    addHeading(u"Carnal Interests"_s);
+    addParagraph(u"Compatibility = "_s + t[12] + u"<br />\r\n"_s + u"Values (3-5-7) - "_s
+                 + num(personMatrix.matrixCounts[17]) + u" / "_s + num(partnerMatrix.matrixCounts[17])
+                 + u"<br /><br /><br /><br />\r\n"_s);
+    addParagraph(reading(402, 2));
+    closeBlock();
+
+    endReport();
+}
