@@ -48,6 +48,8 @@ public:
     bool calculateAnalyzer(const QString &text, const QDate &date);
     /// Celebrities sharing the person's life path, birth day or expression number.
     bool calculateCelebrities(const QString &fullName, const QDate &birthDate, bool chaldean);
+    /// Record indexes of the last celebrities calculation, in database order.
+    QList<int> lifePathCelebrities, birthDayCelebrities, expressionCelebrities;
     /// Pet numbers and report. Returns false for a name without any value.
     bool calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
                       const QDate &forecastDate);
