@@ -151,21 +151,47 @@ void metatron(QPainter &p, QPointF c, double r, const QColor &col, double lw)
     p.drawEllipse(c, r * 5, r * 5);
 }
 
-void constellation(QPainter &p, const QRectF &area, const QColor &c, double scale, quint32 seed)
+// Star chains in the manner of constellations: a few groups of five to seven stars
+// joined in sequence, plus a dusting of small points. Positions come from a fixed seed.
+void constellations(QPainter &p, const QRectF &area, const QColor &c, double scale, int groups, quint32 seed)
 {
     QRandomGenerator rng(seed);
-    QList<QPointF> stars;
-    for (int i = 0; i < 28; ++i)
-        stars.append(QPointF(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height())));
-    p.setPen(pen(kit::alpha(c, 0.35), scale * 1.2));
-    for (qsizetype i = 1; i < stars.size(); ++i) {
-        if (i % 5 != 0)
+    for (int g = 0; g < groups; ++g) {
+        const double cellW = area.width() / groups;
+        QPointF pt(area.left() + cellW * (g + 0.2 + rng.bounded(0.3)), area.top() + area.height() * (0.25 + rng.bounded(0.5)));
+        double heading = rng.bounded(360.0);
+        QList<QPointF> stars{pt};
+        const int count = 5 + int(rng.bounded(3));
+        for (int i = 1; i < count; ++i) {
+            heading += -50 + rng.bounded(100.0);
+            QPointF next = kit::polar(pt, scale * (70 + rng.bounded(60.0)), heading);
+            next.setX(qBound(area.left() + cellW * g, next.x(), area.left() + cellW * (g + 1)));
+            next.setY(qBound(area.top(), next.y(), area.bottom()));
+            stars.append(next);
+            pt = next;
+        }
+        p.setPen(pen(kit::alpha(c, 0.4), scale * 2.2));
+        for (qsizetype i = 1; i < stars.size(); ++i)
             p.drawLine(stars.at(i - 1), stars.at(i));
+        for (qsizetype i = 0; i < stars.size(); ++i) {
+            const double r = scale * (i == 0 ? 22 : 10 + rng.bounded(7.0));
+            p.fillPath(kit::circle(stars.at(i), r * 0.55), kit::alpha(c, 0.12));
+            p.fillPath(kit::star(stars.at(i), r, r * 0.3, 4), kit::alpha(c, 0.85));
+        }
     }
-    for (qsizetype i = 0; i < stars.size(); ++i) {
-        const double r = scale * (i % 4 == 0 ? 16 : 8 + rng.bounded(6.0));
-        p.fillPath(kit::star(stars.at(i), r, r * 0.3, i % 3 == 0 ? 5 : 4), kit::alpha(c, i % 4 == 0 ? 0.85 : 0.6));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 60; ++i) {
+        const QPointF dust(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
+        p.setBrush(kit::alpha(c, 0.25 + rng.bounded(0.3)));
+        p.drawEllipse(dust, scale * 2.4, scale * 2.4);
     }
+}
+
+// A rosette on a disc of paper colour, so the lines it sits on stop at its rim.
+void rosette(QPainter &p, QPointF c, double radius, const QColor &paperTone, const QColor &ink, double lw, int petals)
+{
+    p.fillPath(kit::circle(c, radius * 1.04), paperTone);
+    kit::mandala(p, c, radius, ink, lw, petals);
 }
 
 QImage page(int w, int h)
@@ -173,7 +199,7 @@ QImage page(int w, int h)
     return kit::canvas(w, h, Qt::white);
 }
 
-// 1: parchment with gold corner mandalas inside a double frame.
+// 1: parchment with gold rosettes on the corners of a double frame.
 QImage parchment()
 {
     QImage img = page(2100, 2970);
@@ -182,10 +208,18 @@ QImage parchment()
     const QSizeF size = img.size();
     const Scheme s{QColor(0xfa, 0xf3, 0xe2), QColor(0xf0, 0xe2, 0xc3), QColor(0xa8, 0x84, 0x44), pal::green};
     paper(p, size, s, 101);
-    cornerMandalas(p, size, 150, 260, kit::alpha(s.ink, 0.55), 4, 12);
-    doubleFrame(p, QRectF(70, 70, size.width() - 140, size.height() - 140), kit::alpha(s.ink, 0.8), 5);
-    p.fillPath(kit::star(QPointF(size.width() / 2, 70), 36, 12, 9), kit::alpha(s.ink, 0.85));
-    p.fillPath(kit::star(QPointF(size.width() / 2, size.height() - 70), 36, 12, 9), kit::alpha(s.ink, 0.85));
+    const QRectF frame(170, 170, size.width() - 340, size.height() - 340);
+    doubleFrame(p, frame, kit::alpha(s.ink, 0.85), 6);
+    for (const QPointF c : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()})
+        rosette(p, c, 150, QColor(0xf8, 0xf0, 0xdc), kit::alpha(s.ink, 0.85), 4.5, 12);
+    for (const double y : {frame.top(), frame.bottom()}) {
+        p.fillPath(kit::circle(QPointF(size.width() / 2, y), 54), QColor(0xf8, 0xf0, 0xdc));
+        p.fillPath(kit::star(QPointF(size.width() / 2, y), 50, 20, 9), kit::alpha(s.ink, 0.9));
+        p.fillPath(kit::circle(QPointF(size.width() / 2, y), 9), kit::alpha(s.accent, 0.9));
+    }
+    for (const double x : {frame.left(), frame.right()}) {
+        p.fillPath(kit::star(QPointF(x, size.height() / 2), 34, 10, 4), kit::alpha(s.ink, 0.9));
+    }
     return img;
 }
 
@@ -223,17 +257,34 @@ QImage lavender()
             p.setPen(pen(kit::alpha(s.ink, 0.35 - k * 0.06), 4 - k * 0.5));
             p.drawEllipse(c, 420.0 + k * 70, 420.0 + k * 70);
         }
-        p.setPen(pen(kit::alpha(s.ink, 0.45), 4));
-        p.drawPath(kit::starPolygon(c, 400, 7, 3, 10));
-        p.drawPath(kit::starPolygon(c, 400, 7, 2, 10));
-        p.setPen(pen(kit::alpha(s.accent, 0.55), 3));
-        p.drawPath(kit::polygon(c, 400, 7, 10));
-        p.drawEllipse(c, 160, 160);
     }
-    p.setPen(pen(kit::alpha(s.accent, 0.6), 3));
-    for (const double y : {110.0, size.height() - 110}) {
-        p.drawLine(QPointF(560, y), QPointF(size.width() - 560, y));
-        p.fillPath(kit::star(QPointF(size.width() / 2, y), 30, 9, 7), kit::alpha(s.ink, 0.7));
+    // Hairlines joining the four rosettes into a frame.
+    p.setPen(pen(kit::alpha(s.accent, 0.6), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(300, 300, size.width() - 600, size.height() - 600));
+    p.setPen(pen(kit::alpha(s.ink, 0.3), 2));
+    p.drawRect(QRectF(318, 318, size.width() - 636, size.height() - 636));
+    for (const double y : {300.0, size.height() - 300}) {
+        p.fillPath(kit::circle(QPointF(size.width() / 2, y), 40), s.top);
+        p.fillPath(kit::star(QPointF(size.width() / 2, y), 36, 12, 7), kit::alpha(s.ink, 0.75));
+    }
+    for (const QPointF c : {QPointF(300, 300), QPointF(size.width() - 300, 300), QPointF(300, size.height() - 300),
+                            QPointF(size.width() - 300, size.height() - 300)}) {
+        p.fillPath(kit::circle(c, 236), kit::alpha(s.top, 0.85));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen(kit::alpha(s.ink, 0.6), 5));
+        p.drawEllipse(c, 230, 230);
+        p.drawPath(kit::starPolygon(c, 230, 7, 3, 0));
+        p.setPen(pen(kit::alpha(s.ink, 0.45), 4));
+        p.drawPath(kit::starPolygon(c, 230, 7, 2, 0));
+        p.setPen(pen(kit::alpha(s.accent, 0.7), 4));
+        p.drawPath(kit::polygon(c, 118, 7, 180.0 / 7));
+        p.drawEllipse(c, 60, 60);
+        p.fillPath(kit::star(c, 40, 14, 7), kit::alpha(s.ink, 0.7));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kit::alpha(s.accent, 0.8));
+        for (int i = 0; i < 7; ++i)
+            p.drawEllipse(kit::polar(c, 230, 360.0 * i / 7), 11, 11);
     }
     return img;
 }
@@ -350,8 +401,8 @@ QImage skyStars()
     const QSizeF size = img.size();
     const Scheme s{QColor(0xef, 0xf5, 0xfb), QColor(0xdb, 0xe8, 0xf5), QColor(0x3c, 0x5a, 0x8a), QColor(0xc0, 0x98, 0x50)};
     paper(p, size, s, 808);
-    constellation(p, QRectF(80, 80, size.width() - 160, 420), s.ink, 2.4, 818);
-    constellation(p, QRectF(80, size.height() - 500, size.width() - 160, 420), s.ink, 2.4, 828);
+    constellations(p, QRectF(120, 120, size.width() - 560, 420), s.ink, 2.2, 3, 818);
+    constellations(p, QRectF(120, size.height() - 540, size.width() - 240, 420), s.ink, 2.2, 4, 828);
     const QPainterPath moon = kit::circle(QPointF(1820, 260), 150).subtracted(kit::circle(QPointF(1880, 220), 135));
     p.fillPath(moon, kit::alpha(s.accent, 0.75));
     p.setPen(pen(kit::alpha(s.ink, 0.3), 3));
@@ -403,7 +454,13 @@ QImage squareWithBand(bool green)
             p.fillPath(kit::centredText(QString::number(i + 1), kit::serif(70, true), c), kit::alpha(pal::goldLight, 0.55));
         }
     } else {
-        constellation(p, QRectF(200, 2500, 1600, 240), pal::goldLight, 2.2, 919);
+        QLinearGradient rule2(200, 0, 1800, 0);
+        rule2.setColorAt(0, kit::alpha(pal::gold, 0.7));
+        rule2.setColorAt(1, kit::alpha(pal::gold, 0));
+        p.fillRect(QRectF(200, 2598, 1600, 4), rule2);
+        for (int i = 0; i < 9; ++i)
+            p.fillPath(kit::star(QPointF(200 + i * 150, 2600), i == 0 ? 34 : 20, i == 0 ? 10 : 6, i == 0 ? 9 : 4),
+                       kit::alpha(pal::goldLight, 0.85 - i * 0.07));
     }
     p.restore();
     return img;

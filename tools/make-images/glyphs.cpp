@@ -411,44 +411,42 @@ void forecast(QPainter &p, const Ink &ink)
 
 void lifePath(QPainter &p, const Ink &ink)
 {
-    // A road winding towards a star on the horizon, narrowing with distance.
-    const QPointF a(50, 96), b(16, 72), c(80, 58), d(50, 42);
-    const auto at = [&](double t) {
-        const double u = 1 - t;
-        return a * u * u * u + b * 3 * u * u * t + c * 3 * u * t * t + d * t * t * t;
-    };
-    QList<QPointF> left, right;
-    QPainterPath centre;
-    for (int i = 0; i <= 24; ++i) {
-        const double t = i / 24.0;
-        const QPointF pt = at(t);
-        const QPointF ahead = at(qMin(1.0, t + 0.01)) - at(qMax(0.0, t - 0.01));
-        const double len = std::hypot(ahead.x(), ahead.y());
-        const QPointF normal(-ahead.y() / len, ahead.x() / len);
-        const double w = 19 * (1 - t) + 1.5 * t;
-        left.append(pt + normal * w);
-        right.prepend(pt - normal * w);
-        if (i == 0)
-            centre.moveTo(pt);
-        else
-            centre.lineTo(pt);
-    }
-    QPainterPath road;
-    road.moveTo(left.first());
-    for (const QPointF &pt : left)
-        road.lineTo(pt);
-    for (const QPointF &pt : right)
-        road.lineTo(pt);
+    // A road running towards a star over the horizon, narrowing with distance.
+    QPainterPath hills;
+    hills.moveTo(6, 50);
+    hills.quadTo(24, 30, 44, 50);
+    hills.moveTo(54, 50);
+    hills.quadTo(76, 26, 94, 50);
+    p.fillPath(hills, kit::alpha(ink.gold, 0.45));
+    stroke(p, seg({6, 50}, {94, 50}), kit::alpha(ink.line, 0.8), ink.width * 0.45);
+    // Both edges bend the same way, so the road curves as it recedes.
+    QPainterPath leftEdge;
+    leftEdge.moveTo(8, 98);
+    leftEdge.cubicTo(30, 80, 58, 68, 49, 51);
+    QPainterPath rightEdge;
+    rightEdge.moveTo(52, 51);
+    rightEdge.cubicTo(70, 66, 72, 82, 92, 98);
+    QPainterPath road = leftEdge;
+    road.connectPath(rightEdge);
     road.closeSubpath();
-    stroke(p, seg({10, 42}, {90, 42}), kit::alpha(ink.line, 0.5), ink.width * 0.5);
-    p.fillPath(road, goldFill(40, 96));
-    stroke(p, road, ink.line, ink.width * 0.5);
-    QPen dash = pen(ink.accent, ink.width * 0.55);
-    dash.setDashPattern({1.6, 2.2});
+    QPainterPath centre;
+    centre.moveTo(50, 98);
+    centre.cubicTo(50, 82, 66, 68, 51, 55);
+    p.save();
+    p.setClipPath(kit::circle({50, 50}, 47));
+    p.fillPath(road, vgrad(50, 98, kit::mix(pal::face, pal::text, 0.25), kit::mix(pal::face, pal::text, 0.05)));
+    stroke(p, leftEdge, ink.line, ink.width * 0.55);
+    stroke(p, rightEdge, ink.line, ink.width * 0.55);
+    QPen dash = pen(ink.accent, ink.width * 0.6);
+    dash.setCapStyle(Qt::FlatCap);
+    dash.setDashPattern({2.2, 2.0});
     p.strokePath(centre, dash);
-    p.fillPath(kit::star({50, 20}, 13, 5.5, 5), creamFill(7, 33));
-    sparkle(p, {78, 16}, 5, ink.accent);
-    sparkle(p, {22, 24}, 4, ink.gold);
+    p.restore();
+    const QPainterPath star = kit::star({50, 24}, 14, 5.8, 5);
+    kit::glow(p, star, 4, kit::alpha(pal::goldLight, 0.7));
+    p.fillPath(star, creamFill(10, 38));
+    sparkle(p, {80, 16}, 5, ink.accent);
+    sparkle(p, {20, 22}, 4, ink.gold);
 }
 
 void birthday(QPainter &p, const Ink &ink)
@@ -922,17 +920,24 @@ void stability(QPainter &p, const Ink &ink)
 
 void selfAppraisal(QPainter &p, const Ink &ink)
 {
-    p.fillPath(rr(45, 64, 10, 30, 4), goldFill(64, 94));
-    p.setPen(QPen(goldFill(6, 72), ink.width * 1.1));
-    QRadialGradient glassFill(QPointF(42, 28), 34);
-    glassFill.setColorAt(0, QColor(0xfb, 0xf3, 0xe0));
-    glassFill.setColorAt(0.6, kit::mix(pal::text, pal::green, 0.25));
-    glassFill.setColorAt(1, kit::mix(pal::green, pal::panel, 0.3));
+    // A hand mirror that gives back a star.
+    p.fillPath(rr(44.5, 66, 11, 24, 4), goldFill(66, 90));
+    p.fillPath(kit::circle({50, 92}, 5), goldFill(87, 97));
+    p.fillPath(kit::circle({50, 67}, 4.5), goldFill(62, 72));
+    QRadialGradient glassFill(QPointF(42, 28), 36);
+    glassFill.setColorAt(0, kit::mix(pal::greenLight, pal::text, 0.5));
+    glassFill.setColorAt(0.55, kit::mix(pal::green, pal::face, 0.55));
+    glassFill.setColorAt(1, pal::window);
+    p.setPen(Qt::NoPen);
     p.setBrush(glassFill);
-    p.drawEllipse(QPointF(50, 38), 26, 30);
-    stroke(p, seg({36, 30}, {46, 18}), QColor(255, 255, 255, 220), 3);
-    stroke(p, seg({38, 40}, {54, 22}), QColor(255, 255, 255, 150), 2.2);
-    sparkle(p, {84, 16}, 8, ink.line);
+    p.drawEllipse(QPointF(50, 37), 24, 28);
+    p.setPen(QPen(goldFill(6, 68), ink.width * 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(50, 37), 24, 28);
+    p.fillPath(kit::star({54, 42}, 9, 3.8, 5), creamFill(33, 51));
+    stroke(p, seg({36, 32}, {46, 19}), QColor(255, 255, 255, 200), 3);
+    stroke(p, seg({38, 42}, {42, 37}), QColor(255, 255, 255, 140), 2.2);
+    sparkle(p, {86, 16}, 8, ink.line);
 }
 
 void finance(QPainter &p, const Ink &ink)
