@@ -42,7 +42,7 @@ void paper(QPainter &p, QSizeF size, const Scheme &s, quint32 seed)
         const QPointF c(rng.bounded(size.width()), rng.bounded(size.height()));
         const double r = diag * (0.15 + rng.bounded(0.2));
         QRadialGradient cloud(c, r);
-        cloud.setColorAt(0, kit::alpha(i % 2 ? s.bottom.darker(104) : s.top.lighter(103), 0.55));
+        cloud.setColorAt(0, kit::alpha(i % 2 ? s.bottom.darker(103) : s.top.lighter(103), 0.4));
         cloud.setColorAt(1, kit::alpha(s.top, 0));
         p.fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), cloud);
     }
@@ -70,13 +70,6 @@ void doubleFrame(QPainter &p, const QRectF &r, const QColor &c, double w)
         p.setPen(pen(c, w * 0.5));
         p.drawEllipse(pt, w * 6, w * 6);
     }
-}
-
-void cornerMandalas(QPainter &p, QSizeF size, double inset, double radius, const QColor &c, double lw, int petals)
-{
-    for (const QPointF pt : {QPointF(inset, inset), QPointF(size.width() - inset, inset), QPointF(inset, size.height() - inset),
-                             QPointF(size.width() - inset, size.height() - inset)})
-        kit::mandala(p, pt, radius, c, lw, petals);
 }
 
 // A band of flower-of-life circles that fades towards the page centre.
@@ -110,7 +103,8 @@ void flowerBand(QPainter &p, const QRectF &band, double r, const QColor &c, doub
     p.drawImage(band.topLeft(), layer);
 }
 
-void numberBorder(QPainter &p, QSizeF size, double inset, double glyphSize, const QColor &c)
+// The root numbers 1 to 9 running round the page, each run closed by a small star.
+void numberBorder(QPainter &p, QSizeF size, double inset, double start, double glyphSize, const QColor &c)
 {
     const QFont f = kit::serif(glyphSize, false, true);
     const auto run = [&](QPointF a, QPointF b) {
@@ -118,19 +112,17 @@ void numberBorder(QPainter &p, QSizeF size, double inset, double glyphSize, cons
         const int count = int(len / (glyphSize * 1.6));
         for (int i = 0; i <= count; ++i) {
             const QPointF pt = a + (b - a) * (double(i) / count);
-            const int digit = i % 9 + 1;
-            if (i % 9 == 8) {
+            if (i % 10 == 9)
                 p.fillPath(kit::star(pt, glyphSize * 0.35, glyphSize * 0.12, 4), c);
-                continue;
-            }
-            p.fillPath(kit::centredText(QString::number(digit), f, pt), c);
+            else
+                p.fillPath(kit::centredText(QString::number(i % 10 + 1), f, pt), c);
         }
     };
     const double w = size.width(), h = size.height();
-    run({inset * 2.4, inset}, {w - inset * 2.4, inset});
-    run({inset * 2.4, h - inset}, {w - inset * 2.4, h - inset});
-    run({inset, inset * 2.4}, {inset, h - inset * 2.4});
-    run({w - inset, inset * 2.4}, {w - inset, h - inset * 2.4});
+    run({start, inset}, {w - start, inset});
+    run({start, h - inset}, {w - start, h - inset});
+    run({inset, start}, {inset, h - start});
+    run({w - inset, start}, {w - inset, h - start});
 }
 
 void metatron(QPainter &p, QPointF c, double r, const QColor &col, double lw)
@@ -237,8 +229,8 @@ QImage sage()
     p.setPen(pen(kit::alpha(s.ink, 0.6), 4));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(60, 60, size.width() - 120, size.height() - 120), 40, 40);
-    for (const double y : {60.0, size.height() - 60})
-        kit::mandala(p, QPointF(size.width() / 2, y), 90, kit::alpha(pal::goldDeep, 0.75), 3, 9);
+    for (const double y : {130.0, size.height() - 130})
+        rosette(p, QPointF(size.width() / 2, y), 105, QColor(0xf1, 0xf5, 0xe6), kit::alpha(pal::goldDeep, 0.8), 4, 9);
     return img;
 }
 
@@ -330,11 +322,15 @@ QImage tealNumbers()
     const QSizeF size = img.size();
     const Scheme s{QColor(0xee, 0xf7, 0xf5), QColor(0xd8, 0xeb, 0xe7), QColor(0x2f, 0x6e, 0x66), pal::gold};
     paper(p, size, s, 505);
-    numberBorder(p, size, 90, 64, kit::alpha(s.ink, 0.5));
-    p.setPen(pen(kit::alpha(s.ink, 0.45), 3));
+    numberBorder(p, size, 100, 300, 64, kit::alpha(s.ink, 0.5));
+    p.setPen(pen(kit::alpha(s.ink, 0.45), 4));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(150, 150, size.width() - 300, size.height() - 300));
-    cornerMandalas(p, size, 90, 120, kit::alpha(pal::goldDeep, 0.7), 3, 9);
+    p.drawRect(QRectF(170, 170, size.width() - 340, size.height() - 340));
+    p.setPen(pen(kit::alpha(s.ink, 0.25), 2));
+    p.drawRect(QRectF(186, 186, size.width() - 372, size.height() - 372));
+    for (const QPointF c : {QPointF(130, 130), QPointF(size.width() - 130, 130), QPointF(130, size.height() - 130),
+                            QPointF(size.width() - 130, size.height() - 130)})
+        rosette(p, c, 115, QColor(0xec, 0xf5, 0xf3), kit::alpha(pal::goldDeep, 0.8), 4, 9);
     return img;
 }
 
@@ -347,8 +343,11 @@ QImage sandMetatron()
     const QSizeF size = img.size();
     const Scheme s{QColor(0xfa, 0xf4, 0xe6), QColor(0xf0, 0xe2, 0xc8), QColor(0x8c, 0x64, 0x3a), pal::green};
     paper(p, size, s, 606);
-    metatron(p, QPointF(40, size.height() / 2), 140, kit::alpha(s.ink, 0.4), 4);
-    metatron(p, QPointF(size.width() - 40, size.height() / 2), 140, kit::alpha(s.ink, 0.4), 4);
+    metatron(p, QPointF(40, size.height() / 2), 118, kit::alpha(s.ink, 0.4), 4);
+    metatron(p, QPointF(size.width() - 40, size.height() / 2), 118, kit::alpha(s.ink, 0.4), 4);
+    p.setPen(pen(kit::alpha(s.ink, 0.35), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(50, 50, size.width() - 100, size.height() - 100), 24, 24);
     p.setPen(pen(kit::alpha(s.accent, 0.55), 4));
     for (const double y : {80.0, size.height() - 80}) {
         p.drawLine(QPointF(760, y), QPointF(size.width() - 760, y));

@@ -461,8 +461,8 @@ QImage matrixPanel()
     const auto well = [&p](const QRectF &r, bool total) {
         const QRectF cell = r.adjusted(0.5, 0.5, -0.5, -0.5);
         QLinearGradient fill(0, r.top(), 0, r.bottom());
-        const QColor top = total ? QColor(0x20, 0x23, 0x17) : QColor(0x1b, 0x16, 0x14);
-        const QColor bottom = total ? QColor(0x29, 0x2b, 0x1b) : QColor(0x27, 0x20, 0x1c);
+        const QColor top = total ? QColor(0x1f, 0x1f, 0x17) : QColor(0x1b, 0x16, 0x14);
+        const QColor bottom = total ? QColor(0x28, 0x28, 0x1c) : QColor(0x27, 0x20, 0x1c);
         fill.setColorAt(0, top);
         fill.setColorAt(1, bottom);
         p.setPen(Qt::NoPen);

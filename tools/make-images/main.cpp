@@ -32,6 +32,17 @@ QList<Picture> pictureCatalog(const QList<CelebritySource> &celebrities)
 
 namespace {
 
+// The offscreen platform complains about a missing runtime directory on build machines;
+// nothing here uses one, so that line is kept out of the build log.
+QtMessageHandler defaultHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR"_s))
+        return;
+    defaultHandler(type, context, message);
+}
+
 void say(const QString &line)
 {
     std::fputs(qPrintable(line + u'\n'), stderr);
@@ -163,6 +174,7 @@ int main(int argc, char **argv)
 {
     // Nothing is ever shown: the offscreen platform gives fonts without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultHandler = qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
 
     Options o;
