@@ -12,7 +12,7 @@ constexpr int celebrityRecordsShown = 200;
 
 QString portraitFile(int record)
 {
-    return u"%1.jpg"_s.arg(record, 3, 10, QLatin1Char('0'));
+    return u"%1.jpg"_s.arg(record, 3, 10, QChar(u'0'));
 }
 
 int packedDay(int packed)
