@@ -150,25 +150,26 @@ void constellations(QPainter &p, const QRectF &area, const QColor &c, double sca
     QRandomGenerator rng(seed);
     for (int g = 0; g < groups; ++g) {
         const double cellW = area.width() / groups;
-        QPointF pt(area.left() + cellW * (g + 0.2 + rng.bounded(0.3)), area.top() + area.height() * (0.25 + rng.bounded(0.5)));
-        double heading = rng.bounded(360.0);
-        QList<QPointF> stars{pt};
-        const int count = 5 + int(rng.bounded(3));
-        for (int i = 1; i < count; ++i) {
-            heading += -50 + rng.bounded(100.0);
-            QPointF next = kit::polar(pt, scale * (70 + rng.bounded(60.0)), heading);
-            next.setX(qBound(area.left() + cellW * g, next.x(), area.left() + cellW * (g + 1)));
-            next.setY(qBound(area.top(), next.y(), area.bottom()));
-            stars.append(next);
-            pt = next;
+        const QRectF cell(area.left() + cellW * g + cellW * 0.1, area.top(), cellW * 0.8, area.height());
+        const int count = 4 + int(rng.bounded(3));
+        QList<QPointF> stars;
+        for (int tries = 0; stars.size() < count && tries < 200; ++tries) {
+            const QPointF candidate(cell.left() + rng.bounded(cell.width()), cell.top() + rng.bounded(cell.height()));
+            const bool apart = std::all_of(stars.cbegin(), stars.cend(), [&](const QPointF &o) {
+                return std::hypot(o.x() - candidate.x(), o.y() - candidate.y()) > scale * 75;
+            });
+            if (apart)
+                stars.append(candidate);
         }
+        // Joined from left to right, the points read as one figure.
+        std::sort(stars.begin(), stars.end(), [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
         p.setPen(pen(kit::alpha(c, 0.4), scale * 2.2));
         for (qsizetype i = 1; i < stars.size(); ++i)
             p.drawLine(stars.at(i - 1), stars.at(i));
         for (qsizetype i = 0; i < stars.size(); ++i) {
             const double r = scale * (i == 0 ? 22 : 10 + rng.bounded(7.0));
             p.fillPath(kit::circle(stars.at(i), r * 0.55), kit::alpha(c, 0.12));
-            p.fillPath(kit::star(stars.at(i), r, r * 0.3, 4), kit::alpha(c, 0.85));
+            p.fillPath(kit::star(stars.at(i), r, r * 0.3, 4), kit::alpha(c, 0.75));
         }
     }
     p.setPen(Qt::NoPen);
@@ -400,8 +401,8 @@ QImage skyStars()
     const QSizeF size = img.size();
     const Scheme s{QColor(0xef, 0xf5, 0xfb), QColor(0xdb, 0xe8, 0xf5), QColor(0x3c, 0x5a, 0x8a), QColor(0xc0, 0x98, 0x50)};
     paper(p, size, s, 808);
-    constellations(p, QRectF(120, 120, size.width() - 560, 420), s.ink, 2.2, 3, 818);
-    constellations(p, QRectF(120, size.height() - 540, size.width() - 240, 420), s.ink, 2.2, 4, 828);
+    constellations(p, QRectF(120, 120, size.width() - 560, 420), s.ink, 2.2, 2, 818);
+    constellations(p, QRectF(120, size.height() - 540, size.width() - 240, 420), s.ink, 2.2, 3, 828);
     const QPainterPath moon = kit::circle(QPointF(1820, 260), 150).subtracted(kit::circle(QPointF(1880, 220), 135));
     p.fillPath(moon, kit::alpha(s.accent, 0.75));
     p.setPen(pen(kit::alpha(s.ink, 0.3), 3));
