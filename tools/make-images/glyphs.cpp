@@ -1084,18 +1084,18 @@ void lifePathCompatibility(QPainter &p, const Ink &ink)
 void family(QPainter &p, const Ink &ink)
 {
     const auto person = [&](double cx, double top, double scale, const QBrush &fill) {
-        p.fillPath(kit::circle({cx, top + 10 * scale}, 10 * scale), fill);
+        p.fillPath(kit::circle({cx, top + 9 * scale}, 9 * scale), fill);
         QPainterPath body;
-        body.moveTo(cx - 17 * scale, top + 58 * scale);
-        body.cubicTo(cx - 17 * scale, top + 26 * scale, cx + 17 * scale, top + 26 * scale, cx + 17 * scale, top + 58 * scale);
+        body.moveTo(cx - 15 * scale, top + 58 * scale);
+        body.cubicTo(cx - 15 * scale, top + 24 * scale, cx + 15 * scale, top + 24 * scale, cx + 15 * scale, top + 58 * scale);
         body.closeSubpath();
         p.fillPath(body, fill);
     };
-    person(28, 22, 1.0, creamFill(22, 80));
-    person(72, 22, 1.0, goldFill(22, 80));
-    person(50, 48, 0.7, greenFill(48, 90));
-    line(p, ink, seg({10, 88}, {90, 88}), 0.6);
-    p.fillPath(kit::heart(QRectF(43, 28, 14, 12)), ink.accent);
+    person(25, 24, 1.0, creamFill(24, 82));
+    person(75, 24, 1.0, goldFill(24, 82));
+    person(50, 50, 0.65, greenFill(50, 88));
+    line(p, ink, seg({8, 88}, {92, 88}), 0.6);
+    p.fillPath(kit::heart(QRectF(43, 30, 14, 12)), ink.gold);
 }
 
 void birthdayCompatibility(QPainter &p, const Ink &ink)
