@@ -4,7 +4,7 @@ orlith_add_readings_fixture(special_readings
   ${CMAKE_CURRENT_SOURCE_DIR}/data/special/celebrities.txt)
 set(special_readings_file ${CMAKE_CURRENT_BINARY_DIR}/special_readings.dat)
 
-foreach(test tst_psychomatrix tst_compatibility tst_celebrities)
+foreach(test tst_psychomatrix tst_compatibility tst_celebrities tst_petreport)
   orlith_add_test(${test} SOURCES ${test}.cpp LIBS orlith_core)
   target_compile_definitions(${test} PRIVATE ORLITH_SPECIAL_READINGS="${special_readings_file}")
   add_dependencies(${test} special_readings)
