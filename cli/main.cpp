@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using namespace cli;
@@ -99,14 +100,14 @@ QString paramsFromJson(const Command &command, const QByteArray &line, Params &p
 
 int runBatch(const Command &command, const QString &path)
 {
-    QFile file;
-    const bool opened = path == u"-"_s ? file.open(stdin, QIODevice::ReadOnly)
-                                       : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened)
+    FILE *in = path == u"-"_s ? stdin : std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!in)
         return usageFailure(u"cannot open batch file "_s + path);
-    QByteArray line;
-    for (int number = 1; !file.atEnd(); ++number) {
-        line = file.readLine();
+    char *buffer = nullptr;
+    size_t capacity = 0;
+    ssize_t length;
+    for (int number = 1; (length = ::getline(&buffer, &capacity, in)) >= 0; ++number) {
+        QByteArray line(buffer, length);
         if (line.endsWith('\n'))
             line.chop(1);
         if (line.endsWith('\r'))
@@ -125,6 +126,9 @@ int runBatch(const Command &command, const QString &path)
         }
         printLine(QJsonDocument(result).toJson(QJsonDocument::Compact));
     }
+    std::free(buffer);
+    if (in != stdin)
+        std::fclose(in);
     std::fflush(stdout);
     return 0;
 }

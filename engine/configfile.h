@@ -1,0 +1,26 @@
+#pragma once
+
+#include "calcoptions.h"
+
+#include <QDateTime>
+#include <QString>
+
+/// The configuration file: the five calculation options and the time of the last
+/// update check, in the binary stream format of earlier versions.
+struct ConfigRecord
+{
+    CalcOptions options;
+    QDateTime lastUpdateCheck;
+};
+
+/// Reads "zonum6.cfg" from \a folder, or the previous version's "zonum5.cfg" (whose
+/// options are never taken). Missing or foreign files leave the defaults; a missing
+/// file gives a last check of 1 January 2000.
+ConfigRecord loadConfig(const QString &folder);
+/// Writes "zonum6.cfg" into \a folder. Returns false when the file cannot be written.
+bool saveConfig(const QString &folder, const ConfigRecord &config);
+
+inline QString configFileName()
+{
+    return QStringLiteral("zonum6.cfg");
+}

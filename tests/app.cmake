@@ -1,0 +1,5 @@
+if(ORLITH_GUI)
+  orlith_add_test(tst_startup SOURCES tst_startup.cpp LIBS orlith_app)
+  orlith_add_test(tst_mainwindow SOURCES tst_mainwindow.cpp LIBS orlith_app)
+  add_dependencies(tst_startup orlith-numerology)
+endif()
