@@ -1,0 +1,151 @@
+// The readings file: line cipher and letter coding, section headers, concatenation,
+// celebrity records.
+
+#include "reports/readings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestReadings : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    // Writes the plain lines enciphered the way the build tool does, and loads them.
+    void load(const QStringList &plainLines)
+    {
+        const QString path = m_dir.filePath(u"test.dat"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QString &line : plainLines)
+            file.write(encodeLine(line).toLatin1() + '\n');
+        file.close();
+        clearReadings();
+        loadReadingsFrom(path);
+    }
+
+private slots:
+    void rc4KnownVector()
+    {
+        // The published RC4 test vector: key "Key", plaintext "Plaintext".
+        QByteArray data("Plaintext");
+        const QByteArray key("Key");
+        QCOMPARE(rc4Crypt(reinterpret_cast<unsigned char *>(data.data()), int(data.size()),
+                          reinterpret_cast<const unsigned char *>(key.constData()), int(key.size())),
+                 9);
+        QCOMPARE(data.toHex(), QByteArray("bbf316e8d940af0ad3"));
+        rc4Crypt(reinterpret_cast<unsigned char *>(data.data()), int(data.size()),
+                 reinterpret_cast<const unsigned char *>(key.constData()), int(key.size()));
+        QCOMPARE(data, QByteArray("Plaintext"));
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("header") << u"#10111"_s;
+        QTest::newRow("one character") << u"A"_s;
+        QTest::newRow("odd length") << u"abc"_s;
+        QTest::newRow("even length") << u"abcd"_s;
+        QTest::newRow("markup and entities") << u"You &amp; me<br />"_s;
+        QTest::newRow("latin-1 letters") << u"Ren\u00E9e \u00FCber"_s;
+        QTest::newRow("long line") << QString(3000, u'x');
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, plain);
+        const QString encoded = encodeLine(plain);
+        QCOMPARE(encoded.size(), plain.size() * 2);
+        for (const QChar c : encoded)
+            QVERIFY(c.isLower() ? c <= u'p' : (c >= u'A' && c <= u'P'));
+        QString line = encoded;
+        QVERIFY(decodeLine(line));
+        QCOMPARE(line, plain);
+        // A stray character at the end of a line is dropped.
+        QString odd = encoded + u'z';
+        QVERIFY(decodeLine(odd));
+        QCOMPARE(odd, plain);
+    }
+
+    void letterCoding()
+    {
+        // "aA" carries the byte 0, so deciphering it reveals the first keystream byte k.
+        // "mD" carries 0x3C (low nibble first as a..p, high nibble as A..P): it must
+        // decipher to 0x3C XOR k.
+        QString zero = u"aA"_s;
+        QVERIFY(decodeLine(zero));
+        const int k = zero.at(0).unicode();
+        QString pair = u"mD"_s;
+        QVERIFY(decodeLine(pair));
+        QCOMPARE(int(pair.at(0).unicode()), 0x3C ^ k);
+        QCOMPARE(encodeLine(pair), u"mD"_s);
+    }
+
+    void shortLineIsLeftAlone()
+    {
+        QString line = u"m"_s;
+        QVERIFY(!decodeLine(line));
+        QCOMPARE(line, u"m"_s);
+    }
+
+    void sections()
+    {
+        load({u"dropped, no header yet"_s,
+              u"#10111"_s,
+              u"A"_s,
+              u"B"_s,
+              u"#101-1 ignored rest"_s,
+              u"lost while collection is off"_s,
+              u"#10111xyz"_s,
+              u"C"_s,
+              u"#999 1"_s,
+              u"no table"_s,
+              u"#61205"_s,
+              u"celebrity text of record 105"_s,
+              u"#50133"_s,
+              u"analyzer 33"_s});
+        QCOMPARE(reading(101, 11), u"A<br />B<br />C<br />"_s);
+        QCOMPARE(reading(602, 105), u"celebrity text of record 105<br />"_s);
+        QCOMPARE(reading(602, 5), QString());
+        QCOMPARE(reading(501, 33), u"analyzer 33<br />"_s);
+        QCOMPARE(reading(101, 128), QString());
+        QCOMPARE(reading(101, -1), QString());
+        QCOMPARE(reading(700, 1), QString());
+        QCOMPARE(reading(101, 0), QString());
+    }
+
+    void celebrityRecords()
+    {
+        load({u"#60105"_s, u"7"_s, u"3"_s, u"0"_s, u"A Name"_s, u"A description"_s, u"24.12.1950"_s, u"ignored"_s,
+              u"#61107"_s, u"22"_s, u"x"_s, u"5"_s, u"Second"_s, u"Text"_s, u"1.2"_s});
+        const CelebrityRecord &r = celebrityRecord(5);
+        QCOMPARE(r.firstNumber, 7);
+        QCOMPARE(r.secondNumber, 3);
+        QCOMPARE(r.thirdNumber, -1);
+        QCOMPARE(r.firstText, u"A Name"_s);
+        QCOMPARE(r.secondText, u"A description"_s);
+        QCOMPARE(r.packedDate, 1950 * 65536 + 12 * 256 + 24);
+        const CelebrityRecord &s = celebrityRecord(107);
+        QCOMPARE(s.firstNumber, 22);
+        QCOMPARE(s.secondNumber, -1);
+        QCOMPARE(s.thirdNumber, 5);
+        QCOMPARE(s.packedDate, 0);
+        QCOMPARE(celebrityRecord(300).firstText, QString());
+    }
+
+    void missingFileLeavesTablesEmpty()
+    {
+        load({u"#10101"_s, u"text"_s});
+        QVERIFY(!reading(101, 1).isEmpty());
+        clearReadings();
+        loadReadingsFrom(m_dir.filePath(u"does-not-exist.dat"_s));
+        QCOMPARE(reading(101, 1), QString());
+        QCOMPARE(celebrityRecord(0).firstNumber, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReadings)
+#include "tst_readings.moc"
