@@ -5,6 +5,7 @@
 
 #include "engine/calcoptions.h"
 #include "engine/numerology.h"
+#include "jsonwriter.h"
 
 #include <QDate>
 #include <QHash>
@@ -43,6 +44,12 @@ struct Command
     /// Runs one request. Throws UsageError for bad input. An object with "valid": false
     /// makes the tool exit with status 1.
     std::function<QJsonObject(const Params &)> run;
+    /// Alternative to run for high-volume commands: writes the object straight into the
+    /// writer and returns whether the input was valid.
+    std::function<bool(const Params &, JsonWriter &)> write = {};
+    /// Batch lines may be calculated on several threads (the command keeps no shared
+    /// state between lines).
+    bool parallel = false;
 };
 
 /// Every subcommand; each source file of the tool registers its own.

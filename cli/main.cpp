@@ -8,6 +8,9 @@
 #include <QJsonParseError>
 #include <cstdio>
 #include <cstdlib>
+#include <QThread>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace cli;
@@ -98,33 +101,74 @@ QString paramsFromJson(const Command &command, const QByteArray &line, Params &p
     return {};
 }
 
+// One batch line: its output object.
+QByteArray batchLine(const Command &command, const QByteArray &line, int number, JsonWriter &writer)
+{
+    Params params;
+    const QString error = paramsFromJson(command, line, params);
+    QJsonObject result;
+    if (!error.isEmpty()) {
+        result = invalid(u"line %1: %2"_s.arg(number).arg(error));
+    } else {
+        try {
+            if (command.write) {
+                writer.clear();
+                command.write(params, writer);
+                return writer.data() + '\n';
+            }
+            result = command.run(params);
+        } catch (const UsageError &e) {
+            result = invalid(u"line %1: %2"_s.arg(number).arg(e.message));
+        }
+    }
+    return QJsonDocument(result).toJson(QJsonDocument::Compact) + '\n';
+}
+
 int runBatch(const Command &command, const QString &path)
 {
     FILE *in = path == u"-"_s ? stdin : std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!in)
         return usageFailure(u"cannot open batch file "_s + path);
+
+    // Lines are read in chunks; a parallel command splits each chunk between two
+    // threads, and the results are written in input order.
+    constexpr int chunkSize = 512;
+    const int threads = command.parallel ? std::max(1, std::min(2, QThread::idealThreadCount())) : 1;
+    std::vector<QByteArray> lines, outputs;
+    std::vector<JsonWriter> writers(static_cast<size_t>(threads));
     char *buffer = nullptr;
     size_t capacity = 0;
-    ssize_t length;
-    for (int number = 1; (length = ::getline(&buffer, &capacity, in)) >= 0; ++number) {
-        QByteArray line(buffer, length);
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        Params params;
-        QJsonObject result;
-        const QString error = paramsFromJson(command, line, params);
-        if (!error.isEmpty()) {
-            result = invalid(u"line %1: %2"_s.arg(number).arg(error));
-        } else {
-            try {
-                result = command.run(params);
-            } catch (const UsageError &e) {
-                result = invalid(u"line %1: %2"_s.arg(number).arg(e.message));
+    int number = 0;
+    for (bool done = false; !done;) {
+        lines.clear();
+        while (int(lines.size()) < chunkSize) {
+            const ssize_t length = ::getline(&buffer, &capacity, in);
+            if (length < 0) {
+                done = true;
+                break;
             }
+            QByteArray line(buffer, length);
+            if (line.endsWith('\n'))
+                line.chop(1);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            lines.push_back(std::move(line));
         }
-        printLine(QJsonDocument(result).toJson(QJsonDocument::Compact));
+        outputs.assign(lines.size(), QByteArray());
+        const int first = number + 1;
+        const auto work = [&](int worker) {
+            for (size_t i = size_t(worker); i < lines.size(); i += size_t(threads))
+                outputs[i] = batchLine(command, lines[i], first + int(i), writers[size_t(worker)]);
+        };
+        std::vector<std::thread> helpers;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back(work, t);
+        work(0);
+        for (std::thread &t : helpers)
+            t.join();
+        for (const QByteArray &out : outputs)
+            std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        number += int(lines.size());
     }
     std::free(buffer);
     if (in != stdin)
@@ -200,6 +244,12 @@ int main(int argc, char **argv)
         return runBatch(command, batchPath);
     }
     try {
+        if (command.write) {
+            JsonWriter writer;
+            const bool valid = command.write(params, writer);
+            printLine(writer.data());
+            return valid ? 0 : 1;
+        }
         const QJsonObject result = command.run(params);
         printLine(QJsonDocument(result).toJson(QJsonDocument::Compact));
         return result.value(u"valid"_s).toBool(true) ? 0 : 1;

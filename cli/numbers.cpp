@@ -22,84 +22,92 @@ QList<Flag> numbersFlags()
     return flags;
 }
 
-QJsonObject numbersJson(const CNumerology &e)
+void writeNumbers(const CNumerology &e, JsonWriter &w)
 {
-    QJsonObject o;
-    o.insert(u"fullNameUpper"_s, e.fullNameUpper);
-    o.insert(u"shortNameUpper"_s, e.shortNameUpper);
-    o.insert(u"lifePath"_s, e.lifePath);
-    o.insert(u"lifePathSum"_s, e.lifePathSum);
-    o.insert(u"lifePathText"_s, e.lifePathText);
-    o.insert(u"birthdayNumber"_s, e.birthdayNumber);
-    o.insert(u"birthdayText"_s, e.birthdayText);
-    o.insert(u"expression"_s, e.expression);
-    o.insert(u"expressionText"_s, e.expressionText);
-    o.insert(u"expressionWordsText"_s, e.expressionWordsText);
-    o.insert(u"heartDesire"_s, e.heartDesire);
-    o.insert(u"heartDesireText"_s, e.heartDesireText);
-    o.insert(u"heartDesireWordsText"_s, e.heartDesireWordsText);
-    o.insert(u"personality"_s, e.personality);
-    o.insert(u"personalityText"_s, e.personalityText);
-    o.insert(u"personalityWordsText"_s, e.personalityWordsText);
-    o.insert(u"minorExpression"_s, e.minorExpression);
-    o.insert(u"minorExpressionText"_s, e.minorExpressionText);
-    o.insert(u"minorExpressionWordsText"_s, e.minorExpressionWordsText);
-    o.insert(u"minorHeartDesire"_s, e.minorHeartDesire);
-    o.insert(u"minorHeartDesireText"_s, e.minorHeartDesireText);
-    o.insert(u"minorHeartDesireWordsText"_s, e.minorHeartDesireWordsText);
-    o.insert(u"minorPersonality"_s, e.minorPersonality);
-    o.insert(u"minorPersonalityText"_s, e.minorPersonalityText);
-    o.insert(u"minorPersonalityWordsText"_s, e.minorPersonalityWordsText);
-    o.insert(u"maturity"_s, e.maturity);
-    o.insert(u"maturityText"_s, e.maturityText);
-    o.insert(u"rationalThought"_s, e.rationalThought);
-    o.insert(u"rationalThoughtText"_s, e.rationalThoughtText);
-    o.insert(u"balance"_s, e.balance);
-    o.insert(u"balanceText"_s, e.balanceText);
-    o.insert(u"subconsciousConfidence"_s, e.subconsciousConfidence);
-    o.insert(u"subconsciousConfidenceText"_s, e.subconsciousConfidenceText);
-    o.insert(u"karmicLessons"_s, toJsonArray(e.karmicLessons));
-    o.insert(u"karmicLessonsText"_s, e.karmicLessonsText);
-    o.insert(u"hiddenPassion"_s, toJsonArray(e.hiddenPassion));
-    o.insert(u"hiddenPassionText"_s, e.hiddenPassionText);
-    o.insert(u"karmicDebts"_s, toJsonArray(e.karmicDebts));
-    o.insert(u"karmicDebtsText"_s, e.karmicDebtsText);
-    o.insert(u"vowelValuesLine"_s, e.vowelValuesLine);
-    o.insert(u"consonantValuesLine"_s, e.consonantValuesLine);
-    o.insert(u"minorVowelValuesLine"_s, e.minorVowelValuesLine);
-    o.insert(u"minorConsonantValuesLine"_s, e.minorConsonantValuesLine);
-    o.insert(u"challenges"_s, toJsonArray({e.challenge1, e.challenge2, e.challenge3, e.challenge4}));
-    o.insert(u"challengesText"_s, e.challengesText);
-    o.insert(u"pinnacles"_s, toJsonArray({e.pinnacle1, e.pinnacle2, e.pinnacle3, e.pinnacle4}));
-    o.insert(u"pinnaclesText"_s, e.pinnaclesText);
-    o.insert(u"ageSpansText"_s, e.ageSpansText);
-    o.insert(u"bridgeLifeExpressionText"_s, e.bridgeLifeExpressionText);
-    o.insert(u"bridgeHeartPersonalityText"_s, e.bridgeHeartPersonalityText);
-    o.insert(u"planeCounts"_s, toJsonArrayOf(e.planeCounts));
-    o.insert(u"planesGrid"_s, toJsonArrayOf(e.planesGrid));
-    o.insert(u"personalYearBase"_s, e.personalYearBase);
-    o.insert(u"personalYear"_s, e.personalYear);
-    o.insert(u"personalMonth"_s, e.personalMonth);
-    o.insert(u"personalDay"_s, e.personalDay);
-    o.insert(u"personalYearText"_s, e.personalYearText);
-    o.insert(u"age"_s, e.age);
-    o.insert(u"transitPhysical"_s, e.transitPhysical);
-    o.insert(u"transitMental"_s, e.transitMental);
-    o.insert(u"transitSpiritual"_s, e.transitSpiritual);
-    o.insert(u"essence"_s, toJsonArrayOf(e.essence));
-    o.insert(u"essenceSum"_s, toJsonArrayOf(e.essenceSum));
-    o.insert(u"valid"_s, true);
-    return o;
+    w.beginObject();
+    w.field("fullNameUpper", e.fullNameUpper);
+    w.field("shortNameUpper", e.shortNameUpper);
+    w.field("lifePath", e.lifePath);
+    w.field("lifePathSum", e.lifePathSum);
+    w.field("lifePathText", e.lifePathText);
+    w.field("birthdayNumber", e.birthdayNumber);
+    w.field("birthdayText", e.birthdayText);
+    w.field("expression", e.expression);
+    w.field("expressionText", e.expressionText);
+    w.field("expressionWordsText", e.expressionWordsText);
+    w.field("heartDesire", e.heartDesire);
+    w.field("heartDesireText", e.heartDesireText);
+    w.field("heartDesireWordsText", e.heartDesireWordsText);
+    w.field("personality", e.personality);
+    w.field("personalityText", e.personalityText);
+    w.field("personalityWordsText", e.personalityWordsText);
+    w.field("minorExpression", e.minorExpression);
+    w.field("minorExpressionText", e.minorExpressionText);
+    w.field("minorExpressionWordsText", e.minorExpressionWordsText);
+    w.field("minorHeartDesire", e.minorHeartDesire);
+    w.field("minorHeartDesireText", e.minorHeartDesireText);
+    w.field("minorHeartDesireWordsText", e.minorHeartDesireWordsText);
+    w.field("minorPersonality", e.minorPersonality);
+    w.field("minorPersonalityText", e.minorPersonalityText);
+    w.field("minorPersonalityWordsText", e.minorPersonalityWordsText);
+    w.field("maturity", e.maturity);
+    w.field("maturityText", e.maturityText);
+    w.field("rationalThought", e.rationalThought);
+    w.field("rationalThoughtText", e.rationalThoughtText);
+    w.field("balance", e.balance);
+    w.field("balanceText", e.balanceText);
+    w.field("subconsciousConfidence", e.subconsciousConfidence);
+    w.field("subconsciousConfidenceText", e.subconsciousConfidenceText);
+    w.intArray("karmicLessons", e.karmicLessons);
+    w.field("karmicLessonsText", e.karmicLessonsText);
+    w.intArray("hiddenPassion", e.hiddenPassion);
+    w.field("hiddenPassionText", e.hiddenPassionText);
+    w.intArray("karmicDebts", e.karmicDebts);
+    w.field("karmicDebtsText", e.karmicDebtsText);
+    w.field("vowelValuesLine", e.vowelValuesLine);
+    w.field("consonantValuesLine", e.consonantValuesLine);
+    w.field("minorVowelValuesLine", e.minorVowelValuesLine);
+    w.field("minorConsonantValuesLine", e.minorConsonantValuesLine);
+    w.intArray("challenges", std::array<int, 4>{e.challenge1, e.challenge2, e.challenge3, e.challenge4});
+    w.field("challengesText", e.challengesText);
+    w.intArray("pinnacles", std::array<int, 4>{e.pinnacle1, e.pinnacle2, e.pinnacle3, e.pinnacle4});
+    w.field("pinnaclesText", e.pinnaclesText);
+    w.field("ageSpansText", e.ageSpansText);
+    w.field("bridgeLifeExpressionText", e.bridgeLifeExpressionText);
+    w.field("bridgeHeartPersonalityText", e.bridgeHeartPersonalityText);
+    w.intArray("planeCounts", e.planeCounts);
+    w.stringArray("planesGrid", e.planesGrid);
+    w.field("personalYearBase", e.personalYearBase);
+    w.field("personalYear", e.personalYear);
+    w.field("personalMonth", e.personalMonth);
+    w.field("personalDay", e.personalDay);
+    w.field("personalYearText", e.personalYearText);
+    w.field("age", e.age);
+    w.field("transitPhysical", e.transitPhysical);
+    w.field("transitMental", e.transitMental);
+    w.field("transitSpiritual", e.transitSpiritual);
+    w.intArray("essence", e.essence);
+    w.intArray("essenceSum", e.essenceSum);
+    w.field("valid", true);
+    w.endObject();
 }
 
-QJsonObject runNumbers(const Params &params)
+bool runNumbers(const Params &params, JsonWriter &w)
 {
     const PersonInput person = personInput(params);
     calcOptions() = optionsValue(params);
-    static CNumerology engine;
-    if (!calculatePerson(engine, person))
-        return invalid(engine.errorMessage);
-    return numbersJson(engine);
+    thread_local CNumerology engine;
+    // The names are validated as in the window; the report itself is never printed here.
+    engine.reportWanted = false;
+    if (!calculatePerson(engine, person)) {
+        w.beginObject();
+        w.field("valid", false);
+        w.field("error", engine.errorMessage);
+        w.endObject();
+        return false;
+    }
+    writeNumbers(engine, w);
+    return true;
 }
 
 const QString analyzerEmpty = u"Enter your data before calculation!"_s;
@@ -234,7 +242,7 @@ const ReportKindRegistrar numerologyKind(u"numerology"_s, numerologyReport);
 const ReportKindRegistrar analyzerKind(u"analyzer"_s, analyzerReport);
 
 const Registrar numbersCommand(Command{
-    u"numbers"_s, u"every number and display text of one person"_s, numbersFlags(), true, runNumbers});
+    u"numbers"_s, u"every number and display text of one person"_s, numbersFlags(), true, nullptr, runNumbers, true});
 
 const Registrar analyzeCommand(Command{
     u"analyze"_s,

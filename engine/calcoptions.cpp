@@ -1,7 +1,3 @@
 #include "calcoptions.h"
 
-CalcOptions &calcOptions()
-{
-    static CalcOptions options;
-    return options;
-}
+thread_local CalcOptions g_calcOptions;

@@ -16,5 +16,12 @@ struct CalcOptions
     friend bool operator==(const CalcOptions &, const CalcOptions &) = default;
 };
 
-/// The options every calculation of this process reads.
-CalcOptions &calcOptions();
+// One set per thread: the program calculates on its GUI thread only, so there it is
+// the process-wide set; batch workers of the command-line tool each keep their own.
+extern thread_local CalcOptions g_calcOptions;
+
+/// The options every calculation reads.
+inline CalcOptions &calcOptions()
+{
+    return g_calcOptions;
+}

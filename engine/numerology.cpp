@@ -28,6 +28,10 @@ bool isVowelLetter(QChar c)
 constexpr int chaldeanValues[26] = {1, 2, 3, 4, 5, 8, 3, 5, 1, 1, 2, 3, 4,
                                     5, 7, 8, 1, 2, 2, 4, 6, 6, 6, 6, 1, 1};
 
+// Pythagorean values of A..Z: the alphabet position reduced to a digit.
+constexpr int pythagoreanValues[26] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4,
+                                       5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8};
+
 // Planes-of-expression cell (row * 4 + plane) of A..Z.
 constexpr int planeCells[26] = {0, 6, 11, 9, 1, 7, 8, 4, 2, 4, 3, 8, 9,
                                 4, 2, 4, 7, 2, 6, 6, 7, 11, 5, 6, 7, 2};
@@ -38,37 +42,51 @@ QString joinNumbers(const QList<int> &numbers, const QString &separator)
     for (qsizetype i = 0; i < numbers.size(); ++i) {
         if (i)
             out += separator;
-        out += QString::number(numbers.at(i));
+        out += numberText(numbers.at(i));
     }
     return out;
 }
 
 } // namespace
 
+QString numberText(int n)
+{
+    // Every display text is made of small numbers: share one copy of each.
+    static const auto cache = [] {
+        std::array<QString, 1024> texts;
+        for (int i = 0; i < 1024; ++i)
+            texts[i] = QString::number(i);
+        return texts;
+    }();
+    return n >= 0 && n < 1024 ? cache[n] : QString::number(n);
+}
+
 QString numberWithTotal(int number, int total)
 {
     if (number == total)
-        return QString::number(number);
-    return QString::number(number) + u'/' + QString::number(total);
+        return numberText(number);
+    return numberText(number) + u'/' + numberText(total);
 }
 
 CNumerology::CNumerology(QObject *parent) : QObject(parent) {}
 
 int CNumerology::letterValue(QChar ch) const
 {
-    if (ch >= u'0' && ch <= u'9')
-        return ch.unicode() - u'0';
-    if (!isAsciiLetter(ch))
+    const char16_t u = ch.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u < u'A' || u > u'Z')
         return 0;
-    const int p = ch.unicode() - u'A' + 1;
+    const int index = u - u'A';
     if (chaldean)
-        return chaldeanValues[p - 1];
-    if (!calcOptions().NameDD && (p == 11 || p == 22))
-        return p;
-    return reduceToDigit(p);
+        return chaldeanValues[index];
+    // K and V keep their master values 11 and 22 unless reduced to a digit.
+    if ((index == 10 || index == 21) && !calcOptions().NameDD)
+        return index + 1;
+    return pythagoreanValues[index];
 }
 
-int CNumerology::letterSum(const QString &text) const
+int CNumerology::letterSum(QStringView text) const
 {
     int sum = 0;
     for (const QChar ch : text)
@@ -122,7 +140,7 @@ int CNumerology::reduceCounting(int n)
     }
 }
 
-int CNumerology::letterKind(const QString &word, qsizetype i)
+int CNumerology::letterKind(QStringView word, qsizetype i)
 {
     const QChar c = word.at(i).toUpper();
     const bool last = i == word.size() - 1;
@@ -164,17 +182,26 @@ int CNumerology::planeCell(QChar ch)
 QList<int> CNumerology::wordSums(const QString &name) const
 {
     QList<int> sums;
-    for (const auto &word : QStringView(name).split(u' '))
-        sums.append(letterSum(word.toString()));
-    return sums;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype space = name.indexOf(u' ', start);
+        const qsizetype end = space < 0 ? name.size() : space;
+        sums.append(letterSum(QStringView(name).mid(start, end - start)));
+        if (space < 0)
+            return sums;
+        start = space + 1;
+    }
 }
 
 QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const LetterMarks &letterMarks) const
 {
     QList<int> sums;
     qsizetype g = 0;
-    for (const auto &view : QStringView(name).split(u' ')) {
-        const QString word = view.toString();
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype space = name.indexOf(u' ', start);
+        const qsizetype end = space < 0 ? name.size() : space;
+        const QStringView word = QStringView(name).mid(start, end - start);
         int sum = 0;
         for (qsizetype j = 0; j < word.size(); ++j, ++g) {
             int kind = letterKind(word, j);
@@ -189,8 +216,10 @@ QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const L
         }
         sums.append(sum);
         ++g; // the separator
+        if (space < 0)
+            return sums;
+        start = space + 1;
     }
-    return sums;
 }
 
 CNumerology::NameFamily CNumerology::nameFamily(const QList<int> &sums, bool reduceWords)
@@ -206,9 +235,9 @@ CNumerology::NameFamily CNumerology::nameFamily(const QList<int> &sums, bool red
         words += numberWithTotal(reduced, raw);
     }
     f.number = reduceCounting(f.total);
-    words += u'=' + QString::number(f.total);
+    words += u'=' + numberText(f.total);
     if (f.number != f.total)
-        words += u'=' + QString::number(f.number);
+        words += u'=' + numberText(f.number);
     f.text = numberWithTotal(f.number, f.total);
     f.wordsText = words;
     return f;
@@ -327,14 +356,14 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
             lifePathSum = sums[i];
         }
     }
-    lifePathText = lifePathSum == s1 ? QString::number(dayNumber) + u'+' + QString::number(monthNumber) + u'+'
-                                           + QString::number(yearNumber) + u'=' + QString::number(lifePathSum)
-                                     : QString::number(lifePathSum);
+    lifePathText = lifePathSum == s1 ? numberText(dayNumber) + u'+' + numberText(monthNumber) + u'+'
+                                           + numberText(yearNumber) + u'=' + numberText(lifePathSum)
+                                     : numberText(lifePathSum);
     if (lifePath != lifePathSum)
-        lifePathText += u'=' + QString::number(lifePath);
-    birthdayText = QString::number(day);
+        lifePathText += u'=' + numberText(lifePath);
+    birthdayText = numberText(day);
     if (day != birthdayNumber)
-        birthdayText += u" ("_s + QString::number(birthdayNumber) + u')';
+        birthdayText += u" ("_s + numberText(birthdayNumber) + u')';
 
     // 5. karmic debts met so far
     karmicDebts.clear();
@@ -404,9 +433,9 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     const int rationalTotal = wordSumsFull.value(0) + birthdayNumber;
     rationalThought = reduceToDigit(rationalTotal);
     rationalThoughtText = numberWithTotal(rationalThought, rationalTotal);
-    bridgeLifeExpressionText = QString::number(std::abs(reduceToDigit(lifePath) - reduceToDigit(expression)));
+    bridgeLifeExpressionText = numberText(std::abs(reduceToDigit(lifePath) - reduceToDigit(expression)));
     bridgeHeartPersonalityText =
-        QString::number(std::abs(reduceToDigit(heartDesire) - reduceToDigit(personality)));
+        numberText(std::abs(reduceToDigit(heartDesire) - reduceToDigit(personality)));
     int balanceRaw = 0;
     for (const auto &word : QStringView(fullNameUpper).split(u' ', Qt::SkipEmptyParts))
         balanceRaw += reduceToDigit(letterValue(word.front()));
@@ -417,7 +446,7 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     calculateTransits();
 
     // 18. the report
-    if (!computeOnly)
+    if (!computeOnly && reportWanted)
         buildNumerologyReport();
     return true;
 }
@@ -444,7 +473,7 @@ void CNumerology::countDigits()
     subconsciousConfidence = present;
     karmicLessonsText = karmicLessons.isEmpty() ? u"-"_s : joinNumbers(karmicLessons, u", "_s);
     hiddenPassionText = joinNumbers(hiddenPassion, u", "_s);
-    subconsciousConfidenceText = QString::number(subconsciousConfidence);
+    subconsciousConfidenceText = numberText(subconsciousConfidence);
 }
 
 void CNumerology::calculateCycles()
@@ -463,14 +492,14 @@ void CNumerology::calculateCycles()
     pinnaclesText = joinNumbers({pinnacle1, pinnacle2, pinnacle3, pinnacle4}, u", "_s);
 
     const int l = reduceToDigit(lifePath);
-    ageSpansText = u"0-"_s + QString::number(36 - l) + u'-' + QString::number(45 - l) + u'-'
-                   + QString::number(54 - l) + u"-E"_s;
+    ageSpansText = u"0-"_s + numberText(36 - l) + u'-' + numberText(45 - l) + u'-'
+                   + numberText(54 - l) + u"-E"_s;
 
     personalYearBase = reduceToDigit(reduceToDigit(monthNumber) + reduceToDigit(dayNumber));
     personalYear = personalYearOf(targetYear);
     personalMonth = personalMonthOf(forecastDate);
     personalDay = personalDayOf(forecastDate);
-    personalYearText = QString::number(personalYear);
+    personalYearText = numberText(personalYear);
 
     age = targetYear - birthDate.year() - 1;
     if (forecastDate.month() > birthDate.month()
@@ -499,7 +528,7 @@ void CNumerology::calculatePlanes()
         const QChar letter(u'A' + slot);
         const int cell = planeCell(letter);
         const int row = cell / 4, plane = cell % 4, index = 5 * row + plane;
-        planesLetters[index] += letter + QString::number(k);
+        planesLetters[index] += letter + numberText(k);
         cellCount[index] += k;
         cellSum[index] += reduceToDigit(letterValue(letter)) * k;
         planeCount[plane] += k;
@@ -516,7 +545,7 @@ void CNumerology::calculatePlanes()
     }
     const auto total = [](int sum, int count) -> QString {
         const int g = reduceKeepMaster(sum);
-        return numberWithTotal(g, sum) + u", "_s + QString::number(count);
+        return numberWithTotal(g, sum) + u", "_s + numberText(count);
     };
     for (int i = 0; i < 20; ++i) {
         if (!planesLetters[i].isEmpty())
@@ -528,12 +557,13 @@ void CNumerology::calculatePlanes()
         planesGrid[15 + p] = total(colTotal[p], planeCount[p]);
 }
 
-QString CNumerology::transitString(QString source) const
+QString CNumerology::transitString(QStringView source) const
 {
     QString letters;
-    for (const QChar ch : std::as_const(source)) {
+    letters.reserve(source.size());
+    for (const QChar ch : source) {
         if (ch.isLetter())
-            letters += ch;
+            letters += ch.toUpper();
     }
     // A part without letters is read as X. So is a part whose letters are all worth
     // 0 (letters outside A..Z): it would never fill the 128 years, and X keeps the
@@ -541,28 +571,32 @@ QString CNumerology::transitString(QString source) const
     if (letters.isEmpty() || letterSum(letters) == 0)
         letters = u"X"_s;
 
-    QString out;
-    out.reserve(140);
-    for (qsizetype p = 0; out.size() < 128; p = (p + 1) % letters.size())
-        out += QString(letterValue(letters.at(p)), letters.at(p));
-    out.truncate(128);
+    QString out(128, Qt::Uninitialized);
+    QChar *data = out.data();
+    qsizetype filled = 0;
+    for (qsizetype p = 0; filled < 128; p = (p + 1) % letters.size()) {
+        const QChar letter = letters.at(p);
+        for (int n = letterValue(letter); n > 0 && filled < 128; --n)
+            data[filled++] = letter;
+    }
     return out;
 }
 
 void CNumerology::calculateTransits()
 {
-    const QStringList parts = fullNameUpper.split(u' ');
-    const QString first = parts.first();
-    const QString last = parts.last();
-    QString middle;
-    if (parts.size() <= 2)
-        middle = last;
-    else
-        middle = parts.mid(1, parts.size() - 2).join(QString());
+    // First part, last part, and everything between them (the last part again for
+    // names of one or two parts); spaces carry no letters, so the middle can be taken
+    // as one stretch of the name.
+    const qsizetype firstSpace = fullNameUpper.indexOf(u' ');
+    const qsizetype lastSpace = fullNameUpper.lastIndexOf(u' ');
+    const QStringView name(fullNameUpper);
+    const QStringView first = firstSpace < 0 ? name : name.left(firstSpace);
+    const QStringView last = lastSpace < 0 ? name : name.mid(lastSpace + 1);
+    const QStringView middle = firstSpace == lastSpace ? last : name.mid(firstSpace + 1, lastSpace - firstSpace - 1);
 
-    transitPhysical = transitString(first.toUpper());
-    transitMental = transitString(middle.toUpper());
-    transitSpiritual = transitString(last.toUpper());
+    transitPhysical = transitString(first);
+    transitMental = transitString(middle);
+    transitSpiritual = transitString(last);
     for (int a = 0; a < 128; ++a) {
         const int sum = letterValue(transitSpiritual.at(a)) + letterValue(transitMental.at(a))
                         + letterValue(transitPhysical.at(a));

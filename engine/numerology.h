@@ -24,12 +24,12 @@ public:
 
     // --- letter values and reductions -------------------------------------------------
     int letterValue(QChar ch) const;
-    int letterSum(const QString &text) const;
+    int letterSum(QStringView text) const;
     static int digitSum(int n);
     static int reduceKeepMaster(int n);
     static int reduceToDigit(int n);
     int reduceCounting(int n);
-    static int letterKind(const QString &word, qsizetype i);
+    static int letterKind(QStringView word, qsizetype i);
     static int planeCell(QChar ch);
     QList<int> wordSums(const QString &name) const;
     QList<int> wordSumsOfKind(const QString &name, bool vowels, const LetterMarks &letterMarks) const;
@@ -60,6 +60,9 @@ public:
     int personalDayOf(const QDate &date) const;
 
     QString errorMessage; ///< the message of the last rejected calculation
+    /// When false, calculateChart validates as usual but writes no report: for callers
+    /// that only read the numbers of thousands of persons.
+    bool reportWanted = true;
 
     // --- inputs -----------------------------------------------------------------------
     bool chaldean = false;
@@ -127,9 +130,11 @@ private:
     void calculateCycles();
     void calculatePlanes();
     void calculateTransits();
-    QString transitString(QString source) const;
+    QString transitString(QStringView source) const;
     void buildNumerologyReport();
 };
 
+/// Decimal text of a number (small numbers come from a shared table).
+QString numberText(int n);
 /// "number" or "number/total" when the two differ.
 QString numberWithTotal(int number, int total);

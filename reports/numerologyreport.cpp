@@ -17,7 +17,7 @@ const QString &R(int id, int index)
 
 QString num(int n)
 {
-    return QString::number(n);
+    return numberText(n);
 }
 
 QString cell(const QString &content, bool bold)
