@@ -383,15 +383,9 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     const NameFamily expr = nameFamily(wordSumsFull, reduceWords);
     const NameFamily heart = nameFamily(wordSumsOfKind(fullNameUpper, true, fullMarks), reduceWords);
     const NameFamily pers = nameFamily(wordSumsOfKind(fullNameUpper, false, fullMarks), reduceWords);
-    expression = expr.number;
-    expressionText = expr.text;
-    expressionWordsText = expr.wordsText;
-    heartDesire = heart.number;
-    heartDesireText = heart.text;
-    heartDesireWordsText = heart.wordsText;
-    personality = pers.number;
-    personalityText = pers.text;
-    personalityWordsText = pers.wordsText;
+    expr.storeIn(expression, expressionText, expressionWordsText);
+    heart.storeIn(heartDesire, heartDesireText, heartDesireWordsText);
+    pers.storeIn(personality, personalityText, personalityWordsText);
 
     // 8. karmic lessons, hidden passion, subconscious confidence
     countDigits();
@@ -408,15 +402,9 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     const NameFamily minorExpr = nameFamily(shortSums, reduceWords);
     const NameFamily minorHeart = nameFamily(wordSumsOfKind(shortNameUpper, true, shortMarks), reduceWords);
     const NameFamily minorPers = nameFamily(wordSumsOfKind(shortNameUpper, false, shortMarks), reduceWords);
-    minorExpression = minorExpr.number;
-    minorExpressionText = minorExpr.text;
-    minorExpressionWordsText = minorExpr.wordsText;
-    minorHeartDesire = minorHeart.number;
-    minorHeartDesireText = minorHeart.text;
-    minorHeartDesireWordsText = minorHeart.wordsText;
-    minorPersonality = minorPers.number;
-    minorPersonalityText = minorPers.text;
-    minorPersonalityWordsText = minorPers.wordsText;
+    minorExpr.storeIn(minorExpression, minorExpressionText, minorExpressionWordsText);
+    minorHeart.storeIn(minorHeartDesire, minorHeartDesireText, minorHeartDesireWordsText);
+    minorPers.storeIn(minorPersonality, minorPersonalityText, minorPersonalityWordsText);
     valueLines(shortNameUpper, shortMarks, minorVowelValuesLine, minorConsonantValuesLine);
 
     // 12. validation: every checked family needs letters of its kind
@@ -449,6 +437,13 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     if (!computeOnly && reportWanted)
         buildNumerologyReport();
     return true;
+}
+
+void CNumerology::reducedWordsExpression()
+{
+    passCounts.fill(0);
+    wordSumsFull = wordSums(fullNameUpper);
+    nameFamily(wordSumsFull, true).storeIn(expression, expressionText, expressionWordsText);
 }
 
 void CNumerology::countDigits()

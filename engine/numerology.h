@@ -123,7 +123,17 @@ private:
         int total = 0;
         QString text;      ///< number, "/" total when they differ
         QString wordsText; ///< per word reduced/raw sums, total and number
+
+        void storeIn(int &outNumber, QString &outText, QString &outWordsText) const
+        {
+            outNumber = number;
+            outText = text;
+            outWordsText = wordsText;
+        }
     };
+    /// The expression of the full name with every word reduced before adding, whatever
+    /// NameWD says (the analyzer and the celebrity comparison count names this way).
+    void reducedWordsExpression();
     NameFamily nameFamily(const QList<int> &wordSums, bool reduceWords);
     void valueLines(const QString &name, const LetterMarks &marks, QString &vowels, QString &consonants) const;
     void countDigits();

@@ -22,18 +22,14 @@ bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date)
                    + QString::number(yearNumber) + u'=' + QString::number(sum);
     if (lifePath != sum)
         lifePathText += u'=' + QString::number(lifePath);
-    passCounts.fill(0);
 
     // Name number: every word is reduced before adding, whatever NameWD says.
-    wordSumsFull = wordSums(fullNameUpper);
-    const NameFamily name = nameFamily(wordSumsFull, true);
-    expression = name.number;
-    expressionText = name.text;
-    expressionWordsText = name.wordsText;
+    reducedWordsExpression();
     countDigits();
 
     const NameFamily heart = nameFamily(wordSumsOfKind(fullNameUpper, true), true);
     const NameFamily pers = nameFamily(wordSumsOfKind(fullNameUpper, false), true);
+    // Only the texts of these two are kept.
     heartDesireText = heart.text;
     heartDesireWordsText = heart.wordsText;
     personalityText = pers.text;

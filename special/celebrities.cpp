@@ -37,12 +37,7 @@ bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &bir
 
     // The expression number always adds reduced words: the stored celebrity numbers are
     // made that way, whatever NameWD says.
-    passCounts.fill(0);
-    wordSumsFull = wordSums(fullNameUpper);
-    const NameFamily name = nameFamily(wordSumsFull, true);
-    expression = name.number;
-    expressionText = name.text;
-    expressionWordsText = name.wordsText;
+    reducedWordsExpression();
 
     lifePathCelebrities.clear();
     birthDayCelebrities.clear();
