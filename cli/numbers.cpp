@@ -174,11 +174,10 @@ QJsonObject runReport(const Params &params)
     return QJsonObject{{u"valid"_s, true}, {u"kind"_s, kind}, {u"out"_s, out}};
 }
 
-QString dateOrNull(int packed, QJsonValue &value)
+QJsonValue packedDateJson(int packed)
 {
     const QDate date(packed / 65536, packed / 256 % 256, packed % 256);
-    value = date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
-    return {};
+    return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
 }
 
 QJsonObject runReadings(const Params &params)
@@ -200,14 +199,12 @@ QJsonObject runReadings(const Params &params)
         const CelebrityRecord &r = celebrityRecord(i);
         if (r.firstNumber == 0 && r.firstText.isEmpty() && r.packedDate == 0)
             continue;
-        QJsonValue date;
-        dateOrNull(r.packedDate, date);
         celebrities.append(QJsonObject{
             {u"index"_s, i},
             {u"numbers"_s, QJsonArray{r.firstNumber, r.secondNumber, r.thirdNumber}},
             {u"name"_s, r.firstText},
             {u"description"_s, r.secondText},
-            {u"date"_s, date},
+            {u"date"_s, packedDateJson(r.packedDate)},
         });
     }
     return QJsonObject{{u"sections"_s, sections}, {u"celebrities"_s, celebrities}};
