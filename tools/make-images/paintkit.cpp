@@ -173,20 +173,6 @@ QPainterPath circle(QPointF centre, double radius)
     return path;
 }
 
-QPainterPath polygon(QPointF centre, double radius, int n, double rotation)
-{
-    QPainterPath path;
-    for (int i = 0; i < n; ++i) {
-        const QPointF pt = polar(centre, radius, rotation + 360.0 * i / n);
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    path.closeSubpath();
-    return path;
-}
-
 QPainterPath starPolygon(QPointF centre, double radius, int n, int step, double rotation)
 {
     QPainterPath path;
@@ -204,6 +190,12 @@ QPainterPath starPolygon(QPointF centre, double radius, int n, int step, double 
         path.closeSubpath();
     }
     return path;
+}
+
+QPainterPath polygon(QPointF centre, double radius, int n, double rotation)
+{
+    // A plain polygon is the star polygon that steps one vertex at a time.
+    return starPolygon(centre, radius, n, 1, rotation);
 }
 
 QPainterPath star(QPointF centre, double outer, double inner, int n, double rotation)
