@@ -2,6 +2,7 @@
 
 #include "engine/configfile.h"
 #include "euladlg.h"
+#include "screenshots.h"
 #include "zonum.h"
 
 #include <QApplication>
@@ -39,15 +40,27 @@ bool needsAgreement()
 
 int runApplication(int argc, char **argv)
 {
-    const std::unique_ptr<QLockFile> instance = acquireSingleInstance();
-    if (!instance)
-        return 0;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // The screenshot run keeps to its own window and files, so it may run beside the
+    // user's copy.
+    const bool screenshots = wantsScreenshots(arguments);
+    std::unique_ptr<QLockFile> instance;
+    if (!screenshots) {
+        instance = acquireSingleInstance();
+        if (!instance)
+            return 0;
+    }
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Orlith"_s);
     QApplication::setApplicationName(u"Orlith Numerology"_s);
     QApplication::setApplicationVersion(QStringLiteral(ORLITH_VERSION));
     QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + u"/images/orlith.png"_s));
+
+    if (screenshots)
+        return runScreenshots(app.arguments());
 
     if (needsAgreement()) {
         CEulaDlg eula;

@@ -1,0 +1,617 @@
+// What the main window does with the user's input: the live numbers while typing, the
+// full calculation over every calculator, the panels and reports it fills, the recent
+// persons, the forecast day, the reset, the settings and the configuration file.
+
+#include "zonum.h"
+
+#include "engine/calcoptions.h"
+#include "engine/configfile.h"
+#include "engine/textnormalize.h"
+#include "panels/expandwidget.h"
+#include "panels/infocalendarwidget.h"
+#include "panels/infocompmatrwidget.h"
+#include "panels/infoessencewidget.h"
+#include "panels/infoexprplanwidget.h"
+#include "panels/infomatrwidget.h"
+#include "panels/infonamewidget.h"
+#include "panels/infotodaywidget.h"
+#include "panels/panelfill.h"
+#include "reports/readings.h"
+#include "settingsdlg.h"
+#include "special/compnumerology.h"
+#include "special/psychomatrix.h"
+#include "startup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate blankDate(2000, 1, 1);
+
+// Reports resolve their pictures (absolute paths) against the local file system.
+const QUrl reportBase(u"file://localhost/"_s);
+
+QString caption(const PersonRecord &record)
+{
+    // Fixed English abbreviations: the buttons read the same whatever the system locale.
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QDate &d = record.birthDate;
+    QString text = record.fullName + u"\r\n"_s;
+    if (d.isValid())
+        text += QLatin1StringView(months[d.month() - 1]) + u' ' + QString::number(d.day()) + u", "_s
+            + QString::number(d.year());
+    if (!record.partnerFullName.isEmpty())
+        text += u"\r\n"_s + record.partnerFullName;
+    return text;
+}
+
+PersonRecord normalizedRecord(const PersonRecord &typed)
+{
+    PersonRecord r = typed;
+    r.fullName = normalizeText(typed.fullName);
+    r.shortName = defaultShortName(normalizeText(typed.shortName), r.fullName);
+    r.partnerFullName = normalizeText(typed.partnerFullName);
+    r.partnerShortName = defaultShortName(normalizeText(typed.partnerShortName), r.partnerFullName);
+    r.petName = normalizeText(typed.petName);
+    return r;
+}
+
+LetterMarks marksFromLines(const QString &vowelLine, const QString &consonantLine)
+{
+    LetterMarks marks;
+    marks.reserve(vowelLine.size());
+    for (qsizetype i = 0; i < vowelLine.size(); ++i) {
+        if (vowelLine.at(i) != u' ')
+            marks.append(1);
+        else
+            marks.append(i < consonantLine.size() && consonantLine.at(i) != u' ' ? 2 : 0);
+    }
+    return marks;
+}
+
+bool toggleLetterMark(LetterMarks &fullMarks, LetterMarks &shortMarks, int row, int index)
+{
+    if (row != 0 && row != 1)
+        return false;
+    LetterMarks &marks = row == 0 ? fullMarks : shortMarks;
+    if (index >= marks.size())
+        return false;
+    int &mark = marks[index];
+    if (mark == 1)
+        mark = 2;
+    else if (mark == 2)
+        mark = 1;
+    return true;
+}
+
+void showEngineMessage(QWidget *parent, const QString &message)
+{
+    if (!message.isEmpty())
+        QMessageBox::critical(parent, QString(), message);
+}
+
+} // namespace
+
+CZONum::~CZONum()
+{
+    if (useUserFiles) {
+        OnSaveFile(true);
+        saveConfig();
+    }
+}
+
+PersonRecord CZONum::typedRecord() const
+{
+    PersonRecord r;
+    r.chaldean = chaldeanCheck->isChecked();
+    r.birthDate = personBirthDate->date();
+    r.fullName = personFullName->text();
+    r.shortName = personShortName->text();
+    r.isFemale = personSex->currentIndex() == 0;
+    r.partnerBirthDate = partnerBirthDate->date();
+    r.partnerFullName = partnerFullName->text();
+    r.partnerShortName = partnerShortName->text();
+    r.petBirthDate = petBirthDate->date();
+    r.petName = petName->text();
+    r.personFullMarks = personFullMarks;
+    r.personShortMarks = personShortMarks;
+    r.partnerFullMarks = partnerFullMarks;
+    r.partnerShortMarks = partnerShortMarks;
+    return r;
+}
+
+
+void CZONum::loadReport(QWebEngineView *view, const QString &html, bool ok)
+{
+    if (ok && !html.isEmpty())
+        view->setHtml(html, reportBase);
+    else
+        view->setHtml(emptyReportPage());
+}
+
+void CZONum::OnCalcNum()
+{
+    chartReady = false;
+    const PersonRecord typed = typedRecord();
+    namePanel->pythagoreanMarks = !typed.chaldean;
+    personNamePanel->pythagoreanMarks = !typed.chaldean;
+    PersonRecord record = normalizedRecord(typed);
+    if (record.fullName.isEmpty())
+        return;
+
+    const QDate forecast = forecastDate->date();
+    petEngine->resetChart();
+    partnerMatrix->resetMatrix();
+    personMatrix->resetMatrix();
+    compEngine->resetCompatibility();
+    celebEngine->resetChart();
+    bool petOk = false, compOk = false;
+
+    const bool nameOk = personEngine->calculateChart(record.fullName, record.shortName, personFullMarks,
+                                                     personShortMarks, record.chaldean, record.birthDate, forecast,
+                                                     false);
+    if (!nameOk)
+        showEngineMessage(this, personEngine->errorMessage);
+    if (nameOk)
+        celebEngine->calculateCelebrities(record.fullName, record.birthDate, record.chaldean);
+    const bool matrixOk = personMatrix->calculateMatrix(record.fullName, record.birthDate);
+    if (!record.petName.isEmpty()) {
+        petOk = petEngine->calculatePet(record.petName, QString(), record.petBirthDate, forecast);
+        if (!petOk && nameOk)
+            showEngineMessage(this, petEngine->errorMessage);
+    } else {
+        petEngine->resetChart();
+    }
+    if (!record.partnerFullName.isEmpty() && !record.partnerShortName.isEmpty() && matrixOk) {
+        const bool partnerOk = partnerEngine->calculateChart(record.partnerFullName, record.partnerShortName,
+                                                             partnerFullMarks, partnerShortMarks, record.chaldean,
+                                                             record.partnerBirthDate, forecast, false);
+        if (!partnerOk && nameOk)
+            showEngineMessage(this, partnerEngine->errorMessage);
+        const bool partnerMatrixOk = partnerMatrix->calculateMatrix(record.partnerFullName, record.partnerBirthDate);
+        if (partnerOk && partnerMatrixOk)
+            compOk = compEngine->calculateCompatibility(*personEngine, *partnerEngine, *personMatrix,
+                                                        *partnerMatrix, record.isFemale);
+    } else {
+        compEngine->resetCompatibility();
+    }
+    chartReady = nameOk && matrixOk;
+
+    if (!chartReady) {
+        OnResData();
+        return;
+    }
+    fillPanels(record, petOk, compOk);
+
+    record.personFullMarks = personFullMarks;
+    record.personShortMarks = personShortMarks;
+    record.partnerFullMarks = partnerFullMarks;
+    record.partnerShortMarks = partnerShortMarks;
+    const auto same = std::find_if(personHistory.begin(), personHistory.end(),
+                                   [&record](const PersonRecord &entry) { return entry.samePerson(record); });
+    if (same != personHistory.end())
+        personHistory.erase(same);
+    else if (personHistory.size() >= 8)
+        personHistory.removeLast();
+    personHistory.prepend(record);
+
+    nameButtonCaption = record.fullName + u'\n' + record.birthDate.toString(u"MM/dd/yyyy"_s);
+    refreshRecentButtons();
+
+    loadReport(numerologyView, personEngine->reportHtml, nameOk);
+    loadReport(matrixView, personMatrix->reportHtml, matrixOk);
+    loadReport(celebView, celebEngine->reportHtml, nameOk);
+    loadReport(petView, petEngine->reportHtml, petOk);
+    loadReport(compView, compEngine->reportHtml, compOk);
+
+    showChart();
+    update();
+}
+
+void CZONum::fillPersonPanels(CInfoWidget *features, CInfoNameWidget *names, const CNumerology &engine,
+                              const QString &fullName, const QString &shortName)
+{
+    features->rowValues = personFeaturesValues(engine);
+    features->update();
+    fillNamePanel(*names, engine, fullName, shortName);
+}
+
+void CZONum::fillPanels(const PersonRecord &record, bool petOk, bool compOk)
+{
+    const CNumerology &e = *personEngine;
+    mainFeaturesPanel->rowValues = mainFeaturesValues(e);
+    additionalFeaturesPanel->rowValues = additionalFeaturesValues(e);
+    lifeCyclesPanel->rowValues = lifeCyclesValues(e);
+    bridgesPanel->rowValues = bridgesValues(e);
+    for (CInfoWidget *panel : {mainFeaturesPanel, additionalFeaturesPanel, lifeCyclesPanel, bridgesPanel})
+        panel->update();
+    fillNamePanel(*namePanel, e, record.fullName, record.shortName);
+    fillPlanesPanel(*planesPanel, e);
+    fillEssencePanel(*essencePanel, e);
+    fillCalendarPanel(*calendarPanel, e);
+    slotPNC(e.forecastDate);
+    fillMatrixPanel(*matrixPanel, *personMatrix);
+
+    // A page whose calculation did not run must not keep the previous person's figures.
+    if (petOk) {
+        fillPetPanels(record.petName);
+    } else {
+        clearPanel(*petFeaturesPanel);
+        petNamePanel->rowLabels.clear();
+        clearPanel(*petNamePanel);
+    }
+    if (compOk) {
+        familyStabilityPanel->rowValues = familyStabilityValues(*compEngine);
+        compDetailsPanel->rowValues = compatibilityDetailsValues(*compEngine);
+        compatibilityPanel->rowValues = compatibilityValues(*compEngine);
+        for (CInfoWidget *panel : {familyStabilityPanel, compDetailsPanel, compatibilityPanel})
+            panel->update();
+        fillCompMatrixPanel(*compMatrixPanel, *personMatrix, *partnerMatrix);
+    } else {
+        for (CInfoWidget *panel : {familyStabilityPanel, compDetailsPanel, compatibilityPanel})
+            clearPanel(*panel);
+        compMatrixPanel->matrixCells = {};
+        compMatrixPanel->update();
+    }
+}
+
+void CZONum::fillPetPanels(const QString &name)
+{
+    const CNumerology &pet = *petEngine;
+    petFeaturesPanel->rowValues = {pet.expressionText, pet.birthdayText, pet.personalYearText};
+    petFeaturesPanel->update();
+    petNamePanel->rowLabels = {pet.vowelValuesLine, name, pet.consonantValuesLine};
+    petNamePanel->rowValues = {pet.heartDesireWordsText, pet.expressionWordsText, pet.personalityWordsText};
+    petNamePanel->update();
+}
+
+void CZONum::clearPanels()
+{
+    for (CInfoWidget *panel : {mainFeaturesPanel, additionalFeaturesPanel, lifeCyclesPanel, bridgesPanel,
+                               compatibilityPanel, familyStabilityPanel, compDetailsPanel, petFeaturesPanel,
+                               analyzerFeaturesPanel, personFeaturesPanel, partnerFeaturesPanel})
+        clearPanel(*panel);
+    for (CInfoNameWidget *panel : {namePanel, petNamePanel, analyzerNamePanel, personNamePanel, partnerNamePanel}) {
+        panel->rowLabels.clear();
+        clearPanel(*panel);
+    }
+    planesPanel->rowLabels = panelRows::planes();
+    clearPanel(*planesPanel);
+    essencePanel->rowLabels = panelRows::planes();
+    essencePanel->essenceValues = {};
+    essencePanel->essenceSums = {};
+    essencePanel->renderEssenceStrip();
+    clearPanel(*essencePanel);
+    calendarPanel->yearBase = 0;
+    clearPanel(*calendarPanel);
+    clearPanel(*todayBox);
+    matrixPanel->matrixCells = {};
+    matrixPanel->update();
+    compMatrixPanel->matrixCells = {};
+    compMatrixPanel->update();
+}
+
+void CZONum::OnPreCalcNum()
+{
+    const PersonRecord r = normalizedRecord(typedRecord());
+    personEngine->calculateChart(r.fullName, r.shortName, personFullMarks, personShortMarks, r.chaldean,
+                                 r.birthDate, forecastDate->date(), true);
+    fillPersonPanels(personFeaturesPanel, personNamePanel, *personEngine, r.fullName, r.shortName);
+}
+
+void CZONum::OnPreCalcNumP()
+{
+    const PersonRecord r = normalizedRecord(typedRecord());
+    partnerEngine->calculateChart(r.partnerFullName, r.partnerShortName, partnerFullMarks, partnerShortMarks,
+                                  r.chaldean, r.partnerBirthDate, forecastDate->date(), true);
+    fillPersonPanels(partnerFeaturesPanel, partnerNamePanel, *partnerEngine, r.partnerFullName,
+                     r.partnerShortName);
+}
+
+void CZONum::rebuildMarks(const CNumerology &engine, LetterMarks &fullMarks, LetterMarks &shortMarks)
+{
+    fullMarks = marksFromLines(engine.vowelValuesLine, engine.consonantValuesLine);
+    shortMarks = marksFromLines(engine.minorVowelValuesLine, engine.minorConsonantValuesLine);
+}
+
+
+void CZONum::OnTextChanged(const QString &)
+{
+    personFullMarks.clear();
+    personShortMarks.clear();
+    OnPreCalcNum();
+    rebuildMarks(*personEngine, personFullMarks, personShortMarks);
+}
+
+void CZONum::OnPTextChanged(const QString &)
+{
+    partnerFullMarks.clear();
+    partnerShortMarks.clear();
+    OnPreCalcNumP();
+    rebuildMarks(*partnerEngine, partnerFullMarks, partnerShortMarks);
+}
+
+void CZONum::OnDateChanged(const QDate &)
+{
+    OnParsChanged(0);
+}
+
+void CZONum::OnParsChanged(int)
+{
+    OnTextChanged(QString());
+    OnPTextChanged(QString());
+}
+
+
+void CZONum::OnNameVWChanged(int row, int index)
+{
+    if (index < 0)
+        return;
+    toggleLetterMark(personFullMarks, personShortMarks, row, index);
+    OnPreCalcNum();
+}
+
+void CZONum::OnNamePVWChanged(int row, int index)
+{
+    if (index < 0)
+        return;
+    toggleLetterMark(partnerFullMarks, partnerShortMarks, row, index);
+    OnPreCalcNumP();
+}
+
+void CZONum::OnCalcPetNum()
+{
+    const QDate birth = petBirthDate->date();
+    const QString name = stripAccents(petName->text());
+    if (name.isEmpty()) {
+        petEngine->resetChart();
+    } else if (petEngine->calculatePet(name, QString(), birth, forecastDate->date())) {
+        fillPetPanels(name);
+    } else {
+        showEngineMessage(this, petEngine->errorMessage);
+    }
+    loadReport(petView, petEngine->reportHtml, !petEngine->reportHtml.isEmpty());
+    update();
+}
+
+void CZONum::OnCalcAnNum()
+{
+    const QDate date = analyzerDate->date();
+    const QString text = normalizeText(analyzerText->text());
+    if (text.isEmpty()) {
+        QMessageBox::critical(this, QString(), u"Enter your data before calculation!"_s);
+        return;
+    }
+    analyzerEngine->resetChart();
+    if (analyzerEngine->calculateAnalyzer(text, date)) {
+        const CNumerology &a = *analyzerEngine;
+        analyzerFeaturesPanel->rowValues = {a.lifePathText, a.expressionText, a.heartDesireText, a.personalityText,
+                                            a.karmicLessonsText};
+        analyzerFeaturesPanel->update();
+        analyzerNamePanel->rowLabels = {a.vowelValuesLine, text, a.consonantValuesLine};
+        analyzerNamePanel->rowValues = {a.heartDesireWordsText, a.expressionWordsText, a.personalityWordsText};
+        analyzerNamePanel->update();
+    }
+    // The analyzer report carries no pictures, so it needs no file base.
+    analyzerView->setHtml(analyzerEngine->reportHtml.isEmpty() ? emptyReportPage() : analyzerEngine->reportHtml);
+    update();
+}
+
+void CZONum::slotPNC(const QDate &date)
+{
+    if (calendarPanel->yearBase <= 0 || !date.isValid())
+        return;
+    const QDate b = personBirthDate->date();
+    const auto dig = [](int n) { return CNumerology::reduceToDigit(n); };
+    const int base = dig(dig(b.month()) + dig(b.day()));
+    const int year = dig(base + dig(date.year()));
+    const int month = dig(base + dig(date.year()) + dig(date.month()));
+    const int day = dig(base + dig(date.year()) + dig(date.month()) + dig(date.day()));
+    todayBox->rowValues = {u"%1 (%2)"_s.arg(year).arg(date.year()),
+                           u"%1 (%2)"_s.arg(month).arg(QLocale().standaloneMonthName(date.month(),
+                                                                                     QLocale::ShortFormat)),
+                           QString::number(day)};
+    calendarPopout->captionLabel->setText(reading(107, day));
+    calendarPanel->calendarDate = date;
+    todayBox->update();
+    calendarPanel->update();
+}
+
+void CZONum::OnResData()
+{
+    personFullName->clear();
+    personShortName->clear();
+    personBirthDate->setDate(blankDate);
+    personSex->setCurrentIndex(0);
+    chaldeanCheck->setChecked(false);
+    partnerFullName->clear();
+    partnerShortName->clear();
+    partnerBirthDate->setDate(blankDate);
+
+    clearPanels();
+
+    petEngine->resetChart();
+    partnerMatrix->resetMatrix();
+    personMatrix->resetMatrix();
+    analyzerEngine->resetChart();
+    compEngine->resetCompatibility();
+    // Nothing is drawn for the old person any more, not even on a new layout choice.
+    chartReady = false;
+    showChart();
+
+    for (QWebEngineView *view : webViews())
+        view->setHtml(emptyReportPage());
+
+    petName->clear();
+    petBirthDate->setDate(blankDate);
+    analyzerText->clear();
+    analyzerDate->setDate(blankDate);
+
+    nameButtonCaption = u"ENTER YOUR NAME"_s;
+    nameButton->setText(nameButtonCaption);
+    forecastDate->setDate(QDate::currentDate());
+    calendarPopout->captionLabel->clear();
+    slotPNC(forecastDate->date());
+    update();
+}
+
+void CZONum::OnResDataI()
+{
+    OnResData();
+    nameButtonCaption = u"APPLY"_s;
+    nameButton->setText(nameButtonCaption);
+}
+
+void CZONum::OnFinishedSU()
+{
+    startTimer->stop();
+    if (useUserFiles) {
+        loadConfig();
+        OnOpenFile(true);
+    }
+    OnCalcNum();
+    nameButton->setText(nameButtonCaption);
+    delete startScreen;
+    startScreen = nullptr;
+    placeWidgets(size());
+    emit startFinished();
+}
+
+void CZONum::refreshRecentButtons()
+{
+    for (int i = 0; i < int(recentButtons.size()); ++i) {
+        QPushButton *button = recentButtons[size_t(i)];
+        if (i < personHistory.size()) {
+            button->setText(caption(personHistory.at(i)));
+            button->show();
+        } else {
+            button->hide();
+        }
+    }
+}
+
+void CZONum::OnRecentClicked()
+{
+    const QObject *from = sender();
+    int chosen = -1;
+    for (int i = 0; i < int(recentButtons.size()) && i < personHistory.size(); ++i) {
+        if (applyFirstRecent || recentButtons[size_t(i)] == from) {
+            chosen = i;
+            break;
+        }
+    }
+    if (chosen < 0)
+        return;
+    const PersonRecord entry = personHistory.at(chosen);
+    personBirthDate->setDate(entry.birthDate);
+    personFullName->setText(entry.fullName);
+    personShortName->setText(entry.shortName);
+    personSex->setCurrentIndex(entry.isFemale ? 0 : 1);
+    partnerBirthDate->setDate(entry.partnerBirthDate);
+    partnerFullName->setText(entry.partnerFullName);
+    partnerShortName->setText(entry.partnerShortName);
+    // The marks come after the names: the text handlers rebuild the live lists, and the
+    // stored ones must win.
+    chaldeanCheck->blockSignals(true);
+    chaldeanCheck->setChecked(entry.chaldean);
+    chaldeanCheck->blockSignals(false);
+    personFullMarks = entry.personFullMarks;
+    personShortMarks = entry.personShortMarks;
+    partnerFullMarks = entry.partnerFullMarks;
+    partnerShortMarks = entry.partnerShortMarks;
+    OnPreCalcNum();
+    OnPreCalcNumP();
+}
+
+void CZONum::OnClearRecent()
+{
+    personHistory.clear();
+    refreshRecentButtons();
+}
+
+void CZONum::OnSettings()
+{
+    CSettingsDlg dialog(nullptr, dialogStyle);
+    dialog.setOptions(calcOptions());
+    if (dialog.exec() == QDialog::Accepted) {
+        calcOptions() = dialog.options();
+        OnCalcNum();
+    }
+}
+
+void CZONum::loadConfig()
+{
+    const ConfigRecord config = ::loadConfig(dataFolder());
+    calcOptions() = config.options;
+    lastUpdateCheck = config.lastUpdateCheck;
+}
+
+bool CZONum::saveConfig()
+{
+    ConfigRecord config;
+    config.options = calcOptions();
+    config.lastUpdateCheck = lastUpdateCheck;
+    return ::saveConfig(dataFolder(), config);
+}
+
+// --- person files, printing, export, about, help, support, update check ----------------
+// These belong to the document side of the program and are filled in there.
+
+void CZONum::OnSaveFile(bool)
+{
+}
+
+void CZONum::OnOpenFile(bool)
+{
+}
+
+void CZONum::OnExportRTF()
+{
+}
+
+void CZONum::OnPrintPreview()
+{
+}
+
+void CZONum::OnPrintPreviewAll()
+{
+}
+
+void CZONum::OnExportPDF()
+{
+}
+
+void CZONum::OnExportPDFAll()
+{
+}
+
+void CZONum::OnAbout()
+{
+}
+
+void CZONum::OnHelp()
+{
+}
+
+void CZONum::OnSupport()
+{
+}
+
+void CZONum::replyFinished(QNetworkReply *)
+{
+}
