@@ -1,32 +1,37 @@
 #include "settingsdlg.h"
 
+#include "ui_settingsdlg.h"
+
 using namespace Qt::StringLiterals;
 
-CSettingsDlg::CSettingsDlg(QWidget *parent, const QString &styleSheet) : QDialog(parent)
+CSettingsDlg::CSettingsDlg(QWidget *parent, const QString &styleSheet)
+    : QDialog(parent), ui(std::make_unique<Ui::CSettingsDlg>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
     setStyleSheet(styleSheet);
     setWindowTitle(u"Settings"_s);
 }
 
+CSettingsDlg::~CSettingsDlg() = default;
+
 void CSettingsDlg::setOptions(const CalcOptions &options)
 {
-    checkBoxLP1->setChecked(options.LP1);
-    checkBoxLP2->setChecked(options.LP2);
-    checkBoxLP3->setChecked(options.LP3);
-    checkBoxNameDD->setChecked(options.NameDD);
-    checkBoxNameWD->setChecked(options.NameWD);
+    ui->checkBoxLP1->setChecked(options.LP1);
+    ui->checkBoxLP2->setChecked(options.LP2);
+    ui->checkBoxLP3->setChecked(options.LP3);
+    ui->checkBoxNameDD->setChecked(options.NameDD);
+    ui->checkBoxNameWD->setChecked(options.NameWD);
 }
 
 CalcOptions CSettingsDlg::options() const
 {
     CalcOptions o;
-    o.LP1 = checkBoxLP1->isChecked();
-    o.LP2 = checkBoxLP2->isChecked();
-    o.LP3 = checkBoxLP3->isChecked();
-    o.NameDD = checkBoxNameDD->isChecked();
-    o.NameWD = checkBoxNameWD->isChecked();
+    o.LP1 = ui->checkBoxLP1->isChecked();
+    o.LP2 = ui->checkBoxLP2->isChecked();
+    o.LP3 = ui->checkBoxLP3->isChecked();
+    o.NameDD = ui->checkBoxNameDD->isChecked();
+    o.NameWD = ui->checkBoxNameWD->isChecked();
     return o;
 }
 

@@ -83,6 +83,9 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
     setWindowTitle(u"Orlith Numerology 6"_s);
     inputPanelShown = false;
     loadPictures();
+    // The loader adds to the tables; a second window in one process (tests) must not
+    // double every reading.
+    clearReadings();
     loadReadings();
 
     createCalculators();
@@ -491,7 +494,7 @@ void CZONum::createInputPanel()
     nameButton->setStyleSheet(styles.nameButton);
     nameButton->setCursor(Qt::PointingHandCursor);
     nameButtonCaption = u"ENTER YOUR NAME"_s;
-    nameButton->setText(nameButtonCaption);
+    showNameCaption();
     connect(nameButton, &QPushButton::clicked, this, &CZONum::OnNameSel);
 }
 

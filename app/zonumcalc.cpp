@@ -99,6 +99,24 @@ bool toggleLetterMark(LetterMarks &fullMarks, LetterMarks &shortMarks, int row, 
     return true;
 }
 
+// Each line cut to the room a button gives it, so that a long name ends in an ellipsis
+// instead of running under the button's edge.
+QString elidedLines(const QString &text, QWidget *button, int room)
+{
+    button->ensurePolished();
+    const QFontMetrics metrics(button->font());
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines) {
+        const bool carriageReturn = line.endsWith(u'\r');
+        if (carriageReturn)
+            line.chop(1);
+        line = metrics.elidedText(line, Qt::ElideRight, room);
+        if (carriageReturn)
+            line += u'\r';
+    }
+    return lines.join(u'\n');
+}
+
 void showEngineMessage(QWidget *parent, const QString &message)
 {
     if (!message.isEmpty())
@@ -463,7 +481,7 @@ void CZONum::OnResData()
     analyzerDate->setDate(blankDate);
 
     nameButtonCaption = u"ENTER YOUR NAME"_s;
-    nameButton->setText(nameButtonCaption);
+    showNameCaption();
     forecastDate->setDate(QDate::currentDate());
     calendarPopout->captionLabel->clear();
     slotPNC(forecastDate->date());
@@ -474,7 +492,7 @@ void CZONum::OnResDataI()
 {
     OnResData();
     nameButtonCaption = u"APPLY"_s;
-    nameButton->setText(nameButtonCaption);
+    showNameCaption();
 }
 
 void CZONum::OnFinishedSU()
@@ -485,7 +503,7 @@ void CZONum::OnFinishedSU()
         OnOpenFile(true);
     }
     OnCalcNum();
-    nameButton->setText(nameButtonCaption);
+    showNameCaption();
     delete startScreen;
     startScreen = nullptr;
     placeWidgets(size());
@@ -497,12 +515,23 @@ void CZONum::refreshRecentButtons()
     for (int i = 0; i < int(recentButtons.size()); ++i) {
         QPushButton *button = recentButtons[size_t(i)];
         if (i < personHistory.size()) {
-            button->setText(caption(personHistory.at(i)));
+            const QString text = caption(personHistory.at(i));
+            const QString shown = elidedLines(text, button, button->width() - 12);
+            button->setText(shown);
+            button->setToolTip(shown == text ? QString() : text);
             button->show();
         } else {
             button->hide();
         }
     }
+}
+
+void CZONum::showNameCaption()
+{
+    // The button's right 50 pixels hold its picture.
+    const QString shown = elidedLines(nameButtonCaption, nameButton, nameButton->width() - 50 - 6);
+    nameButton->setText(shown);
+    nameButton->setToolTip(shown == nameButtonCaption ? QString() : nameButtonCaption);
 }
 
 void CZONum::OnRecentClicked()

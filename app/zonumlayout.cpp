@@ -325,7 +325,7 @@ void CZONum::OnNameSel()
     inputPanelAnimation->start();
     if (inputPanelAnimation->state() == QAbstractAnimation::Running)
         loop.exec();
-    nameButton->setText(nameButtonCaption);
+    showNameCaption();
 }
 
 void CZONum::slotGChart(int index)
