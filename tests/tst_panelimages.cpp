@@ -35,7 +35,7 @@ namespace {
 const QString referenceDir = QStringLiteral(ORLITH_TEST_DATA "/panels/");
 
 // Per channel, a pixel may be off by this much without counting as different ...
-constexpr int channelTolerance = 48;
+constexpr int channelTolerance = 24;
 // ... and this share of the pixels (at least 24) may differ by more.
 constexpr double differingShare = 0.002;
 

@@ -110,6 +110,8 @@ private slots:
 
     void expandOpensToTheLeft();
     void expandTurnsRoundMidSlide();
+    void expandDecidesByWidth_data();
+    void expandDecidesByWidth();
 
     void sharpPictures_data();
     void sharpPictures();
@@ -536,6 +538,30 @@ void TestPanels::expandTurnsRoundMidSlide()
     QCOMPARE(expand.animation->startValue().toRect(), midway);
     QCOMPARE(expand.animation->endValue().toRect(), QRect(800, 0, 13, 98));
     QTRY_COMPARE(expand.geometry(), QRect(800, 0, 13, 98));
+}
+
+void TestPanels::expandDecidesByWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("closed tab") << 13 << true;
+    QTest::newRow("just opening") << 29 << true;
+    QTest::newRow("opened a little") << 30 << false;
+    QTest::newRow("open") << 613 << false;
+}
+
+void TestPanels::expandDecidesByWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, opens);
+    QWidget window;
+    window.resize(1000, 300);
+    CExpandWidget expand(&window, 600, 200);
+    expand.anchorX = 800;
+    expand.setGeometry(800 + 13 - width, 0, width, 98);
+    expand.slotExpand();
+    QCOMPARE(expand.animation->startValue().toRect(), QRect(800 + 13 - width, 0, width, 98));
+    QCOMPARE(expand.animation->endValue().toRect().width(), opens ? 613 : 13);
 }
 
 void TestPanels::sharpPictures_data()
