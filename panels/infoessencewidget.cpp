@@ -90,8 +90,7 @@ void CInfoEssenceWidget::drawStrip(qreal devicePixelRatio)
 
 void CInfoEssenceWidget::paintEvent(QPaintEvent *)
 {
-    // The panel shows the essence sums and essences under the transits: they are what
-    // the transit letters add up to, and the panel has room for them (six rows).
+    // A window moved to a screen of another density gets a strip drawn for it.
     if (!qFuzzyCompare(essenceStrip.devicePixelRatio(), devicePixelRatioF()))
         drawStrip(devicePixelRatioF());
     QPainter painter(this);

@@ -32,6 +32,9 @@ public:
     static constexpr int stripWidth = 1800;
     static constexpr int stripHeight = 120;
     /// Rows the panel shows: ages, the three transits, the essence sums and essences.
+    /// The sums and essences are what the transit letters add up to, so they belong
+    /// under them, and the panel has room for all six rows; the count no longer follows
+    /// the number of row labels, which would cut them off.
     static constexpr int shownRows = 6;
 
 public slots:

@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Width of one letter column and the block pitch the mouse is tested against. Painted
-// blocks are three 16-pixel rows apart (48); the hit blocks stay 51 apart as they always
-// were, which still puts every row of a block under its own name.
+// blocks are three 16-pixel rows apart (48); the hit blocks and the highlight are 51
+// apart, which still puts every painted row of a block under its own name.
 constexpr int columnWidth = 9;
 constexpr int hitBlockPitch = 51;
 constexpr int highlightHeight = 47;

@@ -105,15 +105,14 @@ void TestImages::files_data()
         sharp.insert(name.lastIndexOf(u'.'), u"@2x"_s);
         QTest::newRow(qPrintable(sharp)) << sharp << 2 * width << 2 * height << tone;
     };
-    for (const char *button : {"savebut", "printbut", "resbut", "menubut", "infobut"}) {
-        const QString base = QString::fromLatin1(button);
-        withSharp(base + u".png"_s, 20, 20, Tone::Any);
-        withSharp(base + u"h.png"_s, 20, 20, Tone::Any);
-    }
-    for (const char *button : {"savebbut", "openbbut", "newbbut"}) {
-        const QString base = QString::fromLatin1(button);
-        withSharp(base + u".png"_s, 24, 24, Tone::Any);
-        withSharp(base + u"h.png"_s, 24, 24, Tone::Any);
+    const struct { const char *base; int size; } buttons[] = {
+        {"savebut", 20}, {"printbut", 20}, {"resbut", 20},   {"menubut", 20},
+        {"infobut", 20}, {"savebbut", 24}, {"openbbut", 24}, {"newbbut", 24},
+    };
+    for (const auto &button : buttons) {
+        const QString base = QString::fromLatin1(button.base);
+        withSharp(base + u".png"_s, button.size, button.size, Tone::Any);
+        withSharp(base + u"h.png"_s, button.size, button.size, Tone::Any);
     }
     withSharp(u"pselbut.png"_s, 200, 80, Tone::Dark);
     withSharp(u"pselbuth.png"_s, 200, 80, Tone::Dark);

@@ -453,8 +453,10 @@ QImage matrixPanel(int scale)
     under.setColorAt(0.5, kit::alpha(pal::gold, 0.75));
     under.setColorAt(1, kit::alpha(pal::gold, 0.15));
     p.fillRect(QRectF(0, 27, 600, 1), under);
-    for (const double x : {14.0, 586.0})
-        p.fillPath(kit::star(QPointF(x, 14), 5, 1.5, 4), kit::alpha(pal::gold, 0.7));
+    // The caption is written from x = 10: a green mark before it as on the title bars,
+    // the star ornament at the other end.
+    p.fillRect(QRectF(3, 7, 2, 14), pal::green);
+    p.fillPath(kit::star(QPointF(586, 14), 5, 1.5, 4), kit::alpha(pal::gold, 0.7));
 
     // The free corner left of the square carries a quiet mandala.
     p.save();

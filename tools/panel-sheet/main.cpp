@@ -168,6 +168,11 @@ public:
 constexpr int margin = 16;
 constexpr int gap = 10;
 
+int below(const QWidget *widget)
+{
+    return widget->y() + widget->height() + gap;
+}
+
 // List panels show only their rows; on the sheet they take just that height.
 int fitHeight(CInfoWidget *panel)
 {
@@ -278,21 +283,21 @@ int run(QApplication &app, const QCommandLineParser &parser)
     planes->titleLabel->setText(u"Planes of Expression"_s);
     planes->rowLabels = panelRows::planes();
     fillPlanesPanel(*planes, engine);
-    planes->move(wide, names->geometry().bottom() + 1 + gap);
+    planes->move(wide, below(names));
 
     // Forecast page: essence and calendar, the today box with its pop-out open.
     auto *essence = new CInfoEssenceWidget(pictures.wideBar, &sheet);
     essence->titleLabel->setText(u"Essence and Transit"_s);
     essence->rowLabels = panelRows::planes();
     fillEssencePanel(*essence, engine);
-    essence->move(wide, planes->geometry().bottom() + 1 + gap);
+    essence->move(wide, below(planes));
     auto *calendar = new CInfoCalendarWidget(pictures.wideBar, &sheet);
     calendar->titleLabel->setText(u"Personal numbers calendar"_s);
     calendar->rowLabels = panelRows::calendar();
     fillCalendarPanel(*calendar, engine);
-    calendar->move(wide, essence->geometry().bottom() + 1 + gap);
+    calendar->move(wide, below(essence));
 
-    y = qMax(listY, calendar->geometry().bottom() + 1 + gap) + gap;
+    y = qMax(listY, below(calendar)) + gap;
     sheet.caption(u"Today"_s, left, y);
     y += 22;
     auto *popOut = new CExpandWidget(&sheet, 600, 200);
@@ -318,16 +323,17 @@ int run(QApplication &app, const QCommandLineParser &parser)
     grid->titleLabel->setText(u"Psycho Matrix"_s);
     fillMatrixPanel(*grid, matrix);
     grid->move(left, y);
-    int right = grid->geometry().right();
-    int bottom = grid->geometry().bottom();
+    // Right and bottom edges, exclusive.
+    int right = grid->x() + grid->width();
+    int bottom = grid->y() + grid->height();
     if (withPartner) {
         auto *pair = new CInfoCompMatrWidget(pictures.matrix, &sheet);
         pair->titleLabel->setText(u"Psycho Matrix"_s);
         fillCompMatrixPanel(*pair, matrix, partnerMatrix);
-        pair->move(right + 1 + margin, y);
-        right = pair->geometry().right();
+        pair->move(right + margin, y);
+        right = pair->x() + pair->width();
         listY = y;
-        const int x = right + 1 + margin;
+        const int x = right + margin;
         const auto column = [&](const QString &title, const QStringList &labels, const QStringList &values) {
             CInfoWidget *panel = listPanel(&sheet, pictures, title, labels, values, true, x, listY);
             listY += panel->height() + gap;
@@ -336,10 +342,10 @@ int run(QApplication &app, const QCommandLineParser &parser)
         column(u"Family stability"_s, panelRows::familyStability(), familyStabilityValues(comp));
         column(u"Compatibility details"_s, panelRows::compatibilityDetails(),
                compatibilityDetailsValues(comp));
-        right = x + 199;
+        right = x + 200;
         bottom = qMax(bottom, listY);
     }
-    y = bottom + 1 + gap + gap;
+    y = bottom + gap + gap;
 
     // The input panel's grid, interactive, with the mouse over the short name's first
     // letter.
@@ -382,10 +388,6 @@ int main(int argc, char **argv)
         say(u"panel-sheet: "_s + parser.errorText());
         return 2;
     }
-    if (parser.isSet(u"help"_s)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
     // The density must be known before the application starts.
     if (parser.isSet(u"scale"_s)) {
         bool ok = false;
@@ -399,6 +401,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (parser.isSet(u"help"_s)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
     try {
         return run(app, parser);
     } catch (const UsageError &e) {
