@@ -81,7 +81,7 @@ int CNumerology::letterValue(QChar ch) const
     if (chaldean)
         return chaldeanValues[index];
     // K and V keep their master values 11 and 22 unless reduced to a digit.
-    if ((index == 10 || index == 21) && !calcOptions().NameDD)
+    if ((index == 10 || index == 21) && !options.NameDD)
         return index + 1;
     return pythagoreanValues[index];
 }
@@ -303,9 +303,16 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
                                  const LetterMarks &shortMarks, bool chaldeanSystem, const QDate &birth,
                                  const QDate &forecast, bool computeOnly)
 {
-    const CalcOptions &options = calcOptions();
+    return calculateChart(fullName, shortName, fullMarks, shortMarks, chaldeanSystem, birth, forecast, computeOnly,
+                          calcOptions());
+}
 
+bool CNumerology::calculateChart(const QString &fullName, const QString &shortName, const LetterMarks &fullMarks,
+                                 const LetterMarks &shortMarks, bool chaldeanSystem, const QDate &birth,
+                                 const QDate &forecast, bool computeOnly, const CalcOptions &calculationOptions)
+{
     // 1. inputs
+    options = calculationOptions;
     chaldean = chaldeanSystem;
     fullNameUpper = fullName.toUpper();
     shortNameUpper = shortName.toUpper();

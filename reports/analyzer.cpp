@@ -7,6 +7,12 @@ using namespace Qt::StringLiterals;
 
 bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date)
 {
+    return calculateAnalyzer(text, date, calcOptions());
+}
+
+bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date, const CalcOptions &calculationOptions)
+{
+    options = calculationOptions;
     fullNameUpper = text.toUpper();
     resetChart();
     birthDate = date;

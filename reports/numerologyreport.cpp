@@ -1,6 +1,5 @@
 // The numerology report, written as the last step of the main calculation.
 
-#include "engine/calcoptions.h"
 #include "engine/numerology.h"
 #include "readings.h"
 
@@ -60,7 +59,7 @@ QString boldMasterNumbers(const QString &html, qsizetype from)
 
 void CNumerology::buildNumerologyReport()
 {
-    const bool masterLetters = !chaldean && !calcOptions().NameDD;
+    const bool masterLetters = !chaldean && !options.NameDD;
 
     beginReport(u"Orlith Numerology Report"_s);
     const qsizetype headEnd = reportHtml.size();

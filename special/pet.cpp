@@ -50,7 +50,14 @@ int dateCode(const QDate &date)
 bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
                                const QDate &forecast)
 {
+    return calculatePet(petName, ownerText, petBirthDate, forecast, calcOptions());
+}
+
+bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
+                               const QDate &forecast, const CalcOptions &calculationOptions)
+{
     Q_UNUSED(ownerText)
+    options = calculationOptions;
     fullNameUpper = petName.toUpper();
     resetChart();
     errorMessage.clear();

@@ -43,8 +43,8 @@ private slots:
         QFETCH(bool, chaldean);
         QFETCH(bool, nameDD);
         QFETCH(int, expected);
-        calcOptions().NameDD = nameDD;
         CNumerology engine;
+        engine.options.NameDD = nameDD;
         engine.chaldean = chaldean;
         QCOMPARE(engine.letterValue(ch), expected);
     }
