@@ -1,6 +1,7 @@
 // The free-text analyzer: a name number for any text and a date number for a date.
 
 #include "engine/numerology.h"
+#include "engine/textnormalize.h"
 #include "readings.h"
 
 using namespace Qt::StringLiterals;
@@ -13,7 +14,7 @@ bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date)
 bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date, const CalcOptions &calculationOptions)
 {
     options = calculationOptions;
-    fullNameUpper = text.toUpper();
+    fullNameUpper = cutText(text).toUpper();
     resetChart();
     birthDate = date;
 

@@ -109,7 +109,7 @@ bool toggleMark(LetterMarks &marks, int index)
 bool calculatePetPage(CNumerology &petEngine, const QString &typedName, const QDate &petBirthDate,
                       const QDate &forecastDate, const CalcOptions &options)
 {
-    const QString name = stripAccents(typedName);
+    const QString name = stripAccents(dropControls(cutText(typedName)));
     if (name.isEmpty()) {
         petEngine.resetChart();
         return false;

@@ -66,7 +66,8 @@ LetterMarks marksFromLines(const QString &vowelLine, const QString &consonantLin
 /// outside the list stay as they are. Returns whether a mark changed.
 bool toggleMark(LetterMarks &marks, int index);
 
-/// The pet page: the name loses its accents and is cut like a person's name. An empty
+/// The pet page: the name is cut like a person's name and loses its accents and control
+/// characters; commas and spacing stay as typed. An empty
 /// name resets the engine and returns false; otherwise the result of calculatePet.
 bool calculatePetPage(CNumerology &petEngine, const QString &typedName, const QDate &petBirthDate,
                       const QDate &forecastDate, const CalcOptions &options);

@@ -1,6 +1,7 @@
 // The pet report: a name number, a birthday code and a forecast code for one day.
 
 #include "engine/numerology.h"
+#include "engine/textnormalize.h"
 #include "reports/readings.h"
 
 using namespace Qt::StringLiterals;
@@ -58,7 +59,7 @@ bool CNumerology::calculatePet(const QString &petName, const QString &ownerText,
 {
     Q_UNUSED(ownerText)
     options = calculationOptions;
-    fullNameUpper = petName.toUpper();
+    fullNameUpper = cutText(petName).toUpper();
     resetChart();
     errorMessage.clear();
     // A rejected name must not show the forecast code of an earlier pet.

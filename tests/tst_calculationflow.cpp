@@ -338,6 +338,9 @@ private slots:
         // Accents go, the double blank stays: an empty word between LEE and G.
         QTest::newRow("accents stripped only") << u"L\u00E9e  G"_s << true << u"=4/13+0+7=11=2"_s;
         QTest::newRow("empty name") << QString() << false << QString();
+        // Cut to 300 characters like a person's name: 300 x 6 = 1800.
+        QTest::newRow("long name is cut") << QString(1667, u'X') << true << u"=9/1800=9"_s;
+        QTest::newRow("a tab separates words") << u"\u202ERex\tMax\u0000"_s << true << u"=2/20+11=13=4"_s;
         QTest::newRow("blank name is rejected by the engine") << u"  "_s << false << u"=0+0+0=0"_s;
     }
     void petPage()
