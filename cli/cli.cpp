@@ -90,13 +90,15 @@ PersonInput personInput(const Params &params, const QString &prefix)
     p.chaldean = hasFlag(params, u"chaldean"_s);
     p.fullMarks = marksValue(params, prefix + u"marks-full"_s);
     p.shortMarks = marksValue(params, prefix + u"marks-short"_s);
+    p.options = optionsValue(params);
     return p;
 }
 
 bool calculatePerson(CNumerology &engine, const PersonInput &person, bool computeOnly)
 {
     return engine.calculateChart(person.fullName, person.shortName, person.fullMarks, person.shortMarks,
-                                 person.chaldean, person.birthDate, person.forecastDate, computeOnly);
+                                 person.chaldean, person.birthDate, person.forecastDate, computeOnly,
+                                 person.options);
 }
 
 QJsonArray toJsonArray(const QList<int> &values)

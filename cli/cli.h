@@ -81,6 +81,7 @@ struct PersonInput
     bool chaldean = false;
     LetterMarks fullMarks;
     LetterMarks shortMarks;
+    CalcOptions options;
 };
 PersonInput personInput(const Params &params, const QString &prefix = {});
 

@@ -95,7 +95,6 @@ void writeNumbers(const CNumerology &e, JsonWriter &w)
 bool runNumbers(const Params &params, JsonWriter &w)
 {
     const PersonInput person = personInput(params);
-    calcOptions() = optionsValue(params);
     thread_local CNumerology engine;
     // The names are validated as in the window; the report itself is never printed here.
     engine.reportWanted = false;
@@ -129,12 +128,12 @@ QJsonObject runAnalyze(const Params &params)
 {
     const QString text = analyzerText(params);
     const QDate date = analyzerDate(params);
-    calcOptions() = optionsValue(params);
+    const CalcOptions options = optionsValue(params);
     if (text.isEmpty())
         return invalid(analyzerEmpty);
     static CNumerology engine;
     engine.resetChart();
-    engine.calculateAnalyzer(text, date);
+    engine.calculateAnalyzer(text, date, options);
     QJsonObject o;
     o.insert(u"lifePath"_s, engine.lifePath);
     o.insert(u"lifePathText"_s, engine.lifePathText);
@@ -163,7 +162,6 @@ QJsonObject runReport(const Params &params)
         throw UsageError{u"--kind must be one of: "_s + QStringList(reportKinds().keys()).join(u", "_s)};
     if (!hasFlag(params, u"out"_s))
         throw UsageError{u"missing --out FILE.html"_s};
-    calcOptions() = optionsValue(params);
     loadReadingsFor(params);
     QString error;
     const QString html = (*builder)(params, error);
@@ -231,7 +229,7 @@ QString analyzerReport(const Params &params, QString &error)
     }
     CNumerology engine;
     engine.imagesBase = reportImagesDir();
-    engine.calculateAnalyzer(text, analyzerDate(params));
+    engine.calculateAnalyzer(text, analyzerDate(params), optionsValue(params));
     return engine.reportHtml;
 }
 

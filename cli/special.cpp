@@ -78,7 +78,6 @@ QString calculateCouple(Couple &c, const Params &params)
     const PersonInput person = personInput(params);
     const PersonInput partner = personInput(params, u"partner-"_s);
     const bool female = isFemale(params);
-    calcOptions() = optionsValue(params);
     if (!calculatePerson(c.personEngine, person))
         return c.personEngine.errorMessage;
     c.personMatrix.calculateMatrix(person.fullName, person.birthDate);
@@ -117,12 +116,11 @@ bool calculatePetOf(CNumerology &engine, const Params &params)
     const QString name = stripAccents(textValue(params, u"name"_s));
     const QDate birth = dateValue(params, u"birth"_s, true);
     const QDate forecast = dateValue(params, u"forecast"_s, false, QDate::currentDate());
-    return engine.calculatePet(name, QString(), birth, forecast);
+    return engine.calculatePet(name, QString(), birth, forecast, optionsValue(params));
 }
 
 QJsonObject runPet(const Params &params)
 {
-    calcOptions() = optionsValue(params);
     CNumerology engine;
     const bool valid = calculatePetOf(engine, params);
     // A rejected name still leaves its derivation texts, as the pet page would show them.
@@ -166,11 +164,10 @@ QList<Flag> celebritiesFlags()
 QString calculateCelebritiesOf(CNumerology &celebEngine, const Params &params)
 {
     const PersonInput person = personInput(params);
-    calcOptions() = optionsValue(params);
     CNumerology personEngine;
     if (!calculatePerson(personEngine, person, false))
         return personEngine.errorMessage;
-    celebEngine.calculateCelebrities(person.fullName, person.birthDate, person.chaldean);
+    celebEngine.calculateCelebrities(person.fullName, person.birthDate, person.chaldean, person.options);
     return {};
 }
 

@@ -1,3 +1,7 @@
 #include "calcoptions.h"
 
-thread_local CalcOptions g_calcOptions;
+CalcOptions &calcOptions()
+{
+    static CalcOptions options;
+    return options;
+}

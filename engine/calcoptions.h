@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-/// The five process-wide calculation switches, one byte each, in the order they are
-/// stored in the configuration file: LP1, LP2, LP3, NameWD, NameDD.
+/// The five calculation switches, one byte each, in the order they are stored in the
+/// configuration file: LP1, LP2, LP3, NameWD, NameDD.
 struct CalcOptions
 {
     quint8 LP1 = 1;    ///< life path from the reduced day, month and year
@@ -16,12 +16,8 @@ struct CalcOptions
     friend bool operator==(const CalcOptions &, const CalcOptions &) = default;
 };
 
-// One set per thread: the program calculates on its GUI thread only, so there it is
-// the process-wide set; batch workers of the command-line tool each keep their own.
-extern thread_local CalcOptions g_calcOptions;
-
-/// The options every calculation reads.
-inline CalcOptions &calcOptions()
-{
-    return g_calcOptions;
-}
+/// The program's option set: the settings dialog and the configuration file change it.
+/// A calculation copies it once at its start (or takes a set from its caller) and never
+/// reads it again, so changing it never affects a calculation under way. Only the thread
+/// that owns the window may change it.
+CalcOptions &calcOptions();

@@ -2,8 +2,11 @@
 
 #include "calcoptions.h"
 
+#include "textnormalize.h"
+
 #include <QStringList>
 #include <cstdlib>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -81,25 +84,30 @@ int CNumerology::letterValue(QChar ch) const
     if (chaldean)
         return chaldeanValues[index];
     // K and V keep their master values 11 and 22 unless reduced to a digit.
-    if ((index == 10 || index == 21) && !calcOptions().NameDD)
+    if ((index == 10 || index == 21) && !options.NameDD)
         return index + 1;
     return pythagoreanValues[index];
 }
 
 int CNumerology::letterSum(QStringView text) const
 {
-    int sum = 0;
+    // Calculations keep at most maxTextLength characters of a name, far below the int
+    // range; a longer text given here directly saturates instead of overflowing.
+    qint64 sum = 0;
     for (const QChar ch : text)
         sum += letterValue(ch);
-    return sum;
+    return int(std::min<qint64>(sum, std::numeric_limits<int>::max()));
 }
 
 int CNumerology::digitSum(int n)
 {
     if ((n >= 0 && n <= 9) || isMaster(n))
         return n;
-    // Only the four low digits count: every sum that occurs stays below 10000.
-    return (n / 1000 % 10) + (n / 100 % 10) + (n / 10 % 10) + (n % 10);
+    // Every digit counts: the raw date sum of a birth year near 10000 has five digits.
+    int sum = 0;
+    for (; n != 0; n /= 10)
+        sum += n % 10;
+    return sum;
 }
 
 int CNumerology::reduceKeepMaster(int n)
@@ -213,6 +221,8 @@ QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const L
             }
             if ((vowels && kind > 0) || (!vowels && kind < 0))
                 sum += letterValue(word.at(j));
+            if (isSurrogatePairAt(word, j))
+                ++j; // one position for the whole character
         }
         sums.append(sum);
         ++g; // the separator
@@ -250,9 +260,9 @@ void CNumerology::valueLines(const QString &name, const LetterMarks &marks, QStr
     consonants.clear();
     vowels.reserve(name.size());
     consonants.reserve(name.size());
-    for (qsizetype k = 0; k < name.size(); ++k) {
+    for (qsizetype k = 0, position = 0; k < name.size(); ++k, ++position) {
         int kind;
-        const int mark = k < marks.size() ? marks.at(k) : 0;
+        const int mark = position < marks.size() ? marks.at(position) : 0;
         if (mark == 1)
             kind = 1;
         else if (mark == 2)
@@ -262,6 +272,8 @@ void CNumerology::valueLines(const QString &name, const LetterMarks &marks, QStr
         const QChar digit = QChar(u'0' + reduceToDigit(letterValue(name.at(k))));
         vowels += kind > 0 ? digit : QChar(u' ');
         consonants += kind < 0 ? digit : QChar(u' ');
+        if (isSurrogatePairAt(name, k))
+            ++k;
     }
 }
 
@@ -303,12 +315,20 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
                                  const LetterMarks &shortMarks, bool chaldeanSystem, const QDate &birth,
                                  const QDate &forecast, bool computeOnly)
 {
-    const CalcOptions &options = calcOptions();
+    return calculateChart(fullName, shortName, fullMarks, shortMarks, chaldeanSystem, birth, forecast, computeOnly,
+                          calcOptions());
+}
 
+bool CNumerology::calculateChart(const QString &fullName, const QString &shortName, const LetterMarks &fullMarks,
+                                 const LetterMarks &shortMarks, bool chaldeanSystem, const QDate &birth,
+                                 const QDate &forecast, bool computeOnly, const CalcOptions &calculationOptions)
+{
     // 1. inputs
+    options = calculationOptions;
     chaldean = chaldeanSystem;
-    fullNameUpper = fullName.toUpper();
-    shortNameUpper = shortName.toUpper();
+    // Names are cut as typing cuts them, so no sum below can leave the int range.
+    fullNameUpper = cutText(fullName).toUpper();
+    shortNameUpper = cutText(shortName).toUpper();
     resetChart();
     errorMessage.clear();
     birthDate = birth;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/calcoptions.h"
 #include "reports/reportframe.h"
 
 #include <QDate>
@@ -36,23 +37,35 @@ public:
     QList<int> wordSumsOfKind(const QString &name, bool vowels) const { return wordSumsOfKind(name, vowels, {}); }
 
     // --- calculations -----------------------------------------------------------------
+    // Every calculation comes in two forms: one that copies the program's option set
+    // (calcOptions()) at its start, and one that takes the set from its caller. Either
+    // way the calculation reads only its own copy, kept in `options`.
+
     /// The main calculation. Returns false when the names are rejected; the message is
     /// then in errorMessage. With computeOnly the names are not validated and no report
     /// is built.
     bool calculateChart(const QString &fullName, const QString &shortName, const LetterMarks &fullMarks,
                         const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate,
                         const QDate &forecastDate, bool computeOnly);
+    bool calculateChart(const QString &fullName, const QString &shortName, const LetterMarks &fullMarks,
+                        const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate,
+                        const QDate &forecastDate, bool computeOnly, const CalcOptions &calculationOptions);
     void resetChart();
 
     /// The free-text analyzer: name number of the text, date number of the date, report.
     bool calculateAnalyzer(const QString &text, const QDate &date);
+    bool calculateAnalyzer(const QString &text, const QDate &date, const CalcOptions &calculationOptions);
     /// Celebrities sharing the person's life path, birth day or expression number.
     bool calculateCelebrities(const QString &fullName, const QDate &birthDate, bool chaldean);
+    bool calculateCelebrities(const QString &fullName, const QDate &birthDate, bool chaldean,
+                              const CalcOptions &calculationOptions);
     /// Record indexes of the last celebrities calculation, in database order.
     QList<int> lifePathCelebrities, birthDayCelebrities, expressionCelebrities;
     /// Pet numbers and report. Returns false for a name without any value.
     bool calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
                       const QDate &forecastDate);
+    bool calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
+                      const QDate &forecastDate, const CalcOptions &calculationOptions);
 
     /// Personal year, month and day of a date for this person (after a calculation).
     int personalYearOf(int year) const;
@@ -65,6 +78,8 @@ public:
     bool reportWanted = true;
 
     // --- inputs -----------------------------------------------------------------------
+    /// The option set of the last calculation; letterValue and the report read it.
+    CalcOptions options;
     bool chaldean = false;
     QString fullNameUpper;
     QString shortNameUpper;

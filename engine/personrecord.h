@@ -3,6 +3,7 @@
 #include "engine/numerology.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 /// The input of one full calculation, and one entry of the recent-persons list. Texts
@@ -36,3 +37,11 @@ struct PersonRecord
 
     friend bool operator==(const PersonRecord &, const PersonRecord &) = default;
 };
+
+/// How many persons the recent list keeps once it is full.
+constexpr qsizetype personHistoryLimit = 8;
+
+/// Puts a calculated person at the front of the recent list: an entry for the same
+/// person moves to the front; otherwise a full list (8 or more) loses its last entry.
+/// A longer list read from a file keeps its length.
+void recordInHistory(QList<PersonRecord> &history, const PersonRecord &record);

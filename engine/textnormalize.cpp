@@ -4,6 +4,30 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+bool isBidiFormatting(char16_t u)
+{
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+bool breaksLikeASpace(QChar ch)
+{
+    return ch.isSpace() && (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
+                            || ch.category() == QChar::Separator_Paragraph);
+}
+
+} // namespace
+
+QString cutText(const QString &text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    if (length > 0 && isSurrogatePairAt(text, length - 1))
+        --length;
+    return text.left(length);
+}
+
 QString stripAccents(const QString &text)
 {
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
@@ -17,11 +41,43 @@ QString stripAccents(const QString &text)
     return out;
 }
 
+QString dropControls(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = text.at(i);
+        if (isSurrogatePairAt(text, i)) {
+            out.append(ch);
+            out.append(text.at(++i));
+        } else if (breaksLikeASpace(ch)) {
+            out.append(u' ');
+        } else if (!ch.isSurrogate() && ch.category() != QChar::Other_Control && !isBidiFormatting(ch.unicode())) {
+            out.append(ch);
+        }
+    }
+    return out;
+}
+
 QString normalizeText(const QString &text)
 {
-    QString s = stripAccents(text.left(300));
+    QString s = stripAccents(dropControls(cutText(text)));
     s.remove(u',');
     return s.split(u' ', Qt::SkipEmptyParts).join(u' ');
+}
+
+QStringList characterCells(QStringView text)
+{
+    QStringList cells;
+    cells.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = isSurrogatePairAt(text, i);
+        cells.append(text.mid(i, pair ? 2 : 1).toString());
+        if (pair)
+            ++i;
+    }
+    return cells;
 }
 
 QString defaultShortName(const QString &normalizedShort, const QString &normalizedFull)

@@ -1,13 +1,20 @@
 // The free-text analyzer: a name number for any text and a date number for a date.
 
 #include "engine/numerology.h"
+#include "engine/textnormalize.h"
 #include "readings.h"
 
 using namespace Qt::StringLiterals;
 
 bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date)
 {
-    fullNameUpper = text.toUpper();
+    return calculateAnalyzer(text, date, calcOptions());
+}
+
+bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date, const CalcOptions &calculationOptions)
+{
+    options = calculationOptions;
+    fullNameUpper = cutText(text).toUpper();
     resetChart();
     birthDate = date;
 

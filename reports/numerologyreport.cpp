@@ -1,7 +1,7 @@
 // The numerology report, written as the last step of the main calculation.
 
-#include "engine/calcoptions.h"
 #include "engine/numerology.h"
+#include "engine/textnormalize.h"
 #include "readings.h"
 
 #include <QLocale>
@@ -60,7 +60,7 @@ QString boldMasterNumbers(const QString &html, qsizetype from)
 
 void CNumerology::buildNumerologyReport()
 {
-    const bool masterLetters = !chaldean && !calcOptions().NameDD;
+    const bool masterLetters = !chaldean && !options.NameDD;
 
     beginReport(u"Orlith Numerology Report"_s);
     const qsizetype headEnd = reportHtml.size();
@@ -101,12 +101,15 @@ void CNumerology::buildNumerologyReport()
     const auto nameTable = [&](const QString &caption, const QString &name, const QString &vowels,
                                const QString &consonants, const QString &vowelWords, const QString &letterWords,
                                const QString &consonantWords) {
-        QString t = u"<table border=\"0\" cellspacing=\"3\"><tr><td colspan=\""_s + num(int(name.size()) + 1)
+        // One cell per character: a character outside the BMP is one cell, as it is one
+        // position of the value lines.
+        const QStringList letters = characterCells(name);
+        QString t = u"<table border=\"0\" cellspacing=\"3\"><tr><td colspan=\""_s + num(int(letters.size()) + 1)
                     + u"\"><b>"_s + caption + u"</b></td></tr>\r\n"_s;
         const auto valueRow = [&](const QString &values, const QString &words) {
             t += u"<tr>"_s;
             for (qsizetype k = 0; k < values.size(); ++k) {
-                const QChar letter = k < name.size() ? name.at(k) : QChar();
+                const QChar letter = k < letters.size() ? letters.at(k).front() : QChar();
                 const bool master = letter == u'K' || letter == u'V';
                 QString content(values.at(k));
                 // The single-digit line cannot hold the master value the letter keeps.
@@ -118,8 +121,8 @@ void CNumerology::buildNumerologyReport()
         };
         valueRow(vowels, vowelWords);
         t += u"<tr>"_s;
-        for (const QChar letter : name)
-            t += cell(htmlEscape(QString(letter)), letter == u'K' || letter == u'V');
+        for (const QString &letter : letters)
+            t += cell(htmlEscape(letter), letter == u"K"_s || letter == u"V"_s);
         t += u"<td>"_s + letterWords + u"</td></tr>\r\n"_s;
         valueRow(consonants, consonantWords);
         t += u"<tr><td><p></p></td></tr></table><p></p>\r\n"_s;

@@ -57,6 +57,25 @@ int leadingNumber(QStringView text)
     return ok ? value : 0;
 }
 
+// "d.m.y" packed as year * 65536 + month * 256 + day. A part that is not a number or
+// does not fit its place (a year beyond 32767 would overflow the packing) leaves the
+// date unset.
+int packedDateOf(const QString &line)
+{
+    const QStringList parts = line.split(u'.', Qt::SkipEmptyParts);
+    if (parts.size() != 3)
+        return 0;
+    const int limits[3] = {255, 255, 32767};
+    int values[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        values[i] = parts.at(i).toInt(&ok);
+        if (!ok || values[i] < 0 || values[i] > limits[i])
+            return 0;
+    }
+    return values[2] * 65536 + values[1] * 256 + values[0];
+}
+
 void feedCelebrity(CelebrityRecord &record, const QString &line)
 {
     bool ok = false;
@@ -76,11 +95,8 @@ void feedCelebrity(CelebrityRecord &record, const QString &line)
         record.secondText = line;
         return;
     }
-    if (record.packedDate == 0) {
-        const QStringList parts = line.split(u'.', Qt::SkipEmptyParts);
-        if (parts.size() == 3)
-            record.packedDate = parts.at(2).toInt() * 65536 + parts.at(1).toInt() * 256 + parts.at(0).toInt();
-    }
+    if (record.packedDate == 0)
+        record.packedDate = packedDateOf(line);
 }
 
 } // namespace

@@ -49,7 +49,10 @@ void CReportFrame::addParagraph(const QString &text)
 
 void CReportFrame::setSectionImage(const QString &file)
 {
-    imagePrefix = u"<img src=\""_s + imagesBase + file + u"\" style=\"margin-right: 8px;\" align=\"left\" />"_s;
+    // The folder is the program's: a quote or an ampersand in its path must not end the
+    // attribute early.
+    imagePrefix = u"<img src=\""_s + htmlEscape(imagesBase + file)
+                  + u"\" style=\"margin-right: 8px;\" align=\"left\" />"_s;
 }
 
 void CReportFrame::openBlock()

@@ -30,10 +30,16 @@ QString celebrityHeading(const CelebrityRecord &r)
 
 bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem)
 {
+    return calculateCelebrities(fullName, birth, chaldeanSystem, calcOptions());
+}
+
+bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem,
+                                       const CalcOptions &calculationOptions)
+{
     // The life path and birthday come from the main calculation itself, so they follow
     // the life-path options exactly as on the numerology page. Nothing is validated here:
     // the caller only asks for celebrities after the person's names were accepted.
-    calculateChart(fullName, fullName, {}, {}, chaldeanSystem, birth, birth, true);
+    calculateChart(fullName, fullName, {}, {}, chaldeanSystem, birth, birth, true, calculationOptions);
 
     // The expression number always adds reduced words: the stored celebrity numbers are
     // made that way, whatever NameWD says.

@@ -1,6 +1,7 @@
 // The pet report: a name number, a birthday code and a forecast code for one day.
 
 #include "engine/numerology.h"
+#include "engine/textnormalize.h"
 #include "reports/readings.h"
 
 using namespace Qt::StringLiterals;
@@ -50,8 +51,15 @@ int dateCode(const QDate &date)
 bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
                                const QDate &forecast)
 {
+    return calculatePet(petName, ownerText, petBirthDate, forecast, calcOptions());
+}
+
+bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
+                               const QDate &forecast, const CalcOptions &calculationOptions)
+{
     Q_UNUSED(ownerText)
-    fullNameUpper = petName.toUpper();
+    options = calculationOptions;
+    fullNameUpper = cutText(petName).toUpper();
     resetChart();
     errorMessage.clear();
     // A rejected name must not show the forecast code of an earlier pet.

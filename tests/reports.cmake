@@ -8,3 +8,4 @@ target_compile_definitions(tst_numerologyreport PRIVATE
 add_dependencies(tst_numerologyreport golden_fixture)
 orlith_add_test(tst_shippeddata SOURCES tst_shippeddata.cpp LIBS orlith_core)
 add_dependencies(tst_shippeddata eng_dat)
+orlith_add_test(tst_preparehtml SOURCES tst_preparehtml.cpp LIBS orlith_core)

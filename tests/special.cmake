@@ -10,3 +10,4 @@ foreach(test tst_psychomatrix tst_compatibility tst_celebrities tst_petreport ts
   add_dependencies(${test} special_readings)
 endforeach()
 add_dependencies(tst_specialcli orlith-cli eng_dat)
+orlith_add_test(tst_calculationflow SOURCES tst_calculationflow.cpp LIBS orlith_core)

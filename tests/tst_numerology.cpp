@@ -51,6 +51,9 @@ private slots:
                                           << u"13 (4)"_s << QList<int>{13};
         QTest::newRow("day 14 is a debt") << QDate(1985, 6, 14) << u"10011"_s << 7 << 16 << u"5+6+5=16=7"_s
                                           << u"14 (5)"_s << QList<int>{14, 16};
+        // The raw sum 10042 has five digits; all of them count.
+        QTest::newRow("LP2 alone, year 9999") << QDate(9999, 12, 31) << u"01011"_s << 7 << 10042 << u"10042=7"_s
+                                              << u"31 (4)"_s << QList<int>{};
         // 1955 reduces to 2 directly; the raw sum 1960 passes 16 on its way to 7.
         QTest::newRow("16 met by an unchosen candidate") << QDate(1955, 1, 4) << u"11011"_s << 7 << 7
                                                          << u"4+1+2=7"_s << u"4"_s << QList<int>{16};
@@ -290,6 +293,21 @@ private slots:
         QCOMPARE(e.consonantValuesLine, u"4   "_s);
         QCOMPARE(e.heartDesireText, u"9"_s);
         QCOMPARE(e.minorHeartDesireText, u"2"_s);
+    }
+
+    void characterOutsideBmpIsOnePosition()
+    {
+        CNumerology e;
+        // Positions: A N N _ (emoji) _ L E E; the mark at 6 forces the L to be a vowel.
+        const QString name = u"ANN \U0001F600 LEE"_s;
+        QVERIFY(e.calculateChart(name, u"ANN LEE"_s, {0, 0, 0, 0, 0, 0, 1}, {}, false, QDate(1990, 1, 1),
+                                 QDate(2020, 1, 1), false));
+        QCOMPARE(e.vowelValuesLine, u"1     355"_s);
+        QCOMPARE(e.consonantValuesLine, u" 55      "_s);
+        QCOMPARE(e.heartDesireWordsText, u"=1+0+4/13=5"_s);
+        // The report's letter table has one cell for the emoji.
+        QVERIFY(e.reportHtml.contains(u"<td colspan=\"10\"><b>Full name</b>"_s));
+        QVERIFY(e.reportHtml.contains(u"<td> </td><td>\U0001F600</td><td> </td><td>L</td>"_s));
     }
 
     void resetKeepsOtherResults()

@@ -136,6 +136,26 @@ private slots:
         QCOMPARE(celebrityRecord(300).firstText, QString());
     }
 
+    void celebrityDates_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("packed");
+        QTest::newRow("day.month.year") << u"4.7.1950"_s << 1950 * 65536 + 7 * 256 + 4;
+        QTest::newRow("largest year that packs") << u"31.12.32767"_s << 32767 * 65536 + 12 * 256 + 31;
+        QTest::newRow("year beyond the packing") << u"1.1.40000"_s << 0;
+        QTest::newRow("month beyond its byte") << u"1.300.1950"_s << 0;
+        QTest::newRow("negative day") << u"-1.1.1950"_s << 0;
+        QTest::newRow("not a number") << u"x.1.1950"_s << 0;
+        QTest::newRow("two parts") << u"1.1950"_s << 0;
+    }
+    void celebrityDates()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, packed);
+        load({u"#60100"_s, u"1"_s, u"2"_s, u"3"_s, u"Name"_s, u"About"_s, line});
+        QCOMPARE(celebrityRecord(0).packedDate, packed);
+    }
+
     void missingFileLeavesTablesEmpty()
     {
         load({u"#10101"_s, u"text"_s});

@@ -43,8 +43,8 @@ private slots:
         QFETCH(bool, chaldean);
         QFETCH(bool, nameDD);
         QFETCH(int, expected);
-        calcOptions().NameDD = nameDD;
         CNumerology engine;
+        engine.options.NameDD = nameDD;
         engine.chaldean = chaldean;
         QCOMPARE(engine.letterValue(ch), expected);
     }
@@ -64,8 +64,9 @@ private slots:
         QTest::newRow("22 kept") << 22 << 22 << 4;
         QTest::newRow("digit 7") << 7 << 7 << 7;
         QTest::newRow("2029 -> 13 -> 4") << 2029 << 4 << 4;
-        QTest::newRow("only four digits count") << 10042 << 6 << 6;
-        QTest::newRow("10000 -> 0") << 10000 << 0 << 0;
+        QTest::newRow("every digit counts: 10042 -> 7") << 10042 << 7 << 7;
+        QTest::newRow("10000 -> 1") << 10000 << 1 << 1;
+        QTest::newRow("largest int -> 46 -> 10 -> 1") << 2147483647 << 1 << 1;
     }
     void reductions()
     {

@@ -25,6 +25,16 @@ private slots:
                                              << u"Renee"_s;
         QTest::newRow("only commas and spaces") << u" , ,, "_s << QString() << QString() << QString();
         QTest::newRow("combining mark written apart") << u"Jose\u0301"_s << QString() << u"Jose"_s << u"Jose"_s;
+        QTest::newRow("tab and line break separate words")
+            << u"Ann\tMarie\r\nLee"_s << QString() << u"Ann Marie Lee"_s << u"Ann Lee"_s;
+        QTest::newRow("other control characters dropped") << u"A\u0007nn\u0000 Lee\u007F"_s << QString()
+                                                          << u"Ann Lee"_s << u"Ann Lee"_s;
+        QTest::newRow("bidirectional overrides dropped")
+            << u"\u202EAnn\u202C \u2067Lee\u2069\u200F"_s << u"\u202DAnn"_s << u"Ann Lee"_s << u"Ann"_s;
+        QTest::newRow("half of a surrogate pair dropped")
+            << (u"Ann"_s + QChar(0xD83D) + u" Lee"_s + QChar(0xDE00)) << QString() << u"Ann Lee"_s << u"Ann Lee"_s;
+        QTest::newRow("a character outside the BMP is kept") << u"Ann \U0001F600 Lee"_s << QString()
+                                                             << u"Ann \U0001F600 Lee"_s << u"Ann Lee"_s;
     }
     void normalize()
     {
@@ -45,6 +55,10 @@ private slots:
         QCOMPARE(normalized, QString(150, u'A') + u' ' + QString(149, u'B'));
         // The cut comes before the accents are stripped: 300 typed characters at most.
         QCOMPARE(normalizeText(QString(400, QChar(0x00E9))), QString(300, u'e'));
+        // A character is never cut in half.
+        QCOMPARE(cutText(QString(299, u'A') + u"\U0001F600"_s), QString(299, u'A'));
+        QCOMPARE(cutText(QString(298, u'A') + u"\U0001F600"_s), QString(298, u'A') + u"\U0001F600"_s);
+        QCOMPARE(normalizeText(QString(299, u'A') + u"\U0001F600B"_s), QString(299, u'A'));
     }
 
     void stripAccentsKeepsSpacing() { QCOMPARE(stripAccents(u"  M\u00FCller,  Jo"_s), u"  Muller,  Jo"_s); }
