@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <array>
 
+struct Calculators;
 class CCompNumerology;
 class CExpandWidget;
 class CInfoCalendarWidget;
@@ -323,6 +324,8 @@ private:
     void stopPageAnimations();
 
     PersonRecord typedRecord() const;
+    /// The calculators of one full calculation, the chart excepted.
+    Calculators calculators() const;
     void fillPersonPanels(CInfoWidget *features, CInfoNameWidget *names, const CNumerology &engine,
                           const QString &fullName, const QString &shortName);
     void fillPanels(const PersonRecord &record, bool petOk, bool compOk);

@@ -18,6 +18,7 @@
 #include "panels/panelfill.h"
 #include "reports/readings.h"
 #include "settingsdlg.h"
+#include "special/calculationflow.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
 #include "startup.h"
@@ -60,44 +61,8 @@ QString caption(const PersonRecord &record)
     return text;
 }
 
-PersonRecord normalizedRecord(const PersonRecord &typed)
-{
-    PersonRecord r = typed;
-    r.fullName = normalizeText(typed.fullName);
-    r.shortName = defaultShortName(normalizeText(typed.shortName), r.fullName);
-    r.partnerFullName = normalizeText(typed.partnerFullName);
-    r.partnerShortName = defaultShortName(normalizeText(typed.partnerShortName), r.partnerFullName);
-    r.petName = normalizeText(typed.petName);
-    return r;
-}
 
-LetterMarks marksFromLines(const QString &vowelLine, const QString &consonantLine)
-{
-    LetterMarks marks;
-    marks.reserve(vowelLine.size());
-    for (qsizetype i = 0; i < vowelLine.size(); ++i) {
-        if (vowelLine.at(i) != u' ')
-            marks.append(1);
-        else
-            marks.append(i < consonantLine.size() && consonantLine.at(i) != u' ' ? 2 : 0);
-    }
-    return marks;
-}
 
-bool toggleLetterMark(LetterMarks &fullMarks, LetterMarks &shortMarks, int row, int index)
-{
-    if (row != 0 && row != 1)
-        return false;
-    LetterMarks &marks = row == 0 ? fullMarks : shortMarks;
-    if (index >= marks.size())
-        return false;
-    int &mark = marks[index];
-    if (mark == 1)
-        mark = 2;
-    else if (mark == 2)
-        mark = 1;
-    return true;
-}
 
 // Each line cut to the room a button gives it, so that a long name ends in an ellipsis
 // instead of running under the button's edge.
@@ -162,80 +127,39 @@ void CZONum::loadReport(QWebEngineView *view, const QString &html, bool ok)
         view->setHtml(emptyReportPage());
 }
 
+Calculators CZONum::calculators() const
+{
+    return {*personEngine, *partnerEngine, *petEngine, *celebEngine, *personMatrix, *partnerMatrix, *compEngine};
+}
+
 void CZONum::OnCalcNum()
 {
     chartReady = false;
     const PersonRecord typed = typedRecord();
     namePanel->pythagoreanMarks = !typed.chaldean;
     personNamePanel->pythagoreanMarks = !typed.chaldean;
-    PersonRecord record = normalizedRecord(typed);
-    if (record.fullName.isEmpty())
+    const CalculationResult result = calculateAll(calculators(), typed, forecastDate->date(), calcOptions());
+    if (result.empty)
         return;
-
-    const QDate forecast = forecastDate->date();
-    petEngine->resetChart();
-    partnerMatrix->resetMatrix();
-    personMatrix->resetMatrix();
-    compEngine->resetCompatibility();
-    celebEngine->resetChart();
-    bool petOk = false, compOk = false;
-
-    const bool nameOk = personEngine->calculateChart(record.fullName, record.shortName, personFullMarks,
-                                                     personShortMarks, record.chaldean, record.birthDate, forecast,
-                                                     false);
-    if (!nameOk)
-        showEngineMessage(this, personEngine->errorMessage);
-    if (nameOk)
-        celebEngine->calculateCelebrities(record.fullName, record.birthDate, record.chaldean);
-    const bool matrixOk = personMatrix->calculateMatrix(record.fullName, record.birthDate);
-    if (!record.petName.isEmpty()) {
-        petOk = petEngine->calculatePet(record.petName, QString(), record.petBirthDate, forecast);
-        if (!petOk && nameOk)
-            showEngineMessage(this, petEngine->errorMessage);
-    } else {
-        petEngine->resetChart();
-    }
-    if (!record.partnerFullName.isEmpty() && !record.partnerShortName.isEmpty() && matrixOk) {
-        const bool partnerOk = partnerEngine->calculateChart(record.partnerFullName, record.partnerShortName,
-                                                             partnerFullMarks, partnerShortMarks, record.chaldean,
-                                                             record.partnerBirthDate, forecast, false);
-        if (!partnerOk && nameOk)
-            showEngineMessage(this, partnerEngine->errorMessage);
-        const bool partnerMatrixOk = partnerMatrix->calculateMatrix(record.partnerFullName, record.partnerBirthDate);
-        if (partnerOk && partnerMatrixOk)
-            compOk = compEngine->calculateCompatibility(*personEngine, *partnerEngine, *personMatrix,
-                                                        *partnerMatrix, record.isFemale);
-    } else {
-        compEngine->resetCompatibility();
-    }
-    chartReady = nameOk && matrixOk;
-
+    // The engine's own message for a rejected name, as the engine words it.
+    if (!result.errorMessage.isEmpty())
+        QMessageBox::critical(this, QString(), result.errorMessage);
+    chartReady = result.nameOk && result.matrixOk;
     if (!chartReady) {
         OnResData();
         return;
     }
-    fillPanels(record, petOk, compOk);
-
-    record.personFullMarks = personFullMarks;
-    record.personShortMarks = personShortMarks;
-    record.partnerFullMarks = partnerFullMarks;
-    record.partnerShortMarks = partnerShortMarks;
-    const auto same = std::find_if(personHistory.begin(), personHistory.end(),
-                                   [&record](const PersonRecord &entry) { return entry.samePerson(record); });
-    if (same != personHistory.end())
-        personHistory.erase(same);
-    else if (personHistory.size() >= 8)
-        personHistory.removeLast();
-    personHistory.prepend(record);
-
+    const PersonRecord record = normalizedRecord(typed);
+    fillPanels(record, result.petOk, result.compOk);
+    recordInHistory(personHistory, record);
     nameButtonCaption = record.fullName + u'\n' + record.birthDate.toString(u"MM/dd/yyyy"_s);
     refreshRecentButtons();
 
-    loadReport(numerologyView, personEngine->reportHtml, nameOk);
-    loadReport(matrixView, personMatrix->reportHtml, matrixOk);
-    loadReport(celebView, celebEngine->reportHtml, nameOk);
-    loadReport(petView, petEngine->reportHtml, petOk);
-    loadReport(compView, compEngine->reportHtml, compOk);
+    loadReport(numerologyView, personEngine->reportHtml, result.nameOk);
+    loadReport(matrixView, personMatrix->reportHtml, result.matrixOk);
+    loadReport(celebView, celebEngine->reportHtml, result.nameOk);
+    loadReport(petView, petEngine->reportHtml, result.petOk);
+    loadReport(compView, compEngine->reportHtml, result.compOk);
 
     showChart();
     update();
@@ -326,17 +250,19 @@ void CZONum::clearPanels()
 
 void CZONum::OnPreCalcNum()
 {
-    const PersonRecord r = normalizedRecord(typedRecord());
-    personEngine->calculateChart(r.fullName, r.shortName, personFullMarks, personShortMarks, r.chaldean,
-                                 r.birthDate, forecastDate->date(), true);
+    const PersonRecord typed = typedRecord();
+    preCalculate(*personEngine, typed.fullName, typed.shortName, personFullMarks, personShortMarks, typed.chaldean,
+                 typed.birthDate, forecastDate->date(), calcOptions());
+    const PersonRecord r = normalizedRecord(typed);
     fillPersonPanels(personFeaturesPanel, personNamePanel, *personEngine, r.fullName, r.shortName);
 }
 
 void CZONum::OnPreCalcNumP()
 {
-    const PersonRecord r = normalizedRecord(typedRecord());
-    partnerEngine->calculateChart(r.partnerFullName, r.partnerShortName, partnerFullMarks, partnerShortMarks,
-                                  r.chaldean, r.partnerBirthDate, forecastDate->date(), true);
+    const PersonRecord typed = typedRecord();
+    preCalculate(*partnerEngine, typed.partnerFullName, typed.partnerShortName, partnerFullMarks, partnerShortMarks,
+                 typed.chaldean, typed.partnerBirthDate, forecastDate->date(), calcOptions());
+    const PersonRecord r = normalizedRecord(typed);
     fillPersonPanels(partnerFeaturesPanel, partnerNamePanel, *partnerEngine, r.partnerFullName,
                      r.partnerShortName);
 }
@@ -346,7 +272,6 @@ void CZONum::rebuildMarks(const CNumerology &engine, LetterMarks &fullMarks, Let
     fullMarks = marksFromLines(engine.vowelValuesLine, engine.consonantValuesLine);
     shortMarks = marksFromLines(engine.minorVowelValuesLine, engine.minorConsonantValuesLine);
 }
-
 
 void CZONum::OnTextChanged(const QString &)
 {
@@ -380,7 +305,8 @@ void CZONum::OnNameVWChanged(int row, int index)
 {
     if (index < 0)
         return;
-    toggleLetterMark(personFullMarks, personShortMarks, row, index);
+    if (row == 0 || row == 1)
+        toggleMark(row == 0 ? personFullMarks : personShortMarks, index);
     OnPreCalcNum();
 }
 
@@ -388,42 +314,39 @@ void CZONum::OnNamePVWChanged(int row, int index)
 {
     if (index < 0)
         return;
-    toggleLetterMark(partnerFullMarks, partnerShortMarks, row, index);
+    if (row == 0 || row == 1)
+        toggleMark(row == 0 ? partnerFullMarks : partnerShortMarks, index);
     OnPreCalcNumP();
 }
 
 void CZONum::OnCalcPetNum()
 {
-    const QDate birth = petBirthDate->date();
-    const QString name = stripAccents(petName->text());
-    if (name.isEmpty()) {
-        petEngine->resetChart();
-    } else if (petEngine->calculatePet(name, QString(), birth, forecastDate->date())) {
-        fillPetPanels(name);
-    } else {
+    const QString typed = petName->text();
+    petEngine->errorMessage.clear();
+    if (calculatePetPage(*petEngine, typed, petBirthDate->date(), forecastDate->date(), calcOptions()))
+        fillPetPanels(stripAccents(dropControls(cutText(typed))));
+    else
         showEngineMessage(this, petEngine->errorMessage);
-    }
     loadReport(petView, petEngine->reportHtml, !petEngine->reportHtml.isEmpty());
     update();
 }
 
 void CZONum::OnCalcAnNum()
 {
-    const QDate date = analyzerDate->date();
-    const QString text = normalizeText(analyzerText->text());
-    if (text.isEmpty()) {
-        QMessageBox::critical(this, QString(), u"Enter your data before calculation!"_s);
-        return;
-    }
-    analyzerEngine->resetChart();
-    if (analyzerEngine->calculateAnalyzer(text, date)) {
+    QString message;
+    if (calculateAnalyzerPage(*analyzerEngine, analyzerText->text(), analyzerDate->date(), calcOptions(),
+                              &message)) {
         const CNumerology &a = *analyzerEngine;
         analyzerFeaturesPanel->rowValues = {a.lifePathText, a.expressionText, a.heartDesireText, a.personalityText,
                                             a.karmicLessonsText};
         analyzerFeaturesPanel->update();
-        analyzerNamePanel->rowLabels = {a.vowelValuesLine, text, a.consonantValuesLine};
+        analyzerNamePanel->rowLabels = {a.vowelValuesLine, normalizeText(analyzerText->text()),
+                                        a.consonantValuesLine};
         analyzerNamePanel->rowValues = {a.heartDesireWordsText, a.expressionWordsText, a.personalityWordsText};
         analyzerNamePanel->update();
+    } else if (!message.isEmpty()) {
+        QMessageBox::critical(this, QString(), message);
+        return;
     }
     // The analyzer report carries no pictures, so it needs no file base.
     analyzerView->setHtml(analyzerEngine->reportHtml.isEmpty() ? emptyReportPage() : analyzerEngine->reportHtml);

@@ -56,7 +56,8 @@ struct Window
         w.useUserFiles = false;
         w.show();
         w.OnFinishedSU();
-        QTest::qWaitFor([this] { return !slidesRunning(w); }, 5000);
+        if (!QTest::qWaitFor([this] { return !slidesRunning(w); }, 5000))
+            qWarning("the opening slides did not end");
     }
     CZONum w;
     CZONum *operator->() { return &w; }
