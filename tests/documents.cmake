@@ -1,0 +1,1 @@
+orlith_add_test(tst_personfile SOURCES tst_personfile.cpp LIBS orlith_documents)
