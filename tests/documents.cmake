@@ -1,1 +1,2 @@
 orlith_add_test(tst_personfile SOURCES tst_personfile.cpp LIBS orlith_documents)
+orlith_add_test(tst_updatecheck SOURCES tst_updatecheck.cpp LIBS orlith_documents)
