@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools libgl-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils
+  desktop-file-utils shared-mime-info
 )
 missing=()
 for p in "${packages[@]}"; do
