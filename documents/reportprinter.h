@@ -10,6 +10,9 @@
 /// window's export slots and by the command-line tool, which runs it on the offscreen
 /// platform. Needs a QGuiApplication (or QApplication) and blocks in a nested event
 /// loop while the page loads (at most 10 s) and while it is printed.
+class QPainter;
+class QPrinter;
+
 class CReportPrinter
 {
 public:
@@ -39,10 +42,20 @@ public:
     /// chart (when not null) as the last page.
     Result exportAll(const AllReports &reports, const QImage &chart, const QString &pdfPath) const;
 
+    /// The same documents sent to a printer: laid out for its page and margins, then each
+    /// page painted onto the paper.
+    Result printReport(const QString &reportHtml, QPrinter *printer);
+    Result printAll(const AllReports &reports, const QImage &chart, QPrinter *printer);
+    /// The chart alone on a printer page is painted directly: fitted to the painter's
+    /// viewport and centred, scaled by 0.96, its corner moved in by 2 % of its size.
+    static void paintChartPage(QPainter &painter, const QImage &chart);
+
     /// The print document for these inputs (see PrintDocument::compose).
     QString document(const QStringList &reports, qsizetype minimumLength, const QImage &chart) const;
     /// Lays \a html out and prints it to \a pdfPath.
     Result writePdf(const QString &html, const QString &pdfPath) const;
+    /// Lays \a html out and prints it on \a printer.
+    Result print(const QString &html, QPrinter *printer) const;
 
     /// Why the web engine cannot run in this process, or an empty string: it needs a
     /// GUI application object, and as root it only starts with its sandbox disabled.
@@ -52,5 +65,7 @@ public:
     static constexpr int loadTimeoutMs = 10000;
 
 private:
+    Result renderPdf(const QString &html, QByteArray &pdf) const;
+
     QPageLayout m_layout;
 };

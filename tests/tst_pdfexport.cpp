@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -217,6 +218,64 @@ private slots:
         for (int i = 0; i < 200; ++i)
             QVERIFY2(all.contains(u"TALL LINE %1"_s.arg(i, 3, 10, QChar(u'0'))), qPrintable(QString::number(i)));
         QVERIFY(pageOf(out, u"TALL LINE 199"_s) > pageOf(out, u"TALL LINE 000"_s));
+    }
+
+    // The printer path goes through the view's own printing, with the same document.
+    void printerGetsTheSameDocument()
+    {
+        AllReports all;
+        all.numerology = report(u"NUMEROLOGY"_s, 12, m_picture);
+        all.pet = report(u"PET"_s, 2);
+        const QString exported = pdf(u"exported.pdf"_s);
+        QCOMPARE(CReportPrinter().exportAll(all, chartImage(), exported).status, CReportPrinter::Result::Written);
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf(u"printed.pdf"_s));
+        printer.setPageLayout(CReportPrinter().pageLayout());
+        CReportPrinter printing;
+        const CReportPrinter::Result r = printing.printAll(all, chartImage(), &printer);
+        QCOMPARE(r.message, QString());
+        QCOMPARE(r.status, CReportPrinter::Result::Written);
+        QVERIFY(pageCount(exported) >= 3);
+        QCOMPARE(pageCount(pdf(u"printed.pdf"_s)), pageCount(exported));
+        // Each printed page is one picture of the whole A4 sheet at 300 dpi, so nothing
+        // is cut off at the edges.
+        const QString images = run(u"pdfimages"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-list"_s, pdf(u"printed.pdf"_s)});
+        static const QRegularExpression sheet(u"image\\s+24(79|80)\\s+3508(?:\\s+\\S+){7}\\s+300\\s+300"_s);
+        QVERIFY2(sheet.match(images).hasMatch(), qPrintable(images));
+    }
+
+    void chartPageOnAPrinter_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<QRect>("drawn");
+        // 600 x 800 on 1000 x 1000: fit 1.25, centred 125 in; 0.96 of that is 720 x 960,
+        // moved in by 2 % of it: 14.4 and 19.2.
+        QTest::newRow("square page") << QSize(1000, 1000) << QRect(139, 19, 720, 960);
+        QTest::newRow("wide page") << QSize(2000, 1000) << QRect(639, 19, 720, 960);
+        // Fits the width: 0.5, 0.48 -> 288 x 384, centred 300 down, corner moved by 5.76 / 7.68.
+        QTest::newRow("tall page") << QSize(300, 1000) << QRect(5, 307, 288, 384);
+    }
+    void chartPageOnAPrinter()
+    {
+        QFETCH(QSize, page);
+        QFETCH(QRect, drawn);
+        QImage chart(600, 800, QImage::Format_RGB32);
+        chart.fill(QColor(40, 90, 160));
+        QImage sheet(page, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        CReportPrinter::paintChartPage(painter, chart);
+        painter.end();
+        QRect box;
+        for (int y = 0; y < sheet.height(); ++y) {
+            for (int x = 0; x < sheet.width(); ++x) {
+                if (sheet.pixel(x, y) != QColor(Qt::white).rgb())
+                    box |= QRect(x, y, 1, 1);
+            }
+        }
+        QCOMPARE(box, drawn);
     }
 
     void unwritableTargetsKeepWhatIsThere_data()
