@@ -58,12 +58,14 @@ bool needsAgreement()
 QString fileArgument(const QStringList &arguments)
 {
     // Toolkit options that take a value; the value must not be taken for a file.
-    static const QStringList withValue{u"-platform"_s,      u"-platformpluginpath"_s, u"-platformtheme"_s,
-                                       u"-plugin"_s,        u"-qmljsdebugger"_s,      u"-qwindowgeometry"_s,
-                                       u"-geometry"_s,      u"-qwindowicon"_s,        u"-qwindowtitle"_s,
-                                       u"-title"_s,         u"-display"_s,            u"-session"_s,
-                                       u"-style"_s,         u"-stylesheet"_s,         u"-widgetcount"_s,
-                                       u"-name"_s};
+    static const QStringList withValue{u"-platform"_s,      u"-platformpluginpath"_s,
+                                       u"-platformtheme"_s, u"-plugin"_s,
+                                       u"-qmljsdebugger"_s, u"-qwindowgeometry"_s,
+                                       u"-geometry"_s,      u"-qwindowicon"_s,
+                                       u"-qwindowtitle"_s,  u"-title"_s,
+                                       u"-display"_s,       u"-session"_s,
+                                       u"-style"_s,         u"-stylesheet"_s,
+                                       u"-widgetcount"_s,   u"-name"_s};
     bool options = true;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
@@ -92,7 +94,8 @@ QString instanceSocketPath()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    const QByteArray id = QCryptographicHash::hash(lockFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    const QByteArray id =
+        QCryptographicHash::hash(lockFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
     return QDir(folder).filePath(u"orlith-numerology-"_s + QString::fromLatin1(id) + u".socket"_s);
 }
 

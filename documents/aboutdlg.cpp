@@ -47,9 +47,7 @@ void CAboutDlg::OnOk()
     done(QDialog::Rejected);
 }
 
-void CAboutDlg::mouseReleaseEvent(QMouseEvent *)
-{
-}
+void CAboutDlg::mouseReleaseEvent(QMouseEvent *) {}
 
 void CAboutDlg::paintEvent(QPaintEvent *)
 {

@@ -238,16 +238,18 @@ QByteArray savedFileBytes(const PersonRecord &inputs, const QDate &forecastDate)
     const auto marks = [](const LetterMarks &m, const QString &name) {
         return marksText(m, savedMarksCount(m, name));
     };
-    return line(recordFields(r, r.isFemale ? u"0"_s : u"1"_s, forecastDate, marks(r.personFullMarks, r.fullName),
-                             marks(r.personShortMarks, r.shortName), marks(r.partnerFullMarks, r.partnerFullName),
+    return line(recordFields(r, r.isFemale ? u"0"_s : u"1"_s, forecastDate,
+                             marks(r.personFullMarks, r.fullName), marks(r.personShortMarks, r.shortName),
+                             marks(r.partnerFullMarks, r.partnerFullName),
                              marks(r.partnerShortMarks, r.partnerShortName)))
         .toUtf8();
 }
 
 QString writeAutomatic(const QString &path, const QList<PersonRecord> &history, const QDate &forecastDate)
 {
-    return writeFileAtomically(path, automaticFileBytes(history, forecastDate)).isEmpty() ? QString()
-                                                                                           : cantCreateMessage();
+    return writeFileAtomically(path, automaticFileBytes(history, forecastDate)).isEmpty()
+               ? QString()
+               : cantCreateMessage();
 }
 
 QString writeSaved(const QString &path, const PersonRecord &inputs, const QDate &forecastDate)

@@ -133,8 +133,7 @@ public:
     std::shared_ptr<PrintState> state;
 
 private:
-    template<typename Done>
-    void wait(Done done, int timeoutMs)
+    template <typename Done> void wait(Done done, int timeoutMs)
     {
         if (done() || state->rendererGone)
             return;
@@ -151,7 +150,8 @@ private:
 } // namespace
 
 CReportPrinter::CReportPrinter()
-    : m_layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)
+    : m_layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+               QPageLayout::Millimeter)
 {
 }
 
@@ -159,15 +159,16 @@ QString CReportPrinter::webEngineProblem()
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return u"Qt WebEngine cannot start: there is no GUI application object"_s;
-    const bool sandboxOff = (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
-                             && qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX") != u"0")
-        || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(u"--no-sandbox"_s);
+    const bool sandboxOff = (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") &&
+                             qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX") != u"0") ||
+                            qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(u"--no-sandbox"_s);
     if (geteuid() == 0 && !sandboxOff)
         return u"Qt WebEngine cannot start as root with its sandbox on; set QTWEBENGINE_DISABLE_SANDBOX=1"_s;
     return {};
 }
 
-QString CReportPrinter::document(const QStringList &reports, qsizetype minimumLength, const QImage &chart) const
+QString CReportPrinter::document(const QStringList &reports, qsizetype minimumLength,
+                                 const QImage &chart) const
 {
     return PrintDocument::compose(reports, minimumLength, chartPicture(chart),
                                   m_layout.paintRect(QPageLayout::Millimeter).size());
@@ -195,7 +196,8 @@ CReportPrinter::Result CReportPrinter::printReport(const QString &reportHtml, QP
     return print(document({reportHtml}, PrintDocument::singleMinimumLength, {}), printer);
 }
 
-CReportPrinter::Result CReportPrinter::printAll(const AllReports &reports, const QImage &chart, QPrinter *printer)
+CReportPrinter::Result CReportPrinter::printAll(const AllReports &reports, const QImage &chart,
+                                                QPrinter *printer)
 {
     m_layout = printer->pageLayout();
     return print(document(reports.inPrintOrder(), PrintDocument::sectionMinimumLength, chart), printer);
@@ -224,8 +226,9 @@ CReportPrinter::Result CReportPrinter::renderPdf(const QString &html, QByteArray
     QWebEnginePage page(&profile);
     if (const QString error = job.load(page, html); !error.isEmpty())
         return failure(error);
-    page.printToPdf([state = job.state](const QByteArray &bytes) { state->finishPrint(bytes.startsWith("%PDF"), bytes); },
-                    m_layout);
+    page.printToPdf(
+        [state = job.state](const QByteArray &bytes) { state->finishPrint(bytes.startsWith("%PDF"), bytes); },
+        m_layout);
     if (const QString error = job.waitForPrint(); !error.isEmpty())
         return failure(error);
     pdf = job.state->pdf;

@@ -32,8 +32,8 @@ public:
                 request += socket->readAll();
                 if (!request.contains("\r\n\r\n"))
                     return;
-                socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
-                              + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
                 socket->disconnectFromHost();
             });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -104,8 +104,8 @@ private slots:
         QTest::newRow("same version") << QByteArray("200 OK") << QByteArray("60311") << QString();
         QTest::newRow("unparsable") << QByteArray("200 OK") << QByteArray("6.4") << QString();
         QTest::newRow("empty answer") << QByteArray("200 OK") << QByteArray() << QString();
-        QTest::newRow("server error") << QByteArray("500 Internal Server Error") << QByteArray("070000")
-                                      << QString();
+        QTest::newRow("server error")
+            << QByteArray("500 Internal Server Error") << QByteArray("070000") << QString();
     }
     void askTheService()
     {
@@ -158,7 +158,8 @@ private slots:
         QTest::addColumn<QString>("support");
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("mail");
-        const QString defaultHelp = u"https://orlith.example/products/hobby/12-numerology/numerology6-help.html"_s;
+        const QString defaultHelp =
+            u"https://orlith.example/products/hobby/12-numerology/numerology6-help.html"_s;
         const QString defaultMail =
             u"mailto:support@orlith.example?Subject=Support%20request%20for%20Orlith%20Numerology%20for%20Win"_s;
         QTest::newRow("defaults") << QString() << QString() << defaultHelp << defaultMail;
