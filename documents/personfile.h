@@ -91,7 +91,7 @@ QByteArray savedFileBytes(const PersonRecord &inputs, const QDate &forecastDate)
 
 /// Writes the automatic file (the data folder is created when missing). Returns an
 /// empty string on success, otherwise "Can't create file!"; the old file is then left
-/// as it was.
+/// as it was. An empty path (a cancelled save dialog) is for the caller to skip.
 QString writeAutomatic(const QString &path, const QList<PersonRecord> &history, const QDate &forecastDate);
 
 /// Writes a Save file; same outcome as writeAutomatic.
