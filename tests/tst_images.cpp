@@ -127,7 +127,11 @@ void TestImages::files_data()
     withSharp(u"logoh.png"_s, 420, 200, Tone::Transparent);
     withSharp(u"logo.png"_s, 340, 60, Tone::Transparent);
     QTest::newRow("orlith") << u"orlith.png"_s << 256 << 256 << Tone::Transparent;
+    QTest::newRow("orlith-16") << u"orlith-16.png"_s << 16 << 16 << Tone::Transparent;
+    QTest::newRow("orlith-32") << u"orlith-32.png"_s << 32 << 32 << Tone::Transparent;
     QTest::newRow("orlith-48") << u"orlith-48.png"_s << 48 << 48 << Tone::Transparent;
+    QTest::newRow("orlith-64") << u"orlith-64.png"_s << 64 << 64 << Tone::Transparent;
+    QTest::newRow("orlith-128") << u"orlith-128.png"_s << 128 << 128 << Tone::Transparent;
     for (int i = 1; i <= 37; ++i) {
         const QString name = u"doc/res%1.png"_s.arg(i, 2, 10, QLatin1Char('0'));
         QTest::newRow(qPrintable(name)) << name << 72 << 72 << Tone::Transparent;

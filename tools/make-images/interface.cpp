@@ -575,7 +575,10 @@ QImage programIcon(int size)
     kit::begin(p, img);
     const double R = size * 0.47;
     const QPointF c(size / 2.0, size / 2.0 - size * 0.01);
-    kit::softShadow(p, kit::circle(c, R * 0.96), QPointF(0, size * 0.012), size * 0.015, QColor(0, 0, 0, 140));
+    // The blur cannot go below a pixel, which at the smallest size would smear the shadow
+    // into the corners.
+    if (size >= 32)
+        kit::softShadow(p, kit::circle(c, R * 0.96), QPointF(0, size * 0.012), size * 0.015, QColor(0, 0, 0, 140));
     emblem(p, c, R / 0.95, size >= 128 ? 2 : 0);
     return img;
 }
@@ -633,5 +636,9 @@ void addInterfacePictures(QList<Picture> &list)
     addSharp(u"logoh.png"_s, {420, 200}, dark, [](int scale) { return logoLarge(scale); });
     addSharp(u"logo.png"_s, {340, 60}, dark, [](int scale) { return logoSmall(scale); });
     list.append({u"orlith.png"_s, {256, 256}, QColor(0x80, 0x80, 0x80), [] { return programIcon(256); }});
-    list.append({u"orlith-48.png"_s, {48, 48}, QColor(0x80, 0x80, 0x80), [] { return programIcon(48); }});
+    // The desktop's icon theme sizes, drawn at each size rather than scaled.
+    for (int size : {16, 32, 48, 64, 128}) {
+        list.append({u"orlith-%1.png"_s.arg(size), {size, size}, QColor(0x80, 0x80, 0x80),
+                     [size] { return programIcon(size); }});
+    }
 }
