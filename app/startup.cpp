@@ -195,10 +195,11 @@ int runApplication(int argc, char **argv)
     CInstanceServer server;
     server.listen();
     CZONum window;
-    QObject::connect(&server, &CInstanceServer::openFileRequested, &window, [&window] {
+    QObject::connect(&server, &CInstanceServer::openFileRequested, &window, [&window](const QString &path) {
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.raise();
         window.activateWindow();
+        window.openPersonFile(path);
     });
     window.show();
     // This start's own file goes the same way as those of later starts.

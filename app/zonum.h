@@ -202,6 +202,10 @@ public:
     QList<QWebEngineView *> webViews() const;
 
     void switchPage(int index);
+    /// Opens a person file as Open does (\a openProg false) or as the start-up restore
+    /// of the recent persons does (true). A user's file that arrives while the start
+    /// screen shows is opened once the recent persons have been restored.
+    void openPersonFile(const QString &path, bool openProg = false);
     void refreshRecentButtons();
     /// Reads "zonum6.cfg" (or "zonum5.cfg") into the options and the last update check.
     void loadConfig();
@@ -336,6 +340,7 @@ private:
     void showNameCaption();
 
     std::array<SlidingWidget, BottomCount> m_bottom{};
+    QString m_pendingFile;
     std::array<PanelGroup, GroupCount> m_groups{};
 };
 

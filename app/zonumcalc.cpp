@@ -425,10 +425,13 @@ void CZONum::OnFinishedSU()
         loadConfig();
         OnOpenFile(true);
     }
-    OnCalcNum();
-    showNameCaption();
+    // Gone before a file handed over meanwhile is opened, so that it is not put off again.
     delete startScreen;
     startScreen = nullptr;
+    if (!m_pendingFile.isEmpty())
+        openPersonFile(std::exchange(m_pendingFile, QString()));
+    OnCalcNum();
+    showNameCaption();
     placeWidgets(size());
     emit startFinished();
 }
@@ -519,51 +522,4 @@ bool CZONum::saveConfig()
     config.options = calcOptions();
     config.lastUpdateCheck = lastUpdateCheck;
     return ::saveConfig(dataFolder(), config);
-}
-
-// --- person files, printing, export, about, help, support, update check ----------------
-// These belong to the document side of the program and are filled in there.
-
-void CZONum::OnSaveFile(bool)
-{
-}
-
-void CZONum::OnOpenFile(bool)
-{
-}
-
-void CZONum::OnExportRTF()
-{
-}
-
-void CZONum::OnPrintPreview()
-{
-}
-
-void CZONum::OnPrintPreviewAll()
-{
-}
-
-void CZONum::OnExportPDF()
-{
-}
-
-void CZONum::OnExportPDFAll()
-{
-}
-
-void CZONum::OnAbout()
-{
-}
-
-void CZONum::OnHelp()
-{
-}
-
-void CZONum::OnSupport()
-{
-}
-
-void CZONum::replyFinished(QNetworkReply *)
-{
 }

@@ -32,6 +32,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -652,6 +653,103 @@ private slots:
         QCOMPARE(written.options, (CalcOptions{0, 1, 0, 0, 1}));
         QCOMPARE(written.lastUpdateCheck, stored.lastUpdateCheck);
         QDir(folder).removeRecursively();
+    }
+
+    void recentPersonsSurviveARestart()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(folder).removeRecursively();
+        {
+            CZONum window;
+            window.show();
+            window.OnFinishedSU();
+            window.personFullName->setText(u"Anna Lee"_s);
+            window.personBirthDate->setDate(QDate(1990, 11, 29));
+            window.OnCalcNum();
+            window.personFullName->setText(u"Sam Stone"_s);
+            window.personSex->setCurrentIndex(1);
+            window.personBirthDate->setDate(QDate(1980, 1, 5));
+            window.personFullMarks[1] = 2; // the A of Sam counted as a consonant
+            window.OnCalcNum();
+        }
+        QVERIFY(QFile::exists(QDir(folder).filePath(u"zonum6.num"_s)));
+        QVERIFY(QFile::exists(QDir(folder).filePath(u"zonum6.cfg"_s)));
+        CZONum window;
+        window.show();
+        window.OnFinishedSU();
+        QCOMPARE(window.personHistory.size(), 2);
+        QCOMPARE(window.personFullName->text(), u"Sam Stone"_s);
+        QCOMPARE(window.personSex->currentIndex(), 1);
+        QCOMPARE(window.personFullMarks.value(1), 2);
+        QCOMPARE(window.nameButtonCaption, u"Sam Stone\n01/05/1980"_s);
+        QVERIFY(!window.recentButtons[1]->isHidden());
+        QVERIFY(window.recentButtons[2]->isHidden());
+        QCOMPARE(window.recentButtons[1]->text(), u"Anna Lee\r\nNov 29, 1990"_s);
+        QDir(folder).removeRecursively();
+    }
+
+    void openingPersonFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<int>("sex");
+        QTest::addColumn<QString>("pet");
+        QTest::addColumn<LetterMarks>("marks");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved, male, with marks")
+            << QByteArray("05.01.1980,Sam Stone,,1,01.01.2000,,,02.02.2019,Rex,01.01.2030,221202212,,,,0") << u"Sam Stone"_s
+            << 1 << u"Rex"_s << LetterMarks{2, 2, 1, 2, 0, 2, 2, 1, 2} << QString();
+        QTest::newRow("previous version") << QByteArray("05.01.1980,Sam Stone,Sam,0,01.01.2000,Eve,,02.02.2019,Rex,x")
+                                          << u"Sam Stone"_s << 0 << u"Rex"_s << LetterMarks{2, 1, 2, 0, 2, 2, 1, 2, 1}
+                                          << QString();
+        QTest::newRow("wrong format") << QByteArray("a,b,c") << QString() << 0 << QString() << LetterMarks()
+                                      << u"Wrong file format!"_s;
+    }
+    void openingPersonFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, full);
+        QFETCH(int, sex);
+        QFETCH(QString, pet);
+        QFETCH(LetterMarks, marks);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"person.num"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+
+        // Handed over while the start screen shows: opened once the start is over.
+        CZONum window;
+        window.useUserFiles = false;
+        window.show();
+        window.openPersonFile(path);
+        QCOMPARE(window.personFullName->text(), QString());
+        MessageSeen seen;
+        if (!message.isEmpty())
+            acceptNextMessage(this, seen);
+        window.OnFinishedSU();
+        QCOMPARE(seen.text, message);
+        if (!message.isEmpty())
+            QCOMPARE(seen.title, u"Error"_s);
+        QCOMPARE(window.personFullName->text(), full);
+        QCOMPARE(window.personSex->currentIndex(), sex);
+        QCOMPARE(window.petName->text(), pet);
+        QCOMPARE(window.personFullMarks, marks);
+        QCOMPARE(window.forecastDate->date(), QDate::currentDate());
+        if (!full.isEmpty())
+            QCOMPARE(window.personEngine->fullNameUpper, full.toUpper());
+    }
+
+    void missingFileSaysSo()
+    {
+        Window window;
+        MessageSeen seen;
+        acceptNextMessage(this, seen);
+        window->openPersonFile(u"/nonexistent/folder/person.num"_s);
+        QCOMPARE(seen.text, u"Can't open file!"_s);
+        QCOMPARE(seen.title, u"Error"_s);
     }
 
     void chartLayouts()
