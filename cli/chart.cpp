@@ -65,6 +65,12 @@ QImage layoutPicture(const Params &params, int layout)
     throw UsageError{u"cannot write %1: %2"_s.arg(path, why)};
 }
 
+// The image writer only knows that its device refused; the file says why (a full disk).
+QString whyNotWritten(const QFileDevice &file, const QImageWriter &writer)
+{
+    return file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+}
+
 // A file is written beside the target and renamed over it, so a failed write never
 // leaves half an image behind. A device or pipe is written in place: renaming over it
 // would replace the node itself.
@@ -77,7 +83,7 @@ void writeImage(const QImage &image, const QString &path, const QByteArray &form
             writeFailure(path, file.errorString());
         QImageWriter writer(&file, format);
         if (!writer.write(image))
-            writeFailure(path, writer.errorString());
+            writeFailure(path, whyNotWritten(file, writer));
         if (!file.flush())
             writeFailure(path, file.errorString());
         return;
@@ -87,8 +93,9 @@ void writeImage(const QImage &image, const QString &path, const QByteArray &form
         writeFailure(path, file.errorString());
     QImageWriter writer(&file, format);
     if (!writer.write(image)) {
+        const QString why = whyNotWritten(file, writer);
         file.cancelWriting();
-        writeFailure(path, writer.errorString());
+        writeFailure(path, why);
     }
     if (!file.commit())
         writeFailure(path, file.errorString());
