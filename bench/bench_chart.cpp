@@ -67,7 +67,9 @@ int main(int argc, char **argv)
             return 1;
         }
         chart.setChartBackground(picture);
-        measure(u"renderChart %1 (%2x%3)"_s.arg(chartLayoutName(layout)).arg(picture.width()).arg(picture.height()),
+        measure(u"renderChart %1 (%2x%3)"_s.arg(chartLayoutName(layout))
+                    .arg(picture.width())
+                    .arg(picture.height()),
                 runs, [&](int) { chart.renderChart(engine, engine, matrix, matrix, true, layout); });
         if (layout == 0)
             measure(u"setChartBackground %1"_s.arg(chartLayoutName(layout)), runs,
