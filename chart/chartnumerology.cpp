@@ -102,6 +102,8 @@ void CChartNumerology::clearChart()
 {
     if (chartImage.isNull() || backgroundImage.isNull())
         return;
+    // White first, so no box of the last chart shows through a transparent picture.
+    chartImage.fill(0xFFFFFFFF);
     QPainter p(&chartImage);
     p.drawImage(0, 0, backgroundImage);
 }

@@ -5,6 +5,7 @@
 #include "chart/chartnumerology.h"
 #include "special/psychomatrix.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -65,10 +66,16 @@ QImage layoutPicture(const Params &params, int layout)
     throw UsageError{u"cannot write %1: %2"_s.arg(path, why)};
 }
 
-// The image writer only knows that its device refused; the file says why (a full disk).
-QString whyNotWritten(const QFileDevice &file, const QImageWriter &writer)
+// Encoded in memory first: the file then sees one plain write whose failure it can name
+// (a full disk), and the encoder never meets a device that refuses.
+QByteArray encodeImage(const QImage &image, const QByteArray &format, const QString &path)
 {
-    return file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        writeFailure(path, writer.errorString());
+    return buffer.data();
 }
 
 // A file is written beside the target and renamed over it, so a failed write never
@@ -76,24 +83,21 @@ QString whyNotWritten(const QFileDevice &file, const QImageWriter &writer)
 // would replace the node itself.
 void writeImage(const QImage &image, const QString &path, const QByteArray &format)
 {
+    const QByteArray bytes = encodeImage(image, format, path);
     const QFileInfo target(path);
     if (target.exists() && !target.isFile()) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             writeFailure(path, file.errorString());
-        QImageWriter writer(&file, format);
-        if (!writer.write(image))
-            writeFailure(path, whyNotWritten(file, writer));
-        if (!file.flush())
+        if (file.write(bytes) != bytes.size() || !file.flush())
             writeFailure(path, file.errorString());
         return;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         writeFailure(path, file.errorString());
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        const QString why = whyNotWritten(file, writer);
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
         file.cancelWriting();
         writeFailure(path, why);
     }

@@ -677,10 +677,16 @@ void TestChart::backgroundAndClear()
     QCOMPARE(chart.chartImage.size(), picture.size());
     QCOMPARE(differingPixels(chart.chartImage, picture, 0), 0);
 
-    // A picture with transparent parts shows white through them, as on paper.
-    QImage holes = canvas(QSize(300, 200), Qt::transparent);
+    // A picture with transparent parts shows white through them, as on paper, and
+    // clearing leaves nothing of the last chart behind them.
+    const QImage holes = canvas(QSize(2400, 3000), Qt::transparent);
+    const QImage white = canvas(holes.size(), Qt::white);
     chart.setChartBackground(holes);
-    QCOMPARE(chart.chartImage.pixel(150, 100), qRgb(255, 255, 255));
+    QCOMPARE(differingPixels(chart.chartImage, white, 0), 0);
+    chart.renderChart(person.engine, person.engine, person.matrix, person.matrix, true, 10);
+    QVERIFY(differingPixels(chart.chartImage, white, tolerance) > 10000);
+    chart.clearChart();
+    QCOMPARE(differingPixels(chart.chartImage, white, 0), 0);
 }
 
 void TestChart::renderWithoutBackgroundOrBadIndex()
