@@ -20,6 +20,15 @@ foreach(name
     psq.png logoh.png logo.png orlith.png orlith-48.png)
   list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/${name})
 endforeach()
+# The window's pictures also come at twice the pixels for high-density screens.
+foreach(name
+    savebut printbut resbut menubut infobut savebbut openbbut newbbut)
+  list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/${name}@2x.png ${ORLITH_IMAGES_DIR}/${name}h@2x.png)
+endforeach()
+foreach(name
+    pselbut pselbuth darr darrh cbc tbar tbar2 todaywidg expandwidget psq logoh logo)
+  list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/${name}@2x.png)
+endforeach()
 foreach(i RANGE 1 37)
   set(padded "0${i}")
   string(LENGTH "${padded}" len)

@@ -11,9 +11,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -25,13 +27,25 @@ int fail(const QString &message)
     return 1;
 }
 
-bool isLatin1(const QString &line)
+// The texts go into the report HTML exactly as written, so a raw '<', or an '&' that does
+// not start an entity, would turn into markup; anything beyond printable ASCII is written
+// as an entity so that the file reads the same whatever the reader's code page. Returns
+// what is wrong with the text, or an empty string.
+QString dataRuleBreak(const QString &text)
 {
-    for (const QChar ch : line) {
-        if (ch.unicode() > 0xff)
-            return false;
+    static const QRegularExpression entity(u"&(#[0-9]+|#x[0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]*);"_s);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x20 || c > 0x7e)
+            return u"column %1: character outside printable ASCII (write it as an HTML entity)"_s.arg(i + 1);
+        if (c == u'<')
+            return u"column %1: raw '<' (write &lt;)"_s.arg(i + 1);
+        if (c == u'&'
+            && !entity.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+                    .hasMatch())
+            return u"column %1: raw '&' (write &amp;)"_s.arg(i + 1);
     }
-    return true;
+    return {};
 }
 
 QString header(int id, int index)
@@ -75,8 +89,8 @@ int main(int argc, char **argv)
                 line.chop(1);
             if (line.isEmpty())
                 continue;
-            if (!isLatin1(line))
-                return fail(u"%1:%2: character outside Latin-1 (write it as an HTML entity)"_s.arg(path).arg(n + 1));
+            if (const QString why = dataRuleBreak(line); !why.isEmpty())
+                return fail(u"%1:%2: %3"_s.arg(path).arg(n + 1).arg(why));
             plain.append(line);
         }
     }
@@ -100,12 +114,18 @@ int main(int argc, char **argv)
         plain << header(base + 1, index) << QString::number(engine.lifePath)
               << QString::number(engine.birthdayNumber) << QString::number(engine.expression) << c.name
               << c.description << c.born.toString(u"dd.MM.yyyy"_s);
-        const QString texts[3] = {c.lifePathText, c.birthdayText, c.expressionText};
-        for (int t = 0; t < 3; ++t) {
-            if (!isLatin1(texts[t]) || !isLatin1(c.name) || !isLatin1(c.description))
-                return fail(u"celebrity %1: character outside Latin-1"_s.arg(i));
-            plain << header(base + 2 + t, index) << texts[t];
+        const std::pair<const char *, QString> fields[] = {{"name", c.name},
+                                                           {"about", c.description},
+                                                           {"lifepath", c.lifePathText},
+                                                           {"birthday", c.birthdayText},
+                                                           {"expression", c.expressionText}};
+        for (const auto &[key, text] : fields) {
+            if (const QString why = dataRuleBreak(text); !why.isEmpty())
+                return fail(u"celebrity %1 (%2), %3: %4"_s.arg(i).arg(c.name, QLatin1StringView(key), why));
         }
+        const QString texts[3] = {c.lifePathText, c.birthdayText, c.expressionText};
+        for (int t = 0; t < 3; ++t)
+            plain << header(base + 2 + t, index) << texts[t];
     }
 
     QSaveFile out(outPath);
