@@ -50,6 +50,8 @@ struct Command
     /// Batch lines may be calculated on several threads (the command keeps no shared
     /// state between lines).
     bool parallel = false;
+    /// Paints text into images, so the tool starts with a (window-less) GUI application.
+    bool painting = false;
 };
 
 /// Every subcommand; each source file of the tool registers its own.
