@@ -4,6 +4,8 @@
 
 #include "zonum.h"
 
+#include "chart/chartlayout.h"
+#include "chart/chartnumerology.h"
 #include "panels/expandwidget.h"
 #include "panels/infocalendarwidget.h"
 #include "panels/infocompmatrwidget.h"
@@ -152,6 +154,7 @@ void CZONum::createCalculators()
     partnerMatrix->imagesBase = reportImages;
     compEngine = new CCompNumerology(this);
     compEngine->imagesBase = reportImages;
+    chartEngine = new CChartNumerology(this);
     analyzerEngine = new CNumerology(this);
     analyzerEngine->imagesBase = reportImages;
     celebEngine = new CNumerology(this);
@@ -294,11 +297,12 @@ void CZONum::createSpecialPages()
     layoutBox = new QComboBox(reportArea);
     layoutBox->resize(150, 25);
     layoutBox->setStyleSheet(styles.combo);
-    for (int i = 1; i <= 10; ++i)
-        layoutBox->addItem(u"Layout %1"_s.arg(i));
-    layoutBox->addItems({u"Blank V"_s, u"Blank H"_s});
+    for (int i = 0; i < chartLayoutCount; ++i)
+        layoutBox->addItem(chartLayoutName(i));
 
+    layoutPicture = QPixmap(imagesDir + u"/numl1.jpg"_s);
     layoutIndex = 0;
+    chartEngine->setChartBackground(layoutPicture.toImage());
     slotGChart(0);
     connect(layoutBox, &QComboBox::currentIndexChanged, this, &CZONum::slotGChart);
 }

@@ -12,6 +12,7 @@
 #include <array>
 
 struct Calculators;
+class CChartNumerology;
 class CCompNumerology;
 class CExpandWidget;
 class CInfoCalendarWidget;
@@ -71,6 +72,7 @@ public:
     CNumerology *partnerEngine = nullptr;
     CNumerologyPMatrix *partnerMatrix = nullptr;
     CCompNumerology *compEngine = nullptr;
+    CChartNumerology *chartEngine = nullptr;
     CNumerology *analyzerEngine = nullptr;
     CNumerology *celebEngine = nullptr;
 

@@ -4,6 +4,7 @@
 
 #include "zonum.h"
 
+#include "chart/chartnumerology.h"
 #include "engine/calcoptions.h"
 #include "engine/configfile.h"
 #include "engine/textnormalize.h"
@@ -146,9 +147,12 @@ void CZONum::OnCalcNum()
         QMessageBox::critical(this, QString(), result.errorMessage);
     chartReady = result.nameOk && result.matrixOk;
     if (!chartReady) {
+        chartEngine->clearChart();
         OnResData();
         return;
     }
+    chartEngine->renderChart(*personEngine, *partnerEngine, *personMatrix, *partnerMatrix, typed.isFemale,
+                             layoutIndex);
     const PersonRecord record = normalizedRecord(typed);
     fillPanels(record, result.petOk, result.compOk);
     recordInHistory(personHistory, record);
@@ -391,6 +395,7 @@ void CZONum::OnResData()
     personMatrix->resetMatrix();
     analyzerEngine->resetChart();
     compEngine->resetCompatibility();
+    chartEngine->clearChart();
     // Nothing is drawn for the old person any more, not even on a new layout choice.
     chartReady = false;
     showChart();

@@ -3,6 +3,8 @@
 
 #include "zonum.h"
 
+#include "chart/chartlayout.h"
+#include "chart/chartnumerology.h"
 #include "panels/expandwidget.h"
 #include "panels/infocalendarwidget.h"
 #include "panels/infocompmatrwidget.h"
@@ -333,20 +335,24 @@ void CZONum::slotGChart(int index)
     if (index < 0 || index > 11)
         return;
     layoutIndex = index;
-    layoutPicture = QPixmap(imagesDir + u"/numl%1.jpg"_s.arg(index + 1));
+    layoutPicture = QPixmap(imagesDir + u'/' + chartLayoutFile(index));
+    chartEngine->setChartBackground(layoutPicture.toImage());
+    if (chartReady)
+        chartEngine->renderChart(*personEngine, *partnerEngine, *personMatrix, *partnerMatrix, true, layoutIndex);
     showChart();
 }
 
 void CZONum::showChart()
 {
     const QSize target = chartLabel->size();
-    if (layoutPicture.isNull() || target.isEmpty()) {
+    const QImage &chart = chartEngine->chartImage;
+    if (chart.isNull() || target.isEmpty()) {
         chartLabel->clear();
         return;
     }
     // Scaled for the screen's pixels, so that the chart stays sharp on dense screens.
     const qreal ratio = chartLabel->devicePixelRatioF();
-    QPixmap scaled = layoutPicture.scaled(target * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap scaled = QPixmap::fromImage(chart).scaled(target * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     chartLabel->setPixmap(scaled);
 }

@@ -4,6 +4,7 @@
 
 #include "app/settingsdlg.h"
 #include "app/zonum.h"
+#include "chart/chartnumerology.h"
 #include "engine/calcoptions.h"
 #include "engine/configfile.h"
 #include "panels/expandwidget.h"
@@ -757,8 +758,23 @@ private slots:
         Window window;
         window->switchPage(CZONum::Chart);
         QTRY_VERIFY(!slidesRunning(window.w));
+        const auto bare = [&window] {
+            return window->chartEngine->backgroundImage.convertToFormat(window->chartEngine->chartImage.format());
+        };
+        QVERIFY(!window->chartEngine->chartImage.isNull());
+        QCOMPARE(window->chartEngine->chartImage, bare());
+
+        window->personFullName->setText(u"Anna Lee"_s);
+        window->personBirthDate->setDate(QDate(1990, 11, 29));
+        window->OnCalcNum();
+        QVERIFY(window->chartReady);
+        QVERIFY(window->chartEngine->chartImage != bare());
+
+        // Another layout draws the same person on its own picture.
         window->layoutBox->setCurrentIndex(11);
         QCOMPARE(window->layoutIndex, 11);
+        QCOMPARE(window->chartEngine->chartImage.size(), QImage(window->imagesDir + u"numl12.jpg"_s).size());
+        QVERIFY(window->chartEngine->chartImage != bare());
         const QPixmap shown = window->chartLabel->pixmap();
         QVERIFY(!shown.isNull());
         const QSize room = window->chartLabel->size();
@@ -767,6 +783,11 @@ private slots:
         QVERIFY(logical.width() == room.width() || logical.height() == room.height());
         window->slotGChart(12);
         QCOMPARE(window->layoutIndex, 11);
+
+        window->OnResData();
+        QCOMPARE(window->chartEngine->chartImage, bare());
+        window->layoutBox->setCurrentIndex(3);
+        QCOMPARE(window->chartEngine->chartImage, bare());
     }
 };
 
