@@ -330,6 +330,9 @@ private:
     void stopPageAnimations();
 
     PersonRecord typedRecord() const;
+    /// Puts a stored person into the input fields (the pet only when \a withPet; the
+    /// letter table and the four marks lists only when \a withMarks).
+    void putIntoInputs(const PersonRecord &record, bool withPet, bool withMarks);
     /// The calculators of one full calculation, the chart excepted.
     Calculators calculators() const;
     void fillPersonPanels(CInfoWidget *features, CInfoNameWidget *names, const CNumerology &engine,

@@ -477,25 +477,40 @@ void CZONum::OnRecentClicked()
     }
     if (chosen < 0)
         return;
-    const PersonRecord entry = personHistory.at(chosen);
-    personBirthDate->setDate(entry.birthDate);
-    personFullName->setText(entry.fullName);
-    personShortName->setText(entry.shortName);
-    personSex->setCurrentIndex(entry.isFemale ? 0 : 1);
-    partnerBirthDate->setDate(entry.partnerBirthDate);
-    partnerFullName->setText(entry.partnerFullName);
-    partnerShortName->setText(entry.partnerShortName);
-    // The marks come after the names: the text handlers rebuild the live lists, and the
-    // stored ones must win.
-    chaldeanCheck->blockSignals(true);
-    chaldeanCheck->setChecked(entry.chaldean);
-    chaldeanCheck->blockSignals(false);
-    personFullMarks = entry.personFullMarks;
-    personShortMarks = entry.personShortMarks;
-    partnerFullMarks = entry.partnerFullMarks;
-    partnerShortMarks = entry.partnerShortMarks;
+    putIntoInputs(personHistory.at(chosen), false, true);
     OnPreCalcNum();
     OnPreCalcNumP();
+}
+
+void CZONum::putIntoInputs(const PersonRecord &record, bool withPet, bool withMarks)
+{
+    // A date that did not parse leaves its field as it was.
+    const auto setDate = [](QDateEdit *edit, const QDate &date) {
+        if (date.isValid())
+            edit->setDate(date);
+    };
+    setDate(personBirthDate, record.birthDate);
+    personFullName->setText(record.fullName);
+    personShortName->setText(record.shortName);
+    personSex->setCurrentIndex(record.isFemale ? 0 : 1);
+    setDate(partnerBirthDate, record.partnerBirthDate);
+    partnerFullName->setText(record.partnerFullName);
+    partnerShortName->setText(record.partnerShortName);
+    if (withPet) {
+        setDate(petBirthDate, record.petBirthDate);
+        petName->setText(record.petName);
+    }
+    if (!withMarks)
+        return;
+    // The check box would rebuild the marks through its handler; the stored ones must
+    // win, and they are set after the names, whose handlers rebuild them too.
+    chaldeanCheck->blockSignals(true);
+    chaldeanCheck->setChecked(record.chaldean);
+    chaldeanCheck->blockSignals(false);
+    personFullMarks = record.personFullMarks;
+    personShortMarks = record.personShortMarks;
+    partnerFullMarks = record.partnerFullMarks;
+    partnerShortMarks = record.partnerShortMarks;
 }
 
 void CZONum::OnClearRecent()

@@ -37,12 +37,6 @@ void showFileError(const QString &message)
         QMessageBox::critical(nullptr, PersonFile::errorTitle(), message);
 }
 
-// A date that did not parse leaves its field as it was.
-void setValidDate(QDateEdit *edit, const QDate &date)
-{
-    if (date.isValid())
-        edit->setDate(date);
-}
 
 } // namespace
 
@@ -98,47 +92,22 @@ void CZONum::openPersonFile(const QString &path, bool openProg)
 
     const PersonRecord &first = contents.records.first();
     if (contents.status == PersonFile::Contents::OldRecord) {
-        setValidDate(personBirthDate, first.birthDate);
-        personFullName->setText(first.fullName);
-        personShortName->setText(first.shortName);
-        personSex->setCurrentIndex(first.isFemale ? 0 : 1);
-        setValidDate(partnerBirthDate, first.partnerBirthDate);
-        partnerFullName->setText(first.partnerFullName);
-        partnerShortName->setText(first.partnerShortName);
-        setValidDate(petBirthDate, first.petBirthDate);
-        petName->setText(first.petName);
+        putIntoInputs(first, true, false);
         forecastDate->setDate(QDate::currentDate());
         return;
     }
+    forecastDate->setDate(QDate::currentDate());
     if (openProg) {
         OnClearRecent();
         personHistory = contents.records;
-        forecastDate->setDate(QDate::currentDate());
         refreshRecentButtons();
         applyFirstRecent = true;
         OnRecentClicked();
         applyFirstRecent = false;
         return;
     }
-    forecastDate->setDate(QDate::currentDate());
-    setValidDate(personBirthDate, first.birthDate);
-    personFullName->setText(first.fullName);
-    personShortName->setText(first.shortName);
-    personSex->setCurrentIndex(first.isFemale ? 0 : 1);
-    setValidDate(partnerBirthDate, first.partnerBirthDate);
-    partnerFullName->setText(first.partnerFullName);
-    partnerShortName->setText(first.partnerShortName);
     // The saved pet comes back too: the file holds it, and the pet page is filled by hand.
-    setValidDate(petBirthDate, first.petBirthDate);
-    petName->setText(first.petName);
-    // After the names, whose handlers rebuild the live marks: the file's marks win.
-    chaldeanCheck->blockSignals(true);
-    chaldeanCheck->setChecked(first.chaldean);
-    chaldeanCheck->blockSignals(false);
-    personFullMarks = first.personFullMarks;
-    personShortMarks = first.personShortMarks;
-    partnerFullMarks = first.partnerFullMarks;
-    partnerShortMarks = first.partnerShortMarks;
+    putIntoInputs(first, true, true);
     OnPreCalcNum();
     OnPreCalcNumP();
 }

@@ -20,6 +20,7 @@
 #include "panels/panelpicture.h"
 
 #include "engine/calcoptions.h"
+#include "engine/commandtext.h"
 #include "engine/numerology.h"
 #include "engine/textnormalize.h"
 #include "reports/readings.h"
@@ -60,35 +61,29 @@ QDate dateOption(const QCommandLineParser &parser, const QString &name, bool req
             throw UsageError{u"missing --%1 YYYY-MM-DD"_s.arg(name)};
         return fallback;
     }
-    const QString text = parser.value(name);
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid() || text.size() != 10)
-        throw UsageError{u"--%1: '%2' is not a date (YYYY-MM-DD)"_s.arg(name, text)};
-    return date;
+    const std::optional<QDate> date = dateFromText(parser.value(name));
+    if (!date)
+        throw UsageError{u"--%1: '%2' is not a date (YYYY-MM-DD)"_s.arg(name, parser.value(name))};
+    return *date;
 }
 
 LetterMarks marksOption(const QCommandLineParser &parser, const QString &name)
 {
-    LetterMarks marks;
-    for (const QChar c : parser.value(name)) {
-        if (c < u'0' || c > u'2')
-            throw UsageError{u"--%1: '%2' is not a string of 0/1/2 digits"_s.arg(name, parser.value(name))};
-        marks.append(c.unicode() - u'0');
-    }
-    return marks;
+    const std::optional<LetterMarks> marks = marksFromText(parser.value(name));
+    if (!marks)
+        throw UsageError{u"--%1: '%2' is not a string of 0/1/2 digits"_s.arg(name, parser.value(name))};
+    return *marks;
 }
 
 CalcOptions optionsOption(const QCommandLineParser &parser)
 {
     if (!parser.isSet(u"options"_s))
         return CalcOptions::defaults();
-    const QString bits = parser.value(u"options"_s);
-    if (bits.size() != 5 ||
-        !std::all_of(bits.begin(), bits.end(), [](QChar c) { return c == u'0' || c == u'1'; }))
+    const std::optional<CalcOptions> options = optionsFromText(parser.value(u"options"_s));
+    if (!options)
         throw UsageError{
-            u"--options: '%1' is not five 0/1 characters (LP1 LP2 LP3 NameWD NameDD)"_s.arg(bits)};
-    const auto bit = [&bits](int i) { return quint8(bits.at(i) == u'1'); };
-    return CalcOptions{bit(0), bit(1), bit(2), bit(3), bit(4)};
+            u"--options: '%1' is not five 0/1 characters (LP1 LP2 LP3 NameWD NameDD)"_s.arg(parser.value(u"options"_s))};
+    return *options;
 }
 
 struct Person
