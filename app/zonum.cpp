@@ -122,6 +122,8 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
     setMinimumSize(1015, 570);
     const QRect available = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
     resize(std::min(available.width(), 1100), std::min(available.height(), 700));
+    // A hidden window gets its resize event only when shown; the children are placed now.
+    placeWidgets(size());
     switchPage(Numer);
     slotPNC(forecastDate->date());
 

@@ -33,9 +33,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
@@ -61,9 +58,6 @@ QString caption(const PersonRecord &record)
         text += u"\r\n"_s + record.partnerFullName;
     return text;
 }
-
-
-
 
 // Each line cut to the room a button gives it, so that a long name ends in an ellipsis
 // instead of running under the button's edge.
@@ -118,7 +112,6 @@ PersonRecord CZONum::typedRecord() const
     r.partnerShortMarks = partnerShortMarks;
     return r;
 }
-
 
 void CZONum::loadReport(QWebEngineView *view, const QString &html, bool ok)
 {
@@ -303,7 +296,6 @@ void CZONum::OnParsChanged(int)
     OnTextChanged(QString());
     OnPTextChanged(QString());
 }
-
 
 void CZONum::OnNameVWChanged(int row, int index)
 {
