@@ -1,10 +1,11 @@
 #include "numerology.h"
 
-#include "calcoptions.h"
-
+#include "reports/numerologyreport.h"
+#include "reports/readings.h"
+#include "special/celebritiesreport.h"
+#include "special/petreport.h"
 #include "textnormalize.h"
 
-#include <QStringList>
 #include <cstdlib>
 #include <limits>
 
@@ -27,6 +28,16 @@ bool isVowelLetter(QChar c)
     return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U';
 }
 
+// Names arrive upper-cased, so the ASCII case is the common one; other characters go
+// through the full mapping (a dotless i becomes I).
+QChar upper(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+        return QChar(char16_t(u - (u'a' - u'A')));
+    return u < 0x80 ? c : c.toUpper();
+}
+
 // Chaldean values of A..Z. No letter is worth 9.
 constexpr int chaldeanValues[26] = {1, 2, 3, 4, 5, 8, 3, 5, 1, 1, 2, 3, 4,
                                     5, 7, 8, 1, 2, 2, 4, 6, 6, 6, 6, 1, 1};
@@ -39,39 +50,110 @@ constexpr int pythagoreanValues[26] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4,
 constexpr int planeCells[26] = {0, 6, 11, 9, 1, 7, 8, 4, 2, 4, 3, 8, 9,
                                 4, 2, 4, 7, 2, 6, 6, 7, 11, 5, 6, 7, 2};
 
-QString joinNumbers(const QList<int> &numbers, const QString &separator)
+// Days of at most 31 and month numbers reduce without passing a karmic debt more than
+// once; QDate works its parts out from the day number on every call, so they are read once.
+struct DateParts
 {
-    QString out;
-    for (qsizetype i = 0; i < numbers.size(); ++i) {
-        if (i)
-            out += separator;
-        out += numberText(numbers.at(i));
+    int day, month, year;
+    explicit DateParts(const QDate &date)
+    {
+        date.getDate(&year, &month, &day);
     }
-    return out;
+};
+
+void appendList(QString &out, const int *numbers, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i)
+            out += u", "_s;
+        appendNumber(out, numbers[i]);
+    }
 }
+
+// Like the person's name numbers, but the word total is reduced to a single digit, so
+// a total of 11 becomes 2 while a word of 11 still shows as 11.
+int petNumber(CNumerology &engine, const QList<int> &sums, QString &text, QString &wordsText)
+{
+    int total = 0;
+    wordsText = u"="_s;
+    for (qsizetype i = 0; i < sums.size(); ++i) {
+        const int raw = sums.at(i);
+        const int reduced = engine.reduceCounting(raw);
+        total += reduced;
+        if (i)
+            wordsText += u'+';
+        appendNumberWithTotal(wordsText, reduced, raw);
+    }
+    const int number = CNumerology::reduceToDigit(total);
+    wordsText += u'=';
+    appendNumber(wordsText, total);
+    if (number != total) {
+        wordsText += u'=';
+        appendNumber(wordsText, number);
+    }
+    text.truncate(0);
+    appendNumberWithTotal(text, number, total);
+    return number;
+}
+
+int dateCode(const QDate &date)
+{
+    const DateParts d(date);
+    return CNumerology::reduceToDigit(CNumerology::reduceToDigit(d.year) + CNumerology::reduceToDigit(d.month)
+                                      + CNumerology::reduceToDigit(d.day));
+}
+
+constexpr int celebrityRecordsShown = 200;
 
 } // namespace
 
+void appendNumber(QString &out, int n)
+{
+    char16_t digits[12];
+    char16_t *const end = digits + 12;
+    char16_t *p = end;
+    unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        *--p = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0)
+        *--p = u'-';
+    out.append(reinterpret_cast<const QChar *>(p), end - p);
+}
+
+void setNumber(QString &out, int n)
+{
+    out.truncate(0);
+    appendNumber(out, n);
+}
+
+void appendNumberWithTotal(QString &out, int number, int total)
+{
+    appendNumber(out, number);
+    if (number != total) {
+        out += u'/';
+        appendNumber(out, total);
+    }
+}
+
 QString numberText(int n)
 {
-    // Every display text is made of small numbers: share one copy of each.
-    static const auto cache = [] {
-        std::array<QString, 1024> texts;
-        for (int i = 0; i < 1024; ++i)
-            texts[i] = QString::number(i);
-        return texts;
-    }();
-    return n >= 0 && n < 1024 ? cache[n] : QString::number(n);
+    QString text;
+    appendNumber(text, n);
+    return text;
 }
 
 QString numberWithTotal(int number, int total)
 {
-    if (number == total)
-        return numberText(number);
-    return numberText(number) + u'/' + numberText(total);
+    QString text;
+    appendNumberWithTotal(text, number, total);
+    return text;
 }
 
 CNumerology::CNumerology(QObject *parent) : QObject(parent) {}
+
+// --- letter values and reductions -----------------------------------------------------
 
 int CNumerology::letterValue(QChar ch) const
 {
@@ -150,10 +232,10 @@ int CNumerology::reduceCounting(int n)
 
 int CNumerology::letterKind(QStringView word, qsizetype i)
 {
-    const QChar c = word.at(i).toUpper();
+    const QChar c = upper(word.at(i));
     const bool last = i == word.size() - 1;
-    const QChar prev = i > 0 ? word.at(i - 1).toUpper() : QChar();
-    const QChar next = !last ? word.at(i + 1).toUpper() : QChar();
+    const QChar prev = i > 0 ? upper(word.at(i - 1)) : QChar();
+    const QChar next = !last ? upper(word.at(i + 1)) : QChar();
     const bool prevIsLetter = i > 0 && isAsciiLetter(prev);
     const bool nextIsLetter = !last && isAsciiLetter(next);
 
@@ -183,7 +265,7 @@ int CNumerology::letterKind(QStringView word, qsizetype i)
 
 int CNumerology::planeCell(QChar ch)
 {
-    const QChar c = ch.toUpper();
+    const QChar c = upper(ch);
     return isAsciiLetter(c) ? planeCells[c.unicode() - u'A'] : -1;
 }
 
@@ -232,35 +314,44 @@ QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const L
     }
 }
 
-CNumerology::NameFamily CNumerology::nameFamily(const QList<int> &sums, bool reduceWords)
+// --- the main calculation -------------------------------------------------------------
+
+int CNumerology::nameFamily(const QList<int> &sums, bool reduceWords, QString &text, QString &wordsText)
 {
-    NameFamily f;
-    QString words = u"="_s;
+    // The texts are rebuilt in place: their buffers outlive the calculation, so a
+    // keystroke allocates nothing here.
+    int total = 0;
+    wordsText.truncate(0);
+    wordsText += u'=';
     for (qsizetype i = 0; i < sums.size(); ++i) {
         const int raw = sums.at(i);
         const int reduced = reduceCounting(raw);
-        f.total += reduceWords ? reduced : raw;
+        total += reduceWords ? reduced : raw;
         if (i)
-            words += u'+';
-        words += numberWithTotal(reduced, raw);
+            wordsText += u'+';
+        appendNumberWithTotal(wordsText, reduced, raw);
     }
-    f.number = reduceCounting(f.total);
-    words += u'=' + numberText(f.total);
-    if (f.number != f.total)
-        words += u'=' + numberText(f.number);
-    f.text = numberWithTotal(f.number, f.total);
-    f.wordsText = words;
-    return f;
+    const int number = reduceCounting(total);
+    wordsText += u'=';
+    appendNumber(wordsText, total);
+    if (number != total) {
+        wordsText += u'=';
+        appendNumber(wordsText, number);
+    }
+    text.truncate(0);
+    appendNumberWithTotal(text, number, total);
+    return number;
 }
 
 void CNumerology::valueLines(const QString &name, const LetterMarks &marks, QString &vowels,
                              QString &consonants) const
 {
-    vowels.clear();
-    consonants.clear();
-    vowels.reserve(name.size());
-    consonants.reserve(name.size());
-    for (qsizetype k = 0, position = 0; k < name.size(); ++k, ++position) {
+    vowels.resize(name.size());
+    consonants.resize(name.size());
+    QChar *v = vowels.data();
+    QChar *c = consonants.data();
+    qsizetype position = 0;
+    for (qsizetype k = 0; k < name.size(); ++k, ++position) {
         int kind;
         const int mark = position < marks.size() ? marks.at(position) : 0;
         if (mark == 1)
@@ -269,29 +360,32 @@ void CNumerology::valueLines(const QString &name, const LetterMarks &marks, QStr
             kind = -1;
         else
             kind = letterKind(name, k);
-        const QChar digit = QChar(u'0' + reduceToDigit(letterValue(name.at(k))));
-        vowels += kind > 0 ? digit : QChar(u' ');
-        consonants += kind < 0 ? digit : QChar(u' ');
+        const QChar digit = QChar(char16_t(u'0' + reduceToDigit(letterValue(name.at(k)))));
+        v[position] = kind > 0 ? digit : QChar(u' ');
+        c[position] = kind < 0 ? digit : QChar(u' ');
         if (isSurrogatePairAt(name, k))
             ++k;
     }
+    vowels.truncate(position);
+    consonants.truncate(position);
 }
 
 void CNumerology::resetChart()
 {
+    // Texts are emptied without giving their buffers back; the next calculation writes
+    // into them again.
     passCounts.fill(0);
     lifePath = -1;
-    reportHtml.clear();
-    imagePrefix.clear();
+    reportHtml.truncate(0);
     planeCounts.fill(0);
     letterCounts.fill(0);
     for (auto &s : planesLetters)
-        s.clear();
+        s.truncate(0);
     for (auto &s : planesGrid)
-        s.clear();
-    transitPhysical.clear();
-    transitMental.clear();
-    transitSpiritual.clear();
+        s.truncate(0);
+    transitPhysical.truncate(0);
+    transitMental.truncate(0);
+    transitSpiritual.truncate(0);
     essenceSum.fill(0);
     essence.fill(0);
 }
@@ -335,22 +429,94 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     forecastDate = forecast;
     targetYear = forecast.year();
 
+    // 2.-5. birth components, life path, karmic debts
+    calculateLifePath();
+
+    // 6. cycles, personal numbers, age
+    calculateCycles();
+    passCounts.fill(0);
+
+    // 7. full-name numbers
+    wordSumsFull = wordSums(fullNameUpper);
+    const bool reduceWords = options.NameWD;
+    expression = nameFamily(wordSumsFull, reduceWords, expressionText, expressionWordsText);
+    heartDesire = nameFamily(wordSumsOfKind(fullNameUpper, true, fullMarks), reduceWords, heartDesireText,
+                             heartDesireWordsText);
+    personality = nameFamily(wordSumsOfKind(fullNameUpper, false, fullMarks), reduceWords, personalityText,
+                             personalityWordsText);
+
+    // 8. karmic lessons, hidden passion, subconscious confidence
+    countDigits();
+
+    // 9. value lines of the full name
+    valueLines(fullNameUpper, fullMarks, vowelValuesLine, consonantValuesLine);
+
+    // 10. planes of expression
+    calculatePlanes();
+    passCounts.fill(0);
+
+    // 11. short-name numbers
+    minorExpression = nameFamily(wordSums(shortNameUpper), reduceWords, minorExpressionText, minorExpressionWordsText);
+    minorHeartDesire = nameFamily(wordSumsOfKind(shortNameUpper, true, shortMarks), reduceWords,
+                                  minorHeartDesireText, minorHeartDesireWordsText);
+    minorPersonality = nameFamily(wordSumsOfKind(shortNameUpper, false, shortMarks), reduceWords,
+                                  minorPersonalityText, minorPersonalityWordsText);
+    valueLines(shortNameUpper, shortMarks, minorVowelValuesLine, minorConsonantValuesLine);
+
+    // 12. validation: every checked family needs letters of its kind
+    if (!computeOnly
+        && (expression == 0 || heartDesire == 0 || personality == 0 || minorExpression == 0
+            || minorHeartDesire == 0)) {
+        errorMessage = u"Error! Incorrect full or short name!"_s;
+        return false;
+    }
+
+    // 13.-16. maturity, rational thought, bridges, balance
+    maturity = reduceCounting(expression + lifePath);
+    maturityText.truncate(0);
+    appendNumberWithTotal(maturityText, maturity, expression + lifePath);
+    const int rationalTotal = wordSumsFull.value(0) + birthdayNumber;
+    rationalThought = reduceToDigit(rationalTotal);
+    rationalThoughtText.truncate(0);
+    appendNumberWithTotal(rationalThoughtText, rationalThought, rationalTotal);
+    setNumber(bridgeLifeExpressionText, std::abs(reduceToDigit(lifePath) - reduceToDigit(expression)));
+    setNumber(bridgeHeartPersonalityText, std::abs(reduceToDigit(heartDesire) - reduceToDigit(personality)));
+    int balanceRaw = 0;
+    for (qsizetype i = 0; i < fullNameUpper.size(); ++i) {
+        if (fullNameUpper.at(i) != u' ' && (i == 0 || fullNameUpper.at(i - 1) == u' '))
+            balanceRaw += reduceToDigit(letterValue(fullNameUpper.at(i)));
+    }
+    balance = reduceToDigit(balanceRaw);
+    balanceText.truncate(0);
+    appendNumberWithTotal(balanceText, balance, balanceRaw);
+
+    // 17. transits and essences
+    calculateTransits();
+
+    // 18. the report
+    if (!computeOnly && reportWanted)
+        buildNumerologyReport(*this);
+    return true;
+}
+
+void CNumerology::calculateLifePath()
+{
     // 2. birth components
-    const int day = birth.day(), month = birth.month(), year = birth.year();
-    dayNumber = reduceCounting(day);
-    monthNumber = reduceCounting(month);
-    yearNumber = reduceCounting(year);
+    const DateParts b(birthDate);
+    dayNumber = reduceCounting(b.day);
+    monthNumber = reduceCounting(b.month);
+    yearNumber = reduceCounting(b.year);
     birthdayNumber = dayNumber;
 
     // 3. life path candidates; one that is not computed counts as 0
     int s1 = 0, s2 = 0, s3 = 0, c1 = 0, c2 = 0, c3 = 0;
     if (options.LP3) {
-        s3 = day / 10 + day % 10 + month / 10 + month % 10 + year % 10 + year / 10 % 10 + year / 100 % 10
-             + year / 1000 % 10;
+        s3 = b.day / 10 + b.day % 10 + b.month / 10 + b.month % 10 + b.year % 10 + b.year / 10 % 10
+             + b.year / 100 % 10 + b.year / 1000 % 10;
         c3 = reduceCounting(s3);
     }
     if (options.LP2) {
-        s2 = day + month + year;
+        s2 = b.day + b.month + b.year;
         c2 = reduceCounting(s2);
     }
     if (options.LP1 || (!options.LP2 && !options.LP3)) {
@@ -376,14 +542,27 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
             lifePathSum = sums[i];
         }
     }
-    lifePathText = lifePathSum == s1 ? numberText(dayNumber) + u'+' + numberText(monthNumber) + u'+'
-                                           + numberText(yearNumber) + u'=' + numberText(lifePathSum)
-                                     : numberText(lifePathSum);
-    if (lifePath != lifePathSum)
-        lifePathText += u'=' + numberText(lifePath);
-    birthdayText = numberText(day);
-    if (day != birthdayNumber)
-        birthdayText += u" ("_s + numberText(birthdayNumber) + u')';
+    lifePathText.truncate(0);
+    if (lifePathSum == s1) {
+        appendNumber(lifePathText, dayNumber);
+        lifePathText += u'+';
+        appendNumber(lifePathText, monthNumber);
+        lifePathText += u'+';
+        appendNumber(lifePathText, yearNumber);
+        lifePathText += u'=';
+    }
+    appendNumber(lifePathText, lifePathSum);
+    if (lifePath != lifePathSum) {
+        lifePathText += u'=';
+        appendNumber(lifePathText, lifePath);
+    }
+    birthdayText.truncate(0);
+    appendNumber(birthdayText, b.day);
+    if (b.day != birthdayNumber) {
+        birthdayText += u" ("_s;
+        appendNumber(birthdayText, birthdayNumber);
+        birthdayText += u')';
+    }
 
     // 5. karmic debts met so far
     karmicDebts.clear();
@@ -391,79 +570,18 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
         if (passCounts[debt])
             karmicDebts.append(debt);
     }
-    karmicDebtsText = karmicDebts.isEmpty() ? u"-"_s : joinNumbers(karmicDebts, u", "_s);
-
-    // 6. cycles, personal numbers, age
-    calculateCycles();
-    passCounts.fill(0);
-
-    // 7. full-name numbers
-    wordSumsFull = wordSums(fullNameUpper);
-    const bool reduceWords = options.NameWD;
-    const NameFamily expr = nameFamily(wordSumsFull, reduceWords);
-    const NameFamily heart = nameFamily(wordSumsOfKind(fullNameUpper, true, fullMarks), reduceWords);
-    const NameFamily pers = nameFamily(wordSumsOfKind(fullNameUpper, false, fullMarks), reduceWords);
-    expr.storeIn(expression, expressionText, expressionWordsText);
-    heart.storeIn(heartDesire, heartDesireText, heartDesireWordsText);
-    pers.storeIn(personality, personalityText, personalityWordsText);
-
-    // 8. karmic lessons, hidden passion, subconscious confidence
-    countDigits();
-
-    // 9. value lines of the full name
-    valueLines(fullNameUpper, fullMarks, vowelValuesLine, consonantValuesLine);
-
-    // 10. planes of expression
-    calculatePlanes();
-    passCounts.fill(0);
-
-    // 11. short-name numbers
-    const QList<int> shortSums = wordSums(shortNameUpper);
-    const NameFamily minorExpr = nameFamily(shortSums, reduceWords);
-    const NameFamily minorHeart = nameFamily(wordSumsOfKind(shortNameUpper, true, shortMarks), reduceWords);
-    const NameFamily minorPers = nameFamily(wordSumsOfKind(shortNameUpper, false, shortMarks), reduceWords);
-    minorExpr.storeIn(minorExpression, minorExpressionText, minorExpressionWordsText);
-    minorHeart.storeIn(minorHeartDesire, minorHeartDesireText, minorHeartDesireWordsText);
-    minorPers.storeIn(minorPersonality, minorPersonalityText, minorPersonalityWordsText);
-    valueLines(shortNameUpper, shortMarks, minorVowelValuesLine, minorConsonantValuesLine);
-
-    // 12. validation: every checked family needs letters of its kind
-    if (!computeOnly
-        && (expression == 0 || heartDesire == 0 || personality == 0 || minorExpression == 0
-            || minorHeartDesire == 0)) {
-        errorMessage = u"Error! Incorrect full or short name!"_s;
-        return false;
-    }
-
-    // 13.-16. maturity, rational thought, bridges, balance
-    maturity = reduceCounting(expression + lifePath);
-    maturityText = numberWithTotal(maturity, expression + lifePath);
-    const int rationalTotal = wordSumsFull.value(0) + birthdayNumber;
-    rationalThought = reduceToDigit(rationalTotal);
-    rationalThoughtText = numberWithTotal(rationalThought, rationalTotal);
-    bridgeLifeExpressionText = numberText(std::abs(reduceToDigit(lifePath) - reduceToDigit(expression)));
-    bridgeHeartPersonalityText =
-        numberText(std::abs(reduceToDigit(heartDesire) - reduceToDigit(personality)));
-    int balanceRaw = 0;
-    for (const auto &word : QStringView(fullNameUpper).split(u' ', Qt::SkipEmptyParts))
-        balanceRaw += reduceToDigit(letterValue(word.front()));
-    balance = reduceToDigit(balanceRaw);
-    balanceText = numberWithTotal(balance, balanceRaw);
-
-    // 17. transits and essences
-    calculateTransits();
-
-    // 18. the report
-    if (!computeOnly && reportWanted)
-        buildNumerologyReport();
-    return true;
+    karmicDebtsText.truncate(0);
+    if (karmicDebts.isEmpty())
+        karmicDebtsText += u'-';
+    else
+        appendList(karmicDebtsText, karmicDebts.constData(), karmicDebts.size());
 }
 
 void CNumerology::reducedWordsExpression()
 {
     passCounts.fill(0);
     wordSumsFull = wordSums(fullNameUpper);
-    nameFamily(wordSumsFull, true).storeIn(expression, expressionText, expressionWordsText);
+    expression = nameFamily(wordSumsFull, true, expressionText, expressionWordsText);
 }
 
 void CNumerology::countDigits()
@@ -486,9 +604,14 @@ void CNumerology::countDigits()
             hiddenPassion.append(digit);
     }
     subconsciousConfidence = present;
-    karmicLessonsText = karmicLessons.isEmpty() ? u"-"_s : joinNumbers(karmicLessons, u", "_s);
-    hiddenPassionText = joinNumbers(hiddenPassion, u", "_s);
-    subconsciousConfidenceText = numberText(subconsciousConfidence);
+    karmicLessonsText.truncate(0);
+    if (karmicLessons.isEmpty())
+        karmicLessonsText += u'-';
+    else
+        appendList(karmicLessonsText, karmicLessons.constData(), karmicLessons.size());
+    hiddenPassionText.truncate(0);
+    appendList(hiddenPassionText, hiddenPassion.constData(), hiddenPassion.size());
+    setNumber(subconsciousConfidenceText, subconsciousConfidence);
 }
 
 void CNumerology::calculateCycles()
@@ -498,27 +621,37 @@ void CNumerology::calculateCycles()
     challenge2 = std::abs(dd - yd);
     challenge3 = std::abs(challenge1 - challenge2);
     challenge4 = std::abs(yd - md);
-    challengesText = joinNumbers({challenge1, challenge2, challenge3, challenge4}, u", "_s);
+    const int challenges[4] = {challenge1, challenge2, challenge3, challenge4};
+    challengesText.truncate(0);
+    appendList(challengesText, challenges, 4);
 
     pinnacle1 = reduceCounting(monthNumber + dayNumber);
     pinnacle2 = reduceCounting(dayNumber + yearNumber);
     pinnacle3 = reduceCounting(pinnacle1 + pinnacle2);
     pinnacle4 = reduceCounting(yearNumber + monthNumber);
-    pinnaclesText = joinNumbers({pinnacle1, pinnacle2, pinnacle3, pinnacle4}, u", "_s);
+    const int pinnacles[4] = {pinnacle1, pinnacle2, pinnacle3, pinnacle4};
+    pinnaclesText.truncate(0);
+    appendList(pinnaclesText, pinnacles, 4);
 
     const int l = reduceToDigit(lifePath);
-    ageSpansText = u"0-"_s + numberText(36 - l) + u'-' + numberText(45 - l) + u'-'
-                   + numberText(54 - l) + u"-E"_s;
+    ageSpansText.truncate(0);
+    ageSpansText += u"0-"_s;
+    appendNumber(ageSpansText, 36 - l);
+    ageSpansText += u'-';
+    appendNumber(ageSpansText, 45 - l);
+    ageSpansText += u'-';
+    appendNumber(ageSpansText, 54 - l);
+    ageSpansText += u"-E"_s;
 
+    const DateParts f(forecastDate), b(birthDate);
     personalYearBase = reduceToDigit(reduceToDigit(monthNumber) + reduceToDigit(dayNumber));
     personalYear = personalYearOf(targetYear);
-    personalMonth = personalMonthOf(forecastDate);
-    personalDay = personalDayOf(forecastDate);
-    personalYearText = numberText(personalYear);
+    personalMonth = reduceToDigit(reduceToDigit(f.month) + personalYear);
+    personalDay = reduceToDigit(reduceToDigit(f.day) + personalMonth);
+    setNumber(personalYearText, personalYear);
 
-    age = targetYear - birthDate.year() - 1;
-    if (forecastDate.month() > birthDate.month()
-        || (forecastDate.month() == birthDate.month() && forecastDate.day() >= birthDate.day()))
+    age = targetYear - b.year - 1;
+    if (f.month > b.month || (f.month == b.month && f.day >= b.day))
         ++age;
 }
 
@@ -535,15 +668,16 @@ void CNumerology::calculatePlanes()
 
     int cellCount[20] = {}, cellSum[20] = {}, planeCount[5] = {}, rowCount[4] = {};
     for (auto &s : planesLetters)
-        s.clear();
+        s.truncate(0);
     for (int slot = 0; slot < 26; ++slot) {
         const int k = letterCounts[slot];
         if (k <= 0)
             continue;
-        const QChar letter(u'A' + slot);
+        const QChar letter(char16_t(u'A' + slot));
         const int cell = planeCell(letter);
         const int row = cell / 4, plane = cell % 4, index = 5 * row + plane;
-        planesLetters[index] += letter + numberText(k);
+        planesLetters[index] += letter;
+        appendNumber(planesLetters[index], k);
         cellCount[index] += k;
         cellSum[index] += reduceToDigit(letterValue(letter)) * k;
         planeCount[plane] += k;
@@ -558,43 +692,64 @@ void CNumerology::calculatePlanes()
             colTotal[c] += g;
         }
     }
-    const auto total = [](int sum, int count) -> QString {
-        const int g = reduceKeepMaster(sum);
-        return numberWithTotal(g, sum) + u", "_s + numberText(count);
+    // "letters=reduced/sum, count", or without the letters for the totals.
+    const auto total = [](QString &out, int sum, int count) {
+        appendNumberWithTotal(out, reduceKeepMaster(sum), sum);
+        out += u", "_s;
+        appendNumber(out, count);
     };
     for (int i = 0; i < 20; ++i) {
-        if (!planesLetters[i].isEmpty())
-            planesGrid[i] = planesLetters[i] + u'=' + total(cellSum[i], cellCount[i]);
+        if (!planesLetters[i].isEmpty()) {
+            QString &cellText = planesGrid[i];
+            cellText.truncate(0);
+            cellText += planesLetters[i];
+            cellText += u'=';
+            total(cellText, cellSum[i], cellCount[i]);
+        }
     }
-    for (int r = 0; r < 3; ++r)
-        planesGrid[5 * r + 4] = total(rowTotal[r], rowCount[r]);
-    for (int p = 0; p < 4; ++p)
-        planesGrid[15 + p] = total(colTotal[p], planeCount[p]);
+    for (int r = 0; r < 3; ++r) {
+        planesGrid[5 * r + 4].truncate(0);
+        total(planesGrid[5 * r + 4], rowTotal[r], rowCount[r]);
+    }
+    for (int p = 0; p < 4; ++p) {
+        planesGrid[15 + p].truncate(0);
+        total(planesGrid[15 + p], colTotal[p], planeCount[p]);
+    }
 }
 
-QString CNumerology::transitString(QStringView source) const
+void CNumerology::transitString(QStringView source, QString &out, std::array<int, 128> &values) const
 {
-    QString letters;
-    letters.reserve(source.size());
+    // The letters of the part with their values, worked out once.
+    QChar letters[maxTextLength];
+    int letterValues[maxTextLength];
+    qsizetype count = 0;
+    int sum = 0;
     for (const QChar ch : source) {
-        if (ch.isLetter())
-            letters += ch.toUpper();
+        if (count < maxTextLength && ch.isLetter()) {
+            letters[count] = upper(ch);
+            letterValues[count] = letterValue(letters[count]);
+            sum += letterValues[count];
+            ++count;
+        }
     }
     // A part without letters is read as X. So is a part whose letters are all worth
     // 0 (letters outside A..Z): it would never fill the 128 years, and X keeps the
     // strip as readable as for an empty part.
-    if (letters.isEmpty() || letterSum(letters) == 0)
-        letters = u"X"_s;
+    if (count == 0 || sum == 0) {
+        letters[0] = QChar(u'X');
+        letterValues[0] = letterValue(letters[0]);
+        count = 1;
+    }
 
-    QString out(128, Qt::Uninitialized);
+    out.resize(128);
     QChar *data = out.data();
     qsizetype filled = 0;
-    for (qsizetype p = 0; filled < 128; p = (p + 1) % letters.size()) {
-        const QChar letter = letters.at(p);
-        for (int n = letterValue(letter); n > 0 && filled < 128; --n)
-            data[filled++] = letter;
+    for (qsizetype p = 0; filled < 128; p = (p + 1) % count) {
+        for (int n = letterValues[p]; n > 0 && filled < 128; --n) {
+            values[std::size_t(filled)] = letterValues[p];
+            data[filled++] = letters[p];
+        }
     }
-    return out;
 }
 
 void CNumerology::calculateTransits()
@@ -609,13 +764,134 @@ void CNumerology::calculateTransits()
     const QStringView last = lastSpace < 0 ? name : name.mid(lastSpace + 1);
     const QStringView middle = firstSpace == lastSpace ? last : name.mid(firstSpace + 1, lastSpace - firstSpace - 1);
 
-    transitPhysical = transitString(first);
-    transitMental = transitString(middle);
-    transitSpiritual = transitString(last);
-    for (int a = 0; a < 128; ++a) {
-        const int sum = letterValue(transitSpiritual.at(a)) + letterValue(transitMental.at(a))
-                        + letterValue(transitPhysical.at(a));
+    std::array<int, 128> physical, mental, spiritual;
+    transitString(first, transitPhysical, physical);
+    transitString(middle, transitMental, mental);
+    transitString(last, transitSpiritual, spiritual);
+    for (std::size_t a = 0; a < 128; ++a) {
+        const int sum = spiritual[a] + mental[a] + physical[a];
         essenceSum[a] = sum;
         essence[a] = (sum == 16 || sum == 19) ? sum : reduceCounting(sum);
     }
+}
+
+// --- analyzer, celebrities, pet -------------------------------------------------------
+
+bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date)
+{
+    return calculateAnalyzer(text, date, calcOptions());
+}
+
+bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date, const CalcOptions &calculationOptions)
+{
+    options = calculationOptions;
+    fullNameUpper = cutText(text).toUpper();
+    resetChart();
+    birthDate = date;
+
+    // Date number: only the reduced day, month and year are added, whatever the options.
+    const DateParts d(date);
+    dayNumber = reduceCounting(d.day);
+    monthNumber = reduceCounting(d.month);
+    yearNumber = reduceCounting(d.year);
+    const int sum = dayNumber + monthNumber + yearNumber;
+    lifePath = reduceCounting(sum);
+    lifePathSum = sum;
+    lifePathText = numberText(dayNumber) + u'+' + numberText(monthNumber) + u'+' + numberText(yearNumber) + u'='
+                   + numberText(sum);
+    if (lifePath != sum)
+        lifePathText += u'=' + numberText(lifePath);
+
+    // Name number: every word is reduced before adding, whatever NameWD says.
+    reducedWordsExpression();
+    countDigits();
+
+    // Only the texts of these two are kept.
+    nameFamily(wordSumsOfKind(fullNameUpper, true), true, heartDesireText, heartDesireWordsText);
+    nameFamily(wordSumsOfKind(fullNameUpper, false), true, personalityText, personalityWordsText);
+    valueLines(fullNameUpper, {}, vowelValuesLine, consonantValuesLine);
+    calculatePlanes();
+
+    buildAnalyzerReport(*this);
+    return true;
+}
+
+bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem)
+{
+    return calculateCelebrities(fullName, birth, chaldeanSystem, calcOptions());
+}
+
+bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem,
+                                       const CalcOptions &calculationOptions)
+{
+    // The life path and birthday come from the main calculation itself, so they follow
+    // the life-path options exactly as on the numerology page. Nothing is validated here:
+    // the caller only asks for celebrities after the person's names were accepted.
+    calculateChart(fullName, fullName, {}, {}, chaldeanSystem, birth, birth, true, calculationOptions);
+
+    // The expression number always adds reduced words: the stored celebrity numbers are
+    // made that way, whatever NameWD says.
+    reducedWordsExpression();
+    findCelebrities();
+    buildCelebritiesReport(*this);
+    return true;
+}
+
+void CNumerology::findCelebrities()
+{
+    lifePathCelebrities.clear();
+    birthDayCelebrities.clear();
+    expressionCelebrities.clear();
+    const int day = birthDate.day();
+    for (int i = 0; i < celebrityRecordsShown; ++i) {
+        const CelebrityRecord &r = celebrityRecord(i);
+        if (r.firstNumber == lifePath)
+            lifePathCelebrities.append(i);
+        if (r.packedDate % 256 == day && r.secondNumber > 0)
+            birthDayCelebrities.append(i);
+        if (r.thirdNumber == expression)
+            expressionCelebrities.append(i);
+    }
+}
+
+bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
+                               const QDate &forecast)
+{
+    return calculatePet(petName, ownerText, petBirthDate, forecast, calcOptions());
+}
+
+bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
+                               const QDate &forecast, const CalcOptions &calculationOptions)
+{
+    Q_UNUSED(ownerText)
+    options = calculationOptions;
+    fullNameUpper = cutText(petName).toUpper();
+    resetChart();
+    errorMessage.clear();
+    // A rejected name must not show the forecast code of an earlier pet.
+    personalYearText.clear();
+    birthDate = petBirthDate;
+    forecastDate = forecast;
+
+    const int birthCode = dateCode(petBirthDate);
+    const int forecastCode = dateCode(forecast);
+    birthdayText = numberText(birthCode);
+
+    passCounts.fill(0);
+    wordSumsFull = wordSums(fullNameUpper);
+    const int pet = petNumber(*this, wordSumsFull, expressionText, expressionWordsText);
+    petNumber(*this, wordSumsOfKind(fullNameUpper, true), heartDesireText, heartDesireWordsText);
+    petNumber(*this, wordSumsOfKind(fullNameUpper, false), personalityText, personalityWordsText);
+    valueLines(fullNameUpper, {}, vowelValuesLine, consonantValuesLine);
+
+    // The window shows the message; the engine only leaves it here.
+    if (pet == 0) {
+        errorMessage = u"Error! Incorrect pet name!"_s;
+        return false;
+    }
+
+    const int dayCode = reduceToDigit(pet + forecastCode + birthCode);
+    personalYearText = numberText(dayCode);
+    buildPetReport(*this, pet, dayCode);
+    return true;
 }

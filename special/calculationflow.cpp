@@ -17,6 +17,13 @@ PersonRecord normalizedRecord(const PersonRecord &typed)
     return r;
 }
 
+bool calculatePerson(CNumerology &personEngine, const PersonRecord &r, const QDate &forecastDate,
+                     const CalcOptions &options)
+{
+    return personEngine.calculateChart(r.fullName, r.shortName, r.personFullMarks, r.personShortMarks, r.chaldean,
+                                       r.birthDate, forecastDate, false, options);
+}
+
 CalculationResult calculateAll(const Calculators &c, const PersonRecord &typed, const QDate &forecastDate,
                                const CalcOptions &options)
 {
@@ -37,8 +44,7 @@ CalculationResult calculateAll(const Calculators &c, const PersonRecord &typed, 
     c.compEngine.resetCompatibility();
     c.celebEngine.resetChart();
 
-    result.nameOk = c.personEngine.calculateChart(r.fullName, r.shortName, r.personFullMarks, r.personShortMarks,
-                                                  r.chaldean, r.birthDate, forecastDate, false, options);
+    result.nameOk = calculatePerson(c.personEngine, r, forecastDate, options);
     if (result.nameOk)
         c.celebEngine.calculateCelebrities(r.fullName, r.birthDate, r.chaldean, options);
     else

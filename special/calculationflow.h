@@ -46,6 +46,11 @@ struct CalculationResult
 /// short names of person and partner derived when they are empty.
 PersonRecord normalizedRecord(const PersonRecord &typed);
 
+/// The person's own numerology, as the full calculation runs it, on a normalised record
+/// (normalizedRecord): numbers, validation and, if the engine wants one, the report.
+bool calculatePerson(CNumerology &personEngine, const PersonRecord &normalized, const QDate &forecastDate,
+                     const CalcOptions &options);
+
 /// The full calculation: normalise, reset the calculators, then the person, the
 /// celebrities, the psychomatrix, the pet, and the partner with the compatibility. The
 /// chart is left to the caller.
