@@ -142,14 +142,14 @@ void TestSpecialCli::batch()
     file.close();
 
     const Run run = runCli({u"compat"_s, u"--batch"_s, path});
-    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.exitCode, 1); // two lines are rejected
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(parse(lines.at(0)).value(u"compatibilityTexts"_s).toArray().at(15).toString(), u"69%"_s);
     QCOMPARE(parse(lines.at(0)).value(u"valid"_s).toBool(), true);
     QCOMPARE(parse(lines.at(1)).value(u"valid"_s).toBool(), false);
     QVERIFY(parse(lines.at(1)).value(u"error"_s).toString().startsWith(u"line 2: --partner-birth"_s));
-    QCOMPARE(parse(lines.at(2)), parse(R"({"valid":false,"error":"Error! Incorrect full or short name!"})"));
+    QCOMPARE(parse(lines.at(2)), parse(R"({"valid":false,"error":"line 3: Error! Incorrect full or short name!"})"));
 }
 
 void TestSpecialCli::reportKinds_data()
