@@ -6,6 +6,7 @@
 #include "special/petreport.h"
 #include "textnormalize.h"
 
+#include <QVarLengthArray>
 #include <cstdlib>
 #include <limits>
 
@@ -38,6 +39,22 @@ QChar upper(QChar c)
     return u < 0x80 ? c : c.toUpper();
 }
 
+// QString::toUpper for a name; plain ASCII, the common case, is mapped directly.
+QString upperCased(const QString &text)
+{
+    const qsizetype n = text.size();
+    const auto *in = reinterpret_cast<const char16_t *>(text.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (in[i] >= 0x80)
+            return text.toUpper();
+    }
+    QString out(n, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < n; ++i)
+        o[i] = in[i] >= u'a' && in[i] <= u'z' ? char16_t(in[i] - (u'a' - u'A')) : in[i];
+    return out;
+}
+
 // Chaldean values of A..Z. No letter is worth 9.
 constexpr int chaldeanValues[26] = {1, 2, 3, 4, 5, 8, 3, 5, 1, 1, 2, 3, 4,
                                     5, 7, 8, 1, 2, 2, 4, 6, 6, 6, 6, 1, 1};
@@ -61,38 +78,90 @@ struct DateParts
     }
 };
 
-void appendList(QString &out, const int *numbers, qsizetype count)
+// Writes a display text on the stack and stores it in one go: appending piece by piece
+// to a QString costs more than the whole calculation of a number.
+class TextBuilder
 {
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i)
-            out += u", "_s;
-        appendNumber(out, numbers[i]);
+public:
+    TextBuilder &add(char16_t c)
+    {
+        m_text.append(c);
+        return *this;
     }
-}
+    TextBuilder &add(QStringView text)
+    {
+        m_text.append(text.utf16(), text.size());
+        return *this;
+    }
+    TextBuilder &number(int n)
+    {
+        char16_t digits[12];
+        int count = 0;
+        unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
+        do {
+            digits[count++] = char16_t(u'0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (n < 0)
+            m_text.append(u'-');
+        while (count > 0)
+            m_text.append(digits[--count]);
+        return *this;
+    }
+    TextBuilder &numberWithTotal(int number, int total)
+    {
+        this->number(number);
+        if (number != total)
+            add(u'/').number(total);
+        return *this;
+    }
+    TextBuilder &list(const int *numbers, qsizetype count)
+    {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i)
+                add(u',').add(u' ');
+            number(numbers[i]);
+        }
+        return *this;
+    }
+    /// Replaces \a out by the text, keeping the buffer of \a out when it can.
+    void storeIn(QString &out) const
+    {
+        out.setUnicode(reinterpret_cast<const QChar *>(m_text.constData()), m_text.size());
+    }
+    TextBuilder &clear()
+    {
+        m_text.clear();
+        return *this;
+    }
+    bool isEmpty() const { return m_text.isEmpty(); }
+    QStringView view() const { return QStringView(m_text.constData(), m_text.size()); }
+
+private:
+    QVarLengthArray<char16_t, 256> m_text;
+};
 
 // Like the person's name numbers, but the word total is reduced to a single digit, so
 // a total of 11 becomes 2 while a word of 11 still shows as 11.
 int petNumber(CNumerology &engine, const QList<int> &sums, QString &text, QString &wordsText)
 {
     int total = 0;
-    wordsText = u"="_s;
+    TextBuilder words;
+    words.add(u'=');
     for (qsizetype i = 0; i < sums.size(); ++i) {
         const int raw = sums.at(i);
         const int reduced = engine.reduceCounting(raw);
         total += reduced;
         if (i)
-            wordsText += u'+';
-        appendNumberWithTotal(wordsText, reduced, raw);
+            words.add(u'+');
+        words.numberWithTotal(reduced, raw);
     }
     const int number = CNumerology::reduceToDigit(total);
-    wordsText += u'=';
-    appendNumber(wordsText, total);
-    if (number != total) {
-        wordsText += u'=';
-        appendNumber(wordsText, number);
-    }
-    text.truncate(0);
-    appendNumberWithTotal(text, number, total);
+    words.add(u'=').number(total);
+    if (number != total)
+        words.add(u'=').number(number);
+    words.storeIn(wordsText);
+    TextBuilder().numberWithTotal(number, total).storeIn(text);
     return number;
 }
 
@@ -109,46 +178,27 @@ constexpr int celebrityRecordsShown = 200;
 
 void appendNumber(QString &out, int n)
 {
-    char16_t digits[12];
-    char16_t *const end = digits + 12;
-    char16_t *p = end;
-    unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
-    do {
-        *--p = char16_t(u'0' + u % 10);
-        u /= 10;
-    } while (u);
-    if (n < 0)
-        *--p = u'-';
-    out.append(reinterpret_cast<const QChar *>(p), end - p);
+    out += TextBuilder().number(n).view();
 }
 
 void setNumber(QString &out, int n)
 {
-    out.truncate(0);
-    appendNumber(out, n);
+    TextBuilder().number(n).storeIn(out);
 }
 
 void appendNumberWithTotal(QString &out, int number, int total)
 {
-    appendNumber(out, number);
-    if (number != total) {
-        out += u'/';
-        appendNumber(out, total);
-    }
+    out += TextBuilder().numberWithTotal(number, total).view();
 }
 
 QString numberText(int n)
 {
-    QString text;
-    appendNumber(text, n);
-    return text;
+    return TextBuilder().number(n).view().toString();
 }
 
 QString numberWithTotal(int number, int total)
 {
-    QString text;
-    appendNumberWithTotal(text, number, total);
-    return text;
+    return TextBuilder().numberWithTotal(number, total).view().toString();
 }
 
 CNumerology::CNumerology(QObject *parent) : QObject(parent) {}
@@ -215,11 +265,54 @@ int CNumerology::reduceToDigit(int n)
     }
 }
 
+namespace {
+
+// The reduction of every small sum with the values it passes that are tallied: most
+// sums of a calculation are small, and a table lookup saves the digit loop.
+struct CountedReduction
+{
+    int result = 0;
+    int tallied[4] = {};
+    int count = 0;
+};
+
+constexpr int countedTableSize = 128;
+
+const std::array<CountedReduction, countedTableSize> &countedReductions()
+{
+    static const auto table = [] {
+        std::array<CountedReduction, countedTableSize> t;
+        for (int start = 0; start < countedTableSize; ++start) {
+            CountedReduction &r = t[std::size_t(start)];
+            for (int n = start;;) {
+                const bool final = (n >= 0 && n <= 9) || isMaster(n);
+                if (final || n == 13 || n == 14 || n == 16 || n == 19)
+                    r.tallied[r.count++] = n;
+                if (final) {
+                    r.result = n;
+                    break;
+                }
+                n = CNumerology::digitSum(n);
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
 int CNumerology::reduceCounting(int n)
 {
     // Sums are never negative; a negative input would never reach a single digit.
     if (n < 0)
         return 0;
+    if (n < countedTableSize) {
+        const CountedReduction &r = countedReductions()[std::size_t(n)];
+        for (int i = 0; i < r.count; ++i)
+            ++passCounts[std::size_t(r.tallied[i])];
+        return r.result;
+    }
     for (;;) {
         const bool final = (n >= 0 && n <= 9) || isMaster(n);
         if (final || n == 13 || n == 14 || n == 16 || n == 19)
@@ -272,6 +365,7 @@ int CNumerology::planeCell(QChar ch)
 QList<int> CNumerology::wordSums(const QString &name) const
 {
     QList<int> sums;
+    sums.reserve(name.count(u' ') + 1);
     qsizetype start = 0;
     for (;;) {
         const qsizetype space = name.indexOf(u' ', start);
@@ -286,6 +380,7 @@ QList<int> CNumerology::wordSums(const QString &name) const
 QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const LetterMarks &letterMarks) const
 {
     QList<int> sums;
+    sums.reserve(name.count(u' ') + 1);
     qsizetype g = 0;
     qsizetype start = 0;
     for (;;) {
@@ -318,28 +413,23 @@ QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const L
 
 int CNumerology::nameFamily(const QList<int> &sums, bool reduceWords, QString &text, QString &wordsText)
 {
-    // The texts are rebuilt in place: their buffers outlive the calculation, so a
-    // keystroke allocates nothing here.
     int total = 0;
-    wordsText.truncate(0);
-    wordsText += u'=';
+    TextBuilder words;
+    words.add(u'=');
     for (qsizetype i = 0; i < sums.size(); ++i) {
         const int raw = sums.at(i);
         const int reduced = reduceCounting(raw);
         total += reduceWords ? reduced : raw;
         if (i)
-            wordsText += u'+';
-        appendNumberWithTotal(wordsText, reduced, raw);
+            words.add(u'+');
+        words.numberWithTotal(reduced, raw);
     }
     const int number = reduceCounting(total);
-    wordsText += u'=';
-    appendNumber(wordsText, total);
-    if (number != total) {
-        wordsText += u'=';
-        appendNumber(wordsText, number);
-    }
-    text.truncate(0);
-    appendNumberWithTotal(text, number, total);
+    words.add(u'=').number(total);
+    if (number != total)
+        words.add(u'=').number(number);
+    words.storeIn(wordsText);
+    TextBuilder().numberWithTotal(number, total).storeIn(text);
     return number;
 }
 
@@ -421,8 +511,8 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     options = calculationOptions;
     chaldean = chaldeanSystem;
     // Names are cut as typing cuts them, so no sum below can leave the int range.
-    fullNameUpper = cutText(fullName).toUpper();
-    shortNameUpper = cutText(shortName).toUpper();
+    fullNameUpper = upperCased(cutText(fullName));
+    shortNameUpper = upperCased(cutText(shortName));
     resetChart();
     errorMessage.clear();
     birthDate = birth;
@@ -473,12 +563,10 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
 
     // 13.-16. maturity, rational thought, bridges, balance
     maturity = reduceCounting(expression + lifePath);
-    maturityText.truncate(0);
-    appendNumberWithTotal(maturityText, maturity, expression + lifePath);
+    TextBuilder().numberWithTotal(maturity, expression + lifePath).storeIn(maturityText);
     const int rationalTotal = wordSumsFull.value(0) + birthdayNumber;
     rationalThought = reduceToDigit(rationalTotal);
-    rationalThoughtText.truncate(0);
-    appendNumberWithTotal(rationalThoughtText, rationalThought, rationalTotal);
+    TextBuilder().numberWithTotal(rationalThought, rationalTotal).storeIn(rationalThoughtText);
     setNumber(bridgeLifeExpressionText, std::abs(reduceToDigit(lifePath) - reduceToDigit(expression)));
     setNumber(bridgeHeartPersonalityText, std::abs(reduceToDigit(heartDesire) - reduceToDigit(personality)));
     int balanceRaw = 0;
@@ -487,8 +575,7 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
             balanceRaw += reduceToDigit(letterValue(fullNameUpper.at(i)));
     }
     balance = reduceToDigit(balanceRaw);
-    balanceText.truncate(0);
-    appendNumberWithTotal(balanceText, balance, balanceRaw);
+    TextBuilder().numberWithTotal(balance, balanceRaw).storeIn(balanceText);
 
     // 17. transits and essences
     calculateTransits();
@@ -542,27 +629,17 @@ void CNumerology::calculateLifePath()
             lifePathSum = sums[i];
         }
     }
-    lifePathText.truncate(0);
-    if (lifePathSum == s1) {
-        appendNumber(lifePathText, dayNumber);
-        lifePathText += u'+';
-        appendNumber(lifePathText, monthNumber);
-        lifePathText += u'+';
-        appendNumber(lifePathText, yearNumber);
-        lifePathText += u'=';
-    }
-    appendNumber(lifePathText, lifePathSum);
-    if (lifePath != lifePathSum) {
-        lifePathText += u'=';
-        appendNumber(lifePathText, lifePath);
-    }
-    birthdayText.truncate(0);
-    appendNumber(birthdayText, b.day);
-    if (b.day != birthdayNumber) {
-        birthdayText += u" ("_s;
-        appendNumber(birthdayText, birthdayNumber);
-        birthdayText += u')';
-    }
+    TextBuilder text;
+    if (lifePathSum == s1)
+        text.number(dayNumber).add(u'+').number(monthNumber).add(u'+').number(yearNumber).add(u'=');
+    text.number(lifePathSum);
+    if (lifePath != lifePathSum)
+        text.add(u'=').number(lifePath);
+    text.storeIn(lifePathText);
+    text.clear().number(b.day);
+    if (b.day != birthdayNumber)
+        text.add(u' ').add(u'(').number(birthdayNumber).add(u')');
+    text.storeIn(birthdayText);
 
     // 5. karmic debts met so far
     karmicDebts.clear();
@@ -570,11 +647,12 @@ void CNumerology::calculateLifePath()
         if (passCounts[debt])
             karmicDebts.append(debt);
     }
-    karmicDebtsText.truncate(0);
+    text.clear();
     if (karmicDebts.isEmpty())
-        karmicDebtsText += u'-';
+        text.add(u'-');
     else
-        appendList(karmicDebtsText, karmicDebts.constData(), karmicDebts.size());
+        text.list(karmicDebts.constData(), karmicDebts.size());
+    text.storeIn(karmicDebtsText);
 }
 
 void CNumerology::reducedWordsExpression()
@@ -604,13 +682,13 @@ void CNumerology::countDigits()
             hiddenPassion.append(digit);
     }
     subconsciousConfidence = present;
-    karmicLessonsText.truncate(0);
+    TextBuilder text;
     if (karmicLessons.isEmpty())
-        karmicLessonsText += u'-';
+        text.add(u'-');
     else
-        appendList(karmicLessonsText, karmicLessons.constData(), karmicLessons.size());
-    hiddenPassionText.truncate(0);
-    appendList(hiddenPassionText, hiddenPassion.constData(), hiddenPassion.size());
+        text.list(karmicLessons.constData(), karmicLessons.size());
+    text.storeIn(karmicLessonsText);
+    text.clear().list(hiddenPassion.constData(), hiddenPassion.size()).storeIn(hiddenPassionText);
     setNumber(subconsciousConfidenceText, subconsciousConfidence);
 }
 
@@ -622,26 +700,25 @@ void CNumerology::calculateCycles()
     challenge3 = std::abs(challenge1 - challenge2);
     challenge4 = std::abs(yd - md);
     const int challenges[4] = {challenge1, challenge2, challenge3, challenge4};
-    challengesText.truncate(0);
-    appendList(challengesText, challenges, 4);
+    TextBuilder().list(challenges, 4).storeIn(challengesText);
 
     pinnacle1 = reduceCounting(monthNumber + dayNumber);
     pinnacle2 = reduceCounting(dayNumber + yearNumber);
     pinnacle3 = reduceCounting(pinnacle1 + pinnacle2);
     pinnacle4 = reduceCounting(yearNumber + monthNumber);
     const int pinnacles[4] = {pinnacle1, pinnacle2, pinnacle3, pinnacle4};
-    pinnaclesText.truncate(0);
-    appendList(pinnaclesText, pinnacles, 4);
+    TextBuilder().list(pinnacles, 4).storeIn(pinnaclesText);
 
     const int l = reduceToDigit(lifePath);
-    ageSpansText.truncate(0);
-    ageSpansText += u"0-"_s;
-    appendNumber(ageSpansText, 36 - l);
-    ageSpansText += u'-';
-    appendNumber(ageSpansText, 45 - l);
-    ageSpansText += u'-';
-    appendNumber(ageSpansText, 54 - l);
-    ageSpansText += u"-E"_s;
+    TextBuilder()
+        .add(u"0-")
+        .number(36 - l)
+        .add(u'-')
+        .number(45 - l)
+        .add(u'-')
+        .number(54 - l)
+        .add(u"-E")
+        .storeIn(ageSpansText);
 
     const DateParts f(forecastDate), b(birthDate);
     personalYearBase = reduceToDigit(reduceToDigit(monthNumber) + reduceToDigit(dayNumber));
@@ -658,26 +735,24 @@ void CNumerology::calculateCycles()
 void CNumerology::calculatePlanes()
 {
     for (const QChar ch : std::as_const(fullNameUpper)) {
-        const int cell = planeCell(ch);
-        if (cell >= 0 && cell <= 11)
-            ++planeCounts[cell];
         const int slot = ch.unicode() - u'A';
         if (slot >= 0 && slot < 64)
-            ++letterCounts[slot];
+            ++letterCounts[std::size_t(slot)];
+        // Names are upper-cased: only A..Z have a cell.
+        if (slot >= 0 && slot < 26)
+            ++planeCounts[std::size_t(planeCells[slot])];
     }
 
     int cellCount[20] = {}, cellSum[20] = {}, planeCount[5] = {}, rowCount[4] = {};
-    for (auto &s : planesLetters)
-        s.truncate(0);
+    TextBuilder cellLetters[20];
     for (int slot = 0; slot < 26; ++slot) {
-        const int k = letterCounts[slot];
+        const int k = letterCounts[std::size_t(slot)];
         if (k <= 0)
             continue;
         const QChar letter(char16_t(u'A' + slot));
-        const int cell = planeCell(letter);
+        const int cell = planeCells[slot];
         const int row = cell / 4, plane = cell % 4, index = 5 * row + plane;
-        planesLetters[index] += letter;
-        appendNumber(planesLetters[index], k);
+        cellLetters[index].add(letter.unicode()).number(k);
         cellCount[index] += k;
         cellSum[index] += reduceToDigit(letterValue(letter)) * k;
         planeCount[plane] += k;
@@ -693,27 +768,21 @@ void CNumerology::calculatePlanes()
         }
     }
     // "letters=reduced/sum, count", or without the letters for the totals.
-    const auto total = [](QString &out, int sum, int count) {
-        appendNumberWithTotal(out, reduceKeepMaster(sum), sum);
-        out += u", "_s;
-        appendNumber(out, count);
+    const auto total = [](TextBuilder &text, int sum, int count) -> TextBuilder & {
+        return text.numberWithTotal(reduceKeepMaster(sum), sum).add(u',').add(u' ').number(count);
     };
     for (int i = 0; i < 20; ++i) {
-        if (!planesLetters[i].isEmpty()) {
-            QString &cellText = planesGrid[i];
-            cellText.truncate(0);
-            cellText += planesLetters[i];
-            cellText += u'=';
-            total(cellText, cellSum[i], cellCount[i]);
-        }
+        cellLetters[i].storeIn(planesLetters[std::size_t(i)]);
+        if (!cellLetters[i].isEmpty())
+            total(cellLetters[i].add(u'='), cellSum[i], cellCount[i]).storeIn(planesGrid[std::size_t(i)]);
     }
     for (int r = 0; r < 3; ++r) {
-        planesGrid[5 * r + 4].truncate(0);
-        total(planesGrid[5 * r + 4], rowTotal[r], rowCount[r]);
+        TextBuilder text;
+        total(text, rowTotal[r], rowCount[r]).storeIn(planesGrid[std::size_t(5 * r + 4)]);
     }
     for (int p = 0; p < 4; ++p) {
-        planesGrid[15 + p].truncate(0);
-        total(planesGrid[15 + p], colTotal[p], planeCount[p]);
+        TextBuilder text;
+        total(text, colTotal[p], planeCount[p]).storeIn(planesGrid[std::size_t(15 + p)]);
     }
 }
 
@@ -785,7 +854,7 @@ bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date)
 bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date, const CalcOptions &calculationOptions)
 {
     options = calculationOptions;
-    fullNameUpper = cutText(text).toUpper();
+    fullNameUpper = upperCased(cutText(text));
     resetChart();
     birthDate = date;
 
@@ -865,7 +934,7 @@ bool CNumerology::calculatePet(const QString &petName, const QString &ownerText,
 {
     Q_UNUSED(ownerText)
     options = calculationOptions;
-    fullNameUpper = cutText(petName).toUpper();
+    fullNameUpper = upperCased(cutText(petName));
     resetChart();
     errorMessage.clear();
     // A rejected name must not show the forecast code of an earlier pet.

@@ -69,6 +69,8 @@ public:
     {
         frame.beginReport(u"Orlith Numerology Report"_s);
         const qsizetype headEnd = frame.reportHtml.size();
+        // A whole report holds some 80 000 characters: room for it at once.
+        frame.reportHtml.reserve(100000);
         addHeaderSection();
         addNameTable(u"Full name"_s, e.fullNameUpper, e.vowelValuesLine, e.consonantValuesLine,
                      e.heartDesireWordsText, e.expressionWordsText, e.personalityWordsText);
@@ -77,6 +79,7 @@ public:
         addPlanesTable();
         // Only the parts up to here show master numbers in bold.
         frame.reportHtml = boldMasterNumbers(frame.reportHtml, headEnd);
+        frame.reportHtml.reserve(100000);
         addCalendarTable();
         addCyclesTable();
 
@@ -248,33 +251,64 @@ private:
         frame.addRaw(calendar);
     }
 
+    // The largest part of the report (600 cells): written straight into the document
+    // through a pointer, as appending piece by piece costs more than everything else.
     void addCyclesTable()
     {
-        QString cycles;
-        cycles.reserve(40000);
-        cycles += tableStart
-                  + u"<tr><td colspan=\"101\" align=\"left\"><b>Essence and Transit Cycles</b></td></tr>\r\n"_s;
-        const QString ageCell = u"<td width=\"18\" align=\"center\">"_s;
+        QString &out = frame.reportHtml;
+        out += tableStart;
+        out += u"<tr><td colspan=\"101\" align=\"left\"><b>Essence and Transit Cycles</b></td></tr>\r\n"_s;
+        const qsizetype start = out.size();
+        out.resize(start + 48000); // 24 rows of 26 cells of at most 50 characters, and their ends
+        char16_t *p = reinterpret_cast<char16_t *>(out.data()) + start;
+        const auto put = [&p](QStringView text) {
+            std::copy(text.utf16(), text.utf16() + text.size(), p);
+            p += text.size();
+        };
+        const auto putNumber = [&p](int n) {
+            char16_t digits[12];
+            int count = 0;
+            unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
+            do {
+                digits[count++] = char16_t(u'0' + u % 10);
+                u /= 10;
+            } while (u);
+            if (n < 0)
+                *p++ = u'-';
+            while (count > 0)
+                *p++ = digits[--count];
+        };
         const auto transitAt = [](const QString &transit, int a) {
-            return a < transit.size() ? QString(transit.at(a)) : QString();
+            return a < transit.size() ? transit.at(a) : QChar();
         };
         for (int band = 0; band < 100; band += 25) {
-            const auto row = [&](const QString &label, const auto &content) {
-                cycles += u"<tr><td>"_s + label + u"</td>"_s;
-                for (int a = band; a < band + 25; ++a)
-                    cycles += ageCell + content(a) + u"</td>"_s;
-                cycles += u"</tr>\r\n"_s;
+            const auto row = [&](QStringView label, const auto &content) {
+                put(u"<tr><td>");
+                put(label);
+                put(u"</td>");
+                for (int a = band; a < band + 25; ++a) {
+                    put(u"<td width=\"18\" align=\"center\">");
+                    content(a);
+                    put(u"</td>");
+                }
+                put(u"</tr>\r\n");
             };
-            row(u"<b>Age</b>"_s, [](int a) { return num(a); });
-            row(u"<b>Physical</b>"_s, [&](int a) { return transitAt(e.transitPhysical, a); });
-            row(u"<b>Mental</b>"_s, [&](int a) { return transitAt(e.transitMental, a); });
-            row(u"<b>Spiritual</b>"_s, [&](int a) { return transitAt(e.transitSpiritual, a); });
-            row(QString(), [&](int a) { return num(e.essenceSum[std::size_t(a)]); });
-            row(u"<b>Essence</b>"_s, [&](int a) { return num(e.essence[std::size_t(a)]); });
-            cycles += u"<tr><td colspan=\"101\" align=\"left\"></td></tr>\r\n"_s;
+            const auto transitRow = [&](QStringView label, const QString &transit) {
+                row(label, [&](int a) {
+                    if (const QChar letter = transitAt(transit, a); !letter.isNull())
+                        *p++ = letter.unicode();
+                });
+            };
+            row(u"<b>Age</b>", putNumber);
+            transitRow(u"<b>Physical</b>", e.transitPhysical);
+            transitRow(u"<b>Mental</b>", e.transitMental);
+            transitRow(u"<b>Spiritual</b>", e.transitSpiritual);
+            row(u"", [&](int a) { putNumber(e.essenceSum[std::size_t(a)]); });
+            row(u"<b>Essence</b>", [&](int a) { putNumber(e.essence[std::size_t(a)]); });
+            put(u"<tr><td colspan=\"101\" align=\"left\"></td></tr>\r\n");
         }
-        cycles += tableEnd;
-        frame.addRaw(cycles);
+        out.truncate(p - reinterpret_cast<const char16_t *>(out.constData()));
+        out += tableEnd;
     }
 
     // The first three sections end without the line break the others carry.
