@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 /// Section ids of the readings file. Entry 0 of a section is its general text unless
@@ -100,6 +101,20 @@ int rc4Crypt(unsigned char *buffer, int length, const unsigned char *key, int ke
 bool decodeLine(QString &line);
 /// The reverse of decodeLine: the plain line (Latin-1) enciphered and letter-coded.
 QString encodeLine(const QString &plain);
+
+/// The header line that starts entry \a index (0..99) of section \a id: "#IIIKK".
+QString readingHeader(int id, int index);
+/// The plain lines of celebrity record \a record (0..199) as the loader reads them back:
+/// its header, the three numbers, the two texts and the date (dd.mm.yyyy).
+QStringList celebrityRecordLines(int record, const CelebrityRecord &r);
+/// Why a plain line cannot go into the readings file, or an empty string. Readings are
+/// inserted into the reports as HTML, so a line holds printable ASCII only, "&" only as
+/// the start of a character reference (&amp; &eacute; &#233; &#xE9;) and no "<".
+QString readingLineProblem(const QString &line);
+/// Writes a readings file: each plain line enciphered and letter-coded on a line of its
+/// own. An existing file is replaced only once the new one is complete. Returns false
+/// with the reason in \a error.
+bool writeReadingsFile(const QString &path, const QStringList &plainLines, QString *error);
 
 /// Every section id that has a table, in ascending order.
 QList<int> readingSectionIds();

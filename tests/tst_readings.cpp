@@ -4,6 +4,7 @@
 #include "reports/readings.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,6 +155,84 @@ private slots:
         QFETCH(int, packed);
         load({u"#60100"_s, u"1"_s, u"2"_s, u"3"_s, u"Name"_s, u"About"_s, line});
         QCOMPARE(celebrityRecord(0).packedDate, packed);
+    }
+
+    void writerRoundTrip()
+    {
+        const CelebrityRecord first{7, 3, 11, u"Ann O'Neil"_s, u"Poet &amp; painter"_s, 1950 * 65536 + 12 * 256 + 24};
+        const CelebrityRecord second{22, 4, 5, u"Bo"_s, u"Pilot"_s, 2001 * 65536 + 1 * 256 + 9};
+        QStringList plain{readingHeader(LifePathReadings, 11), u"First line"_s, u"Second &eacute;"_s,
+                          readingHeader(CompatibilityReadings, 99), u"Last index"_s,
+                          readingHeader(SecondCelebrityBirthdayReadings, 50), u"Text of record 150"_s};
+        plain += celebrityRecordLines(5, first);
+        plain += celebrityRecordLines(150, second);
+        const QString path = m_dir.filePath(u"written.dat"_s);
+        QString error;
+        QVERIFY2(writeReadingsFile(path, plain, &error), qPrintable(error));
+        clearReadings();
+        loadReadingsFrom(path);
+        QCOMPARE(reading(LifePathReadings, 11), u"First line<br />Second &eacute;<br />"_s);
+        QCOMPARE(reading(CompatibilityReadings, 99), u"Last index<br />"_s);
+        QCOMPARE(reading(CelebrityBirthdayReadings, 150), u"Text of record 150<br />"_s);
+        for (const auto &[index, record] : {std::pair{5, first}, std::pair{150, second}}) {
+            const CelebrityRecord &r = celebrityRecord(index);
+            QCOMPARE(r.firstNumber, record.firstNumber);
+            QCOMPARE(r.secondNumber, record.secondNumber);
+            QCOMPARE(r.thirdNumber, record.thirdNumber);
+            QCOMPARE(r.firstText, record.firstText);
+            QCOMPARE(r.secondText, record.secondText);
+            QCOMPARE(r.packedDate, record.packedDate);
+        }
+        // A write that fails leaves the earlier file whole.
+        QVERIFY(!writeReadingsFile(m_dir.filePath(u"no/such/folder.dat"_s), plain, &error));
+        QVERIFY(error.startsWith(u"cannot write "_s));
+        QVERIFY(!writeReadingsFile(u"/dev/full"_s, plain, &error));
+    }
+
+    void lineRules_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain text") << u"Your number is 7. Think (and act)!"_s << true;
+        QTest::newRow("named entity") << u"Caf&eacute; &amp; more"_s << true;
+        QTest::newRow("numeric entities") << u"&#233; and &#xE9;"_s << true;
+        QTest::newRow("raw ampersand") << u"Tom & Jerry"_s << false;
+        QTest::newRow("entity without its semicolon") << u"Tom &amp Jerry"_s << false;
+        QTest::newRow("raw less-than") << u"a <b>bold</b> claim"_s << false;
+        QTest::newRow("accented letter") << u"Caf\u00E9"_s << false;
+        QTest::newRow("tab") << u"a\tb"_s << false;
+    }
+    void lineRules()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, accepted);
+        QCOMPARE(readingLineProblem(line).isEmpty(), accepted);
+    }
+
+    void makeEngDatRefusesBadSources_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("accented letter") << QByteArray("#10101\nCaf\xc3\xa9\n") << u"bad.txt:2: character U+00e9"_s;
+        QTest::newRow("raw ampersand") << QByteArray("#10101\nok\n\nA & B\n") << u"bad.txt:4: raw '&'"_s;
+        QTest::newRow("raw less-than") << QByteArray("#10101\n<br>\n") << u"bad.txt:2: raw '<'"_s;
+    }
+    void makeEngDatRefusesBadSources()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, message);
+        const QString sourcePath = m_dir.filePath(u"bad.txt"_s), out = m_dir.filePath(u"bad.dat"_s);
+        QFile file(sourcePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(source);
+        file.close();
+        QProcess tool;
+        tool.start(QStringLiteral(ORLITH_BIN_DIR "/make-eng-dat"), {u"--out"_s, out, sourcePath});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 1);
+        const QString err = QString::fromUtf8(tool.readAllStandardError());
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QVERIFY(!QFile::exists(out));
     }
 
     void missingFileLeavesTablesEmpty()
