@@ -152,8 +152,7 @@ class BatchRun
 public:
     BatchRun(const Command &command, const Params &batchWide, LineReader &reader)
         : m_command(command), m_batchWide(batchWide), m_reader(reader)
-    {
-    }
+    {}
 
     int run(int threads)
     {

@@ -21,22 +21,21 @@ int usageFailure(const QString &message)
 
 QString helpText()
 {
-    QString text =
-        u"orlith-cli - Orlith Numerology on the command line\n\n"
-        "Usage: orlith-cli COMMAND [--FLAG VALUE | --FLAG=VALUE | --SWITCH]...\n"
-        "       orlith-cli COMMAND --batch FILE [--threads N]   (JSON lines; '-' reads standard input)\n\n"
-        "Every line printed on standard output is one compact JSON object. A value that\n"
-        "starts with \"--\" must be written --FLAG=VALUE; an empty value is an error; dates are\n"
-        "YYYY-MM-DD.\n"
-        "Exit status: 0 all input accepted; 1 input rejected (the object has \"valid\": false\n"
-        "and \"error\"; in a batch, any line rejected); 2 bad flags or dates, unreadable input\n"
-        "or output that could not be written (the reason goes to standard error).\n\n"
-        "Batch: every non-blank line is one request, an object whose keys are the flag names\n"
-        "in camelCase (--marks-full becomes \"marksFull\"); values are strings, switches true\n"
-        "or false, null means not given. One output line per request, in input order; a\n"
-        "rejected or malformed line gives an error object starting \"line N: \". Lines longer\n"
-        "than %1 bytes are rejected. --threads N (default 2) spreads the lines of the\n"
-        "commands that allow it over N threads.\n"_s.arg(maxBatchLineBytes);
+    QString text = u"orlith-cli - Orlith Numerology on the command line\n\n"
+                   "Usage: orlith-cli COMMAND [--FLAG VALUE | --FLAG=VALUE | --SWITCH]...\n"
+                   "       orlith-cli COMMAND --batch FILE [--threads N]   (JSON lines; '-' reads standard input)\n\n"
+                   "Every line printed on standard output is one compact JSON object. A value that\n"
+                   "starts with \"--\" must be written --FLAG=VALUE; an empty value is an error; dates are\n"
+                   "YYYY-MM-DD.\n"
+                   "Exit status: 0 all input accepted; 1 input rejected (the object has \"valid\": false\n"
+                   "and \"error\"; in a batch, any line rejected); 2 bad flags or dates, unreadable input\n"
+                   "or output that could not be written (the reason goes to standard error).\n\n"
+                   "Batch: every non-blank line is one request, an object whose keys are the flag names\n"
+                   "in camelCase (--marks-full becomes \"marksFull\"); values are strings, switches true\n"
+                   "or false, null means not given. One output line per request, in input order; a\n"
+                   "rejected or malformed line gives an error object starting \"line N: \". Lines longer\n"
+                   "than %1 bytes are rejected. --threads N (default 2) spreads the lines of the\n"
+                   "commands that allow it over N threads.\n"_s.arg(maxBatchLineBytes);
     for (const Command &command : std::as_const(commands())) {
         text += u"\n"_s + command.name + u" - "_s + command.summary + u'\n';
         for (const Flag &flag : command.flags)

@@ -317,25 +317,28 @@ QString numerologyReport(const Params &params, QString &error)
 const ReportKindRegistrar numerologyKind(u"numerology"_s, numerologyReport);
 const ReportKindRegistrar analyzerKind(u"analyzer"_s, analyzerReport);
 
-const Registrar numbersCommand(Command{
-    u"numbers"_s, u"every number and display text of one person"_s, numbersFlags(), true, nullptr, writeNumbers, true,
-    {u"fields"_s}, [](const Params &params) { selectedFields(params); }});
+const Registrar numbersCommand(Command{u"numbers"_s,
+                                       u"every number and display text of one person"_s,
+                                       numbersFlags(),
+                                       true,
+                                       nullptr,
+                                       writeNumbers,
+                                       true,
+                                       {u"fields"_s},
+                                       [](const Params &params) { selectedFields(params); }});
 
 const Registrar analyzeCommand(Command{u"analyze"_s,
-                                      u"name number and date number of any text"_s,
-                                      {{u"text"_s, true, u"name, title or any text"_s},
-                                       {u"date"_s, true, u"date YYYY-MM-DD (default 2000-01-01)"_s},
-                                       {u"options"_s, true, u"five 0/1 switches (NameDD applies)"_s}},
-                                      true,
-                                      runAnalyze,
-                                      {},
-                                      true});
+                                       u"name number and date number of any text"_s,
+                                       {{u"text"_s, true, u"name, title or any text"_s},
+                                        {u"date"_s, true, u"date YYYY-MM-DD (default 2000-01-01)"_s},
+                                        {u"options"_s, true, u"five 0/1 switches (NameDD applies)"_s}},
+                                       true,
+                                       runAnalyze,
+                                       {},
+                                       true});
 
-const Registrar reportCommand(Command{u"report"_s,
-                                      u"writes a report as one self-contained HTML file"_s,
-                                      reportFlags(),
-                                      false,
-                                      runReport});
+const Registrar reportCommand(Command{u"report"_s, u"writes a report as one self-contained HTML file"_s, reportFlags(),
+                                      false, runReport});
 
 const Registrar readingsCommand(Command{u"readings"_s,
                                         u"every non-empty reading and celebrity record of a readings file"_s,

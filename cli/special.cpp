@@ -51,8 +51,8 @@ QList<Flag> compatFlags()
 // The full calculation of a person with a partner. Returns the rejection, if any.
 QString calculateCouple(const Params &params)
 {
-    const CalculationResult result =
-        calculateAll(reportCalculators(), personRecord(params, true), forecastValue(params), optionsValue(params));
+    const CalculationResult result = calculateAll(reportCalculators(), personRecord(params, true),
+                                                  forecastValue(params), optionsValue(params));
     if (result.nameOk && result.compOk)
         return {};
     if (!result.errorMessage.isEmpty())
@@ -134,8 +134,8 @@ QList<Flag> celebritiesFlags()
 QString calculateCelebritiesOf(const Params &params)
 {
     loadReadingsFor(params);
-    const CalculationResult result =
-        calculateAll(reportCalculators(), personRecord(params, false), forecastValue(params), optionsValue(params));
+    const CalculationResult result = calculateAll(reportCalculators(), personRecord(params, false),
+                                                  forecastValue(params), optionsValue(params));
     return result.nameOk ? QString() : result.errorMessage;
 }
 
@@ -177,13 +177,8 @@ const Registrar matrixCommand(Command{u"matrix"_s,
                                       {},
                                       true});
 
-const Registrar compatCommand(Command{u"compat"_s,
-                                      u"love compatibility of a person and a partner"_s,
-                                      compatFlags(),
-                                      true,
-                                      runCompat,
-                                      {},
-                                      true});
+const Registrar compatCommand(Command{
+    u"compat"_s, u"love compatibility of a person and a partner"_s, compatFlags(), true, runCompat, {}, true});
 
 const Registrar petCommand(Command{u"pet"_s,
                                    u"pet number, birthday code and forecast day code"_s,
@@ -198,9 +193,7 @@ const Registrar petCommand(Command{u"pet"_s,
 
 const Registrar celebritiesCommand(Command{u"celebrities"_s,
                                            u"celebrity records sharing the life path, birth day or expression"_s,
-                                           celebritiesFlags(),
-                                           true,
-                                           runCelebrities});
+                                           celebritiesFlags(), true, runCelebrities});
 
 } // namespace
 } // namespace cli

@@ -44,11 +44,11 @@ public:
     /// then in errorMessage. With computeOnly the names are not validated and no report
     /// is built.
     bool calculateChart(const QString &fullName, const QString &shortName, const LetterMarks &fullMarks,
-                        const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate,
-                        const QDate &forecastDate, bool computeOnly);
+                        const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate, const QDate &forecastDate,
+                        bool computeOnly);
     bool calculateChart(const QString &fullName, const QString &shortName, const LetterMarks &fullMarks,
-                        const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate,
-                        const QDate &forecastDate, bool computeOnly, const CalcOptions &calculationOptions);
+                        const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate, const QDate &forecastDate,
+                        bool computeOnly, const CalcOptions &calculationOptions);
     void resetChart();
 
     /// The free-text analyzer: name number of the text, date number of the date, report.
@@ -93,9 +93,9 @@ public:
     std::array<int, 64> passCounts{};
 
     // --- core numbers -----------------------------------------------------------------
-    int dayNumber = 0;   ///< reduceCounting of the birth day
+    int dayNumber = 0; ///< reduceCounting of the birth day
     int monthNumber = 0; ///< reduceCounting of the birth month
-    int yearNumber = 0;  ///< reduceCounting of the birth year
+    int yearNumber = 0; ///< reduceCounting of the birth year
     int lifePath = -1;
     int lifePathSum = 0;
     int birthdayNumber = 0;

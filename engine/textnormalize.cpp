@@ -14,8 +14,9 @@ bool isBidiFormatting(char16_t u)
 
 bool breaksLikeASpace(QChar ch)
 {
-    return ch.isSpace() && (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
-                            || ch.category() == QChar::Separator_Paragraph);
+    return ch.isSpace()
+           && (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
+               || ch.category() == QChar::Separator_Paragraph);
 }
 
 } // namespace

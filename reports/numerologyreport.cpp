@@ -72,8 +72,8 @@ public:
         // A whole report holds some 80 000 characters: room for it at once.
         frame.reportHtml.reserve(100000);
         addHeaderSection();
-        addNameTable(u"Full name"_s, e.fullNameUpper, e.vowelValuesLine, e.consonantValuesLine,
-                     e.heartDesireWordsText, e.expressionWordsText, e.personalityWordsText);
+        addNameTable(u"Full name"_s, e.fullNameUpper, e.vowelValuesLine, e.consonantValuesLine, e.heartDesireWordsText,
+                     e.expressionWordsText, e.personalityWordsText);
         addNameTable(u"Short name"_s, e.shortNameUpper, e.minorVowelValuesLine, e.minorConsonantValuesLine,
                      e.minorHeartDesireWordsText, e.minorExpressionWordsText, e.minorPersonalityWordsText);
         addPlanesTable();
@@ -88,8 +88,8 @@ public:
         addNameSections();
         addKarmicDebtSections();
         addNumberSection(u"res07.png"_s, u"Maturity Number "_s + e.maturityText, MaturityReadings, e.maturity);
-        addNumberSection(u"res08.png"_s, u"Rational Thought Number "_s + e.rationalThoughtText,
-                         RationalThoughtReadings, e.rationalThought);
+        addNumberSection(u"res08.png"_s, u"Rational Thought Number "_s + e.rationalThoughtText, RationalThoughtReadings,
+                         e.rationalThought);
         addDigitListSection(u"res09.png"_s, u"Karmic Lessons Number "_s + e.karmicLessonsText, KarmicLessonReadings,
                             e.karmicLessons);
         addNumberSection(u"res10.png"_s, u"Balance Number "_s + e.balanceText, BalanceReadings, e.balance);
@@ -205,8 +205,9 @@ private:
     {
         static const QString planeNames[4] = {u"Mental"_s, u"Physical"_s, u"Emotional"_s, u"Intuitive"_s};
         static const QString rowNames[3] = {u"Creative"_s, u"Dual"_s, u"Grounded"_s};
-        QString planes = tableStart
-                         + u"<tr><td colspan=\"5\"><b>Planes of expression</b></td></tr>\r\n<tr><td width=\"100\"> </td>"_s;
+        QString planes =
+            tableStart
+            + u"<tr><td colspan=\"5\"><b>Planes of expression</b></td></tr>\r\n<tr><td width=\"100\"> </td>"_s;
         for (const QString &plane : planeNames)
             planes += u"<td width=\"120\" align=\"center\"><b>"_s + plane + u"</b></td>"_s;
         planes += u"</tr>\r\n"_s;
@@ -314,8 +315,7 @@ private:
     // The first three sections end without the line break the others carry.
     void addLifePathSection()
     {
-        block(u"res01.png"_s, u"Life Path Number "_s + e.lifePathText,
-              generalAndNumber(LifePathReadings, e.lifePath));
+        block(u"res01.png"_s, u"Life Path Number "_s + e.lifePathText, generalAndNumber(LifePathReadings, e.lifePath));
     }
 
     void addBirthdaySection()
@@ -332,8 +332,8 @@ private:
                          e.minorExpression);
         addNumberSection(u"res04.png"_s, u"Heart Desire Number "_s + e.heartDesireText, HeartDesireReadings,
                          e.heartDesire);
-        addNumberSection(QString(), u"Minor Heart Desire Number "_s + e.minorHeartDesireText,
-                         MinorHeartDesireReadings, e.minorHeartDesire);
+        addNumberSection(QString(), u"Minor Heart Desire Number "_s + e.minorHeartDesireText, MinorHeartDesireReadings,
+                         e.minorHeartDesire);
         addNumberSection(u"res05.png"_s, u"Personality Number "_s + e.personalityText, PersonalityReadings,
                          e.personality);
         // The minor personality shares the personality texts, without their introduction.
@@ -413,8 +413,8 @@ private:
         for (int i = -2; i <= 6; ++i) {
             const QDate d = e.forecastDate.addDays(i);
             const int pd = e.personalDayOf(d);
-            paragraphBlock(num(d.month()) + u'/' + num(d.day()) + u'/' + num(d.year()) + u" ("_s + num(pd)
-                           + u"). "_s + reading(PersonalMonthDayReadings, pd));
+            paragraphBlock(num(d.month()) + u'/' + num(d.day()) + u'/' + num(d.year()) + u" ("_s + num(pd) + u"). "_s
+                           + reading(PersonalMonthDayReadings, pd));
         }
     }
 

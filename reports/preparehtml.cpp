@@ -174,8 +174,7 @@ void writePreparedHtml(const QString &html, QTextStream &out, const QString &pic
     for (qsizetype at = html.indexOf(u"<img"_s, 0, Qt::CaseInsensitive); at >= 0;
          at = html.indexOf(u"<img"_s, at + 4, Qt::CaseInsensitive)) {
         const qsizetype nameEnd = at + 4;
-        if (nameEnd < html.size() && !isSpace(html.at(nameEnd)) && html.at(nameEnd) != u'/'
-            && html.at(nameEnd) != u'>')
+        if (nameEnd < html.size() && !isSpace(html.at(nameEnd)) && html.at(nameEnd) != u'/' && html.at(nameEnd) != u'>')
             continue; // another element whose name starts with "img"
         const Tag tag = parseTag(html, nameEnd);
         if (tag.end < 0)

@@ -60,10 +60,9 @@ CalculationResult calculateAll(const Calculators &c, const PersonRecord &typed, 
     }
 
     if (!r.partnerFullName.isEmpty() && !r.partnerShortName.isEmpty() && result.matrixOk) {
-        const bool partnerOk =
-            c.partnerEngine.calculateChart(r.partnerFullName, r.partnerShortName, r.partnerFullMarks,
-                                           r.partnerShortMarks, r.chaldean, r.partnerBirthDate, forecastDate, false,
-                                           options);
+        const bool partnerOk = c.partnerEngine.calculateChart(r.partnerFullName, r.partnerShortName, r.partnerFullMarks,
+                                                              r.partnerShortMarks, r.chaldean, r.partnerBirthDate,
+                                                              forecastDate, false, options);
         if (!partnerOk)
             reject(c.partnerEngine.errorMessage);
         const bool partnerMatrixOk = c.partnerMatrix.calculateMatrix(r.partnerFullName, r.partnerBirthDate);
@@ -77,8 +76,8 @@ CalculationResult calculateAll(const Calculators &c, const PersonRecord &typed, 
 }
 
 void preCalculate(CNumerology &engine, const QString &typedFull, const QString &typedShort,
-                  const LetterMarks &fullMarks, const LetterMarks &shortMarks, bool chaldean,
-                  const QDate &birthDate, const QDate &forecastDate, const CalcOptions &options)
+                  const LetterMarks &fullMarks, const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate,
+                  const QDate &forecastDate, const CalcOptions &options)
 {
     const QString full = normalizeText(typedFull);
     const QString shortName = defaultShortName(normalizeText(typedShort), full);

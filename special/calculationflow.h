@@ -31,10 +31,10 @@ struct Calculators
 /// What a full calculation achieved; each calculator keeps its own numbers and report.
 struct CalculationResult
 {
-    bool nameOk = false;   ///< the person's names were accepted
+    bool nameOk = false; ///< the person's names were accepted
     bool matrixOk = false; ///< the person's psychomatrix was calculated
-    bool petOk = false;    ///< a pet was named and its name accepted
-    bool compOk = false;   ///< a partner was entered and the compatibility calculated
+    bool petOk = false; ///< a pet was named and its name accepted
+    bool compOk = false; ///< a partner was entered and the compatibility calculated
     /// The first rejection in calculation order (person, pet, partner); empty when none.
     QString errorMessage;
     /// The person's full name was empty after normalising: nothing was calculated and no
@@ -60,8 +60,8 @@ CalculationResult calculateAll(const Calculators &calculators, const PersonRecor
 /// The live numbers while a name is typed: normalised texts, short-name default, numbers
 /// only (no validation, no report).
 void preCalculate(CNumerology &engine, const QString &typedFull, const QString &typedShort,
-                  const LetterMarks &fullMarks, const LetterMarks &shortMarks, bool chaldean,
-                  const QDate &birthDate, const QDate &forecastDate, const CalcOptions &options);
+                  const LetterMarks &fullMarks, const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate,
+                  const QDate &forecastDate, const CalcOptions &options);
 
 /// The marks the engine itself decided, read back from its value lines of one name: 1
 /// where the vowel line holds a digit, 2 where the consonant line does, 0 elsewhere.

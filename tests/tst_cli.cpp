@@ -134,19 +134,25 @@ private slots:
 
         QTest::newRow("numbers") << QStringList{u"numbers"_s} + ann << 0 << u"essenceSum"_s;
         QTest::newRow("numbers, options and letters mixed")
-            << QStringList{u"numbers"_s, u"--full=Kevin \u00C9mile  O'Vance \U0001F600"_s, u"--birth=1968-11-30"_s,
-                           u"--options"_s, u"00111"_s, u"--chaldean"_s, u"--marks-full"_s, u"0120"_s,
-                           u"--forecast"_s, u"2026-02-28"_s}
+            << QStringList{u"numbers"_s,
+                           u"--full=Kevin \u00C9mile  O'Vance \U0001F600"_s,
+                           u"--birth=1968-11-30"_s,
+                           u"--options"_s,
+                           u"00111"_s,
+                           u"--chaldean"_s,
+                           u"--marks-full"_s,
+                           u"0120"_s,
+                           u"--forecast"_s,
+                           u"2026-02-28"_s}
             << 0 << u"lifePathText"_s;
         QTest::newRow("numbers, controls and overrides in the name")
-            << QStringList{u"numbers"_s, u"--full"_s, u"\u202EAnn\tLee\u0007"_s, u"--birth"_s, u"1990-11-29"_s}
-            << 0 << u"fullNameUpper"_s;
+            << QStringList{u"numbers"_s, u"--full"_s, u"\u202EAnn\tLee\u0007"_s, u"--birth"_s, u"1990-11-29"_s} << 0
+            << u"fullNameUpper"_s;
         QTest::newRow("numbers, fields") << QStringList{u"numbers"_s, u"--fields"_s, u"lifePath,valid"_s} + ann << 0
                                          << u"lifePath"_s;
-        QTest::newRow("numbers, rejected name") << QStringList{u"numbers"_s, u"--full"_s, u"Bcd"_s, u"--birth"_s,
-                                                               u"1990-01-01"_s}
-                                                << 1 << u"error"_s;
-        QTest::newRow("numbers, year 9999") << QStringList{u"numbers"_s, u"--full"_s, u"Ann"_s, u"--birth"_s,
+        QTest::newRow("numbers, rejected name")
+            << QStringList{u"numbers"_s, u"--full"_s, u"Bcd"_s, u"--birth"_s, u"1990-01-01"_s} << 1 << u"error"_s;
+        QTest::newRow("numbers, year 9999") << QStringList{u"numbers"_s,    u"--full"_s,    u"Ann"_s,  u"--birth"_s,
                                                            u"9999-12-31"_s, u"--options"_s, u"01011"_s}
                                             << 0 << u"lifePath"_s;
         QTest::newRow("flag swallowing the next flag")
@@ -165,34 +171,33 @@ private slots:
                                          << 2 << QString();
         QTest::newRow("unknown field") << QStringList{u"numbers"_s, u"--fields"_s, u"lifePath,nope"_s} + ann << 2
                                        << QString();
-        QTest::newRow("field named twice") << QStringList{u"numbers"_s, u"--fields"_s, u"age,age"_s} + ann << 2
-                                           << QString();
+        QTest::newRow("field named twice")
+            << QStringList{u"numbers"_s, u"--fields"_s, u"age,age"_s} + ann << 2 << QString();
         QTest::newRow("empty batch name") << QStringList{u"numbers"_s, u"--batch="_s} << 2 << QString();
         QTest::newRow("batch and a person") << QStringList{u"numbers"_s, u"--batch"_s, u"-"_s} + ann << 2 << QString();
-        QTest::newRow("threads without batch") << QStringList{u"numbers"_s, u"--threads"_s, u"2"_s} + ann << 2
-                                               << QString();
-        QTest::newRow("missing full name") << QStringList{u"numbers"_s, u"--birth"_s, u"1990-01-01"_s} << 2
-                                           << QString();
+        QTest::newRow("threads without batch")
+            << QStringList{u"numbers"_s, u"--threads"_s, u"2"_s} + ann << 2 << QString();
+        QTest::newRow("missing full name")
+            << QStringList{u"numbers"_s, u"--birth"_s, u"1990-01-01"_s} << 2 << QString();
         QTest::newRow("bad options") << QStringList{u"numbers"_s, u"--options"_s, u"1101"_s} + ann << 2 << QString();
 
         QTest::newRow("analyze") << QStringList{u"analyze"_s, u"--text"_s, u"Orlith & <Co>"_s, u"--date"_s,
                                                 u"2026-12-15"_s}
                                  << 0 << u"planesGrid"_s;
-        QTest::newRow("analyze, nothing to analyze") << QStringList{u"analyze"_s, u"--text"_s, u" , ,"_s} << 1
-                                                     << u"error"_s;
+        QTest::newRow("analyze, nothing to analyze")
+            << QStringList{u"analyze"_s, u"--text"_s, u" , ,"_s} << 1 << u"error"_s;
         QTest::newRow("matrix") << QStringList{u"matrix"_s, u"--birth"_s, u"2000-01-09"_s} << 0 << u"matrixCounts"_s;
-        QTest::newRow("compat") << QStringList{u"compat"_s, u"--partner-full"_s, u"Bob Stone"_s, u"--partner-birth"_s,
-                                               u"1987-03-25"_s, u"--male"_s} + ann
+        QTest::newRow("compat") << QStringList{u"compat"_s,          u"--partner-full"_s, u"Bob Stone"_s,
+                                               u"--partner-birth"_s, u"1987-03-25"_s,     u"--male"_s}
+                                       + ann
                                 << 0 << u"compatibilityTexts"_s;
         QTest::newRow("compat, partner name of commas")
             << QStringList{u"compat"_s, u"--partner-full"_s, u",,"_s, u"--partner-birth"_s, u"1987-03-25"_s} + ann << 1
             << u"error"_s;
-        QTest::newRow("pet") << QStringList{u"pet"_s, u"--name"_s, u"Rex \U0001F436"_s, u"--birth"_s,
-                                            u"2015-05-20"_s}
+        QTest::newRow("pet") << QStringList{u"pet"_s, u"--name"_s, u"Rex \U0001F436"_s, u"--birth"_s, u"2015-05-20"_s}
                              << 0 << u"expressionWordsText"_s;
-        QTest::newRow("pet, only control characters") << QStringList{u"pet"_s, u"--name"_s, u"\u0007"_s, u"--birth"_s,
-                                                                     u"2015-05-20"_s}
-                                                      << 1 << u"error"_s;
+        QTest::newRow("pet, only control characters")
+            << QStringList{u"pet"_s, u"--name"_s, u"\u0007"_s, u"--birth"_s, u"2015-05-20"_s} << 1 << u"error"_s;
         QTest::newRow("celebrities") << QStringList{u"celebrities"_s, u"--data"_s, fixture} + ann << 0
                                      << u"lifePathMatches"_s;
         QTest::newRow("celebrities, missing readings")
@@ -201,32 +206,32 @@ private slots:
         QTest::newRow("readings, a folder") << QStringList{u"readings"_s, u"--data"_s, m_dir.path()} << 2 << QString();
         for (const QString &kind : {u"numerology"_s, u"celebrities"_s, u"compatibility"_s, u"psychomatrix"_s}) {
             QTest::addRow("report %s", qPrintable(kind))
-                << QStringList{u"report"_s, u"--kind"_s, kind, u"--out"_s, report, u"--data"_s, fixture,
-                               u"--partner-full"_s, u"Bob Stone"_s, u"--partner-birth"_s, u"1987-03-25"_s} + ann
+                << QStringList{u"report"_s,    u"--kind"_s,          kind,           u"--out"_s,
+                               report,         u"--data"_s,          fixture,        u"--partner-full"_s,
+                               u"Bob Stone"_s, u"--partner-birth"_s, u"1987-03-25"_s}
+                       + ann
                 << 0 << u"out"_s;
         }
-        QTest::newRow("report analyzer") << QStringList{u"report"_s, u"--kind"_s, u"analyzer"_s, u"--out"_s, report,
-                                                        u"--text"_s, u"Orlith"_s}
+        QTest::newRow("report analyzer") << QStringList{u"report"_s, u"--kind"_s, u"analyzer"_s, u"--out"_s,
+                                                        report,      u"--text"_s, u"Orlith"_s}
                                          << 0 << u"out"_s;
-        QTest::newRow("report pet") << QStringList{u"report"_s, u"--kind"_s, u"pet"_s, u"--out"_s, report, u"--name"_s,
-                                                   u"Rex"_s, u"--birth"_s, u"2015-05-20"_s}
+        QTest::newRow("report pet") << QStringList{u"report"_s, u"--kind"_s, u"pet"_s,     u"--out"_s,     report,
+                                                   u"--name"_s, u"Rex"_s,    u"--birth"_s, u"2015-05-20"_s}
                                     << 0 << u"out"_s;
         QTest::newRow("report of a rejected name")
-            << QStringList{u"report"_s, u"--kind"_s, u"numerology"_s, u"--out"_s, m_dir.filePath(u"no.html"_s),
-                           u"--full"_s, u"Bcd"_s, u"--birth"_s, u"1990-01-01"_s}
+            << QStringList{u"report"_s, u"--kind"_s, u"numerology"_s, u"--out"_s,     m_dir.filePath(u"no.html"_s),
+                           u"--full"_s, u"Bcd"_s,    u"--birth"_s,    u"1990-01-01"_s}
             << 1 << u"error"_s;
-        QTest::newRow("report on a full disk") << QStringList{u"report"_s, u"--kind"_s, u"numerology"_s, u"--out"_s,
-                                                              u"/dev/full"_s} + ann
-                                               << 2 << QString();
-        QTest::newRow("report into a folder") << QStringList{u"report"_s, u"--kind"_s, u"numerology"_s, u"--out"_s,
-                                                             m_dir.path()} + ann
-                                              << 2 << QString();
-        QTest::newRow("report named like a flag") << QStringList{u"report"_s, u"--kind"_s, u"numerology"_s,
-                                                                 u"--out"_s, u"--chaldean"_s} + ann
-                                                  << 2 << QString();
-        QTest::newRow("report of an unknown kind") << QStringList{u"report"_s, u"--kind"_s, u"tarot"_s, u"--out"_s,
-                                                                  report} + ann
-                                                   << 2 << QString();
+        QTest::newRow("report on a full disk")
+            << QStringList{u"report"_s, u"--kind"_s, u"numerology"_s, u"--out"_s, u"/dev/full"_s} + ann << 2
+            << QString();
+        QTest::newRow("report into a folder")
+            << QStringList{u"report"_s, u"--kind"_s, u"numerology"_s, u"--out"_s, m_dir.path()} + ann << 2 << QString();
+        QTest::newRow("report named like a flag")
+            << QStringList{u"report"_s, u"--kind"_s, u"numerology"_s, u"--out"_s, u"--chaldean"_s} + ann << 2
+            << QString();
+        QTest::newRow("report of an unknown kind")
+            << QStringList{u"report"_s, u"--kind"_s, u"tarot"_s, u"--out"_s, report} + ann << 2 << QString();
         QTest::newRow("unknown command") << QStringList{u"horoscope"_s} << 2 << QString();
         QTest::newRow("unknown flag") << QStringList{u"matrix"_s, u"--birth"_s, u"2000-01-01"_s, u"--x"_s} << 2
                                       << QString();
@@ -262,7 +267,8 @@ private slots:
                  u"ANN LEE"_s);
         const QJsonObject emoji = one({u"numbers"_s, u"--full"_s, u"Ann \U0001F600 Lee"_s, u"--birth"_s,
                                        u"1990-11-29"_s, u"--fields"_s, u"fullNameUpper,vowelValuesLine"_s});
-        QCOMPARE(emoji, (QJsonObject{{u"fullNameUpper"_s, u"ANN \U0001F600 LEE"_s}, {u"vowelValuesLine"_s, u"1      55"_s}}));
+        QCOMPARE(emoji,
+                 (QJsonObject{{u"fullNameUpper"_s, u"ANN \U0001F600 LEE"_s}, {u"vowelValuesLine"_s, u"1      55"_s}}));
         QCOMPARE(one({u"numbers"_s, u"--full"_s, u"Ann"_s, u"--birth"_s, u"9999-12-31"_s, u"--options"_s, u"01011"_s,
                       u"--fields"_s, u"lifePathText"_s}),
                  (QJsonObject{{u"lifePathText"_s, u"10042=7"_s}}));
@@ -272,7 +278,8 @@ private slots:
 
     void numbersToAFullDisk()
     {
-        const Run run = runCli({u"numbers"_s, u"--full"_s, u"Ann"_s, u"--birth"_s, u"1990-01-01"_s}, {}, u"/dev/full"_s);
+        const Run run = runCli({u"numbers"_s, u"--full"_s, u"Ann"_s, u"--birth"_s, u"1990-01-01"_s}, {},
+                               u"/dev/full"_s);
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.contains("No space left"));
     }
@@ -305,8 +312,10 @@ private slots:
                                 << QList<QJsonObject>{{{u"birth"_s, u"2000-01-09"_s}},
                                                       {{u"birth"_s, u"1987-03-25"_s}, {u"full"_s, u"Bob"_s}},
                                                       {{u"birth"_s, u"1987-13-25"_s}}};
-        const QJsonObject couple{{u"full"_s, u"Ada Lee"_s},          {u"birth"_s, u"1990-07-04"_s},
-                                 {u"partnerFull"_s, u"Bob Stone"_s}, {u"partnerBirth"_s, u"1987-03-25"_s},
+        const QJsonObject couple{{u"full"_s, u"Ada Lee"_s},
+                                 {u"birth"_s, u"1990-07-04"_s},
+                                 {u"partnerFull"_s, u"Bob Stone"_s},
+                                 {u"partnerBirth"_s, u"1987-03-25"_s},
                                  {u"forecast"_s, u"2026-12-15"_s}};
         QTest::newRow("compat") << u"compat"_s
                                 << QList<QJsonObject>{couple, with(couple, u"male"_s, true),
@@ -399,29 +408,35 @@ private slots:
         QTest::newRow("blank lines only") << QByteArray("\n \n\r\n") << 0 << QStringList();
         QTest::newRow("no final line end") << ann << 0 << QStringList{uR"j({"lifePath":3})j"_s};
         QTest::newRow("bad JSON keeps its line number")
-            << ann + "\n\n{\"full\":\n" + ann + "\n" << 1
-            << QStringList{uR"j({"lifePath":3})j"_s, uR"j({"valid":false,"error":"line 3: not valid JSON (unterminated object)"})j"_s,
+            << ann + "\n\n{\"full\":\n" + ann + "\n"
+            << 1
+            << QStringList{uR"j({"lifePath":3})j"_s,
+                           uR"j({"valid":false,"error":"line 3: not valid JSON (unterminated object)"})j"_s,
                            uR"j({"lifePath":3})j"_s};
         QTest::newRow("not an object") << QByteArray("[1]\n") << 1
                                        << QStringList{uR"j({"valid":false,"error":"line 1: not a JSON object"})j"_s};
         QTest::newRow("wrong types")
-            << QByteArray(R"({"full":"Ann","birth":"1990-01-01","chaldean":"yes"})" "\n"
-                          R"({"full":1,"birth":"1990-01-01"})" "\n"
-                          R"({"full":"Ann","birth":"1990-01-01","x":null})" "\n")
+            << QByteArray(R"({"full":"Ann","birth":"1990-01-01","chaldean":"yes"})"
+                          "\n"
+                          R"({"full":1,"birth":"1990-01-01"})"
+                          "\n"
+                          R"({"full":"Ann","birth":"1990-01-01","x":null})"
+                          "\n")
             << 1
             << QStringList{uR"j({"valid":false,"error":"line 1: 'chaldean' must be true or false"})j"_s,
                            uR"j({"valid":false,"error":"line 2: 'full' must be a string"})j"_s,
                            uR"j({"valid":false,"error":"line 3: unknown key 'x'"})j"_s};
-        QTest::newRow("escapes and nulls")
-            << QByteArray(R"({"full":"\u00c9mile \ud83d\ude00 Lee","short":null,"birth":"1990-01-01","fields":"fullNameUpper"})"
-                          "\n")
-            << 0 << QStringList{u"{\"fullNameUpper\":\"EMILE \U0001F600 LEE\"}"_s};
+        QTest::newRow("escapes and nulls") << QByteArray(
+            R"({"full":"\u00c9mile \ud83d\ude00 Lee","short":null,"birth":"1990-01-01","fields":"fullNameUpper"})"
+            "\n") << 0 << QStringList{u"{\"fullNameUpper\":\"EMILE \U0001F600 LEE\"}"_s};
         QTest::newRow("a line too long, held nowhere")
             << ann + "\n{\"full\":\"" + QByteArray(1100000, 'A') + "\",\"birth\":\"1990-01-01\"}\n" + ann << 1
-            << QStringList{uR"j({"lifePath":3})j"_s, uR"j({"valid":false,"error":"line 2: longer than 1048576 bytes"})j"_s,
+            << QStringList{uR"j({"lifePath":3})j"_s,
+                           uR"j({"valid":false,"error":"line 2: longer than 1048576 bytes"})j"_s,
                            uR"j({"lifePath":3})j"_s};
-        QTest::newRow("invalid UTF-8") << QByteArray("{\"full\":\"A\xff\",\"birth\":\"1990-01-01\"}\n") << 1
-                                       << QStringList{uR"j({"valid":false,"error":"line 1: not valid JSON (invalid UTF8 string)"})j"_s};
+        QTest::newRow("invalid UTF-8")
+            << QByteArray("{\"full\":\"A\xff\",\"birth\":\"1990-01-01\"}\n") << 1
+            << QStringList{uR"j({"valid":false,"error":"line 1: not valid JSON (invalid UTF8 string)"})j"_s};
     }
     void batchInput()
     {
@@ -440,7 +455,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("stdoutFile");
-        const QString file = write(u"one.jsonl"_s, R"({"full":"Ann","birth":"1990-01-01"})" "\n");
+        const QString file = write(u"one.jsonl"_s, R"({"full":"Ann","birth":"1990-01-01"})"
+                                                   "\n");
         QTest::newRow("a folder") << QStringList{u"numbers"_s, u"--batch"_s, m_dir.path()} << QString();
         QTest::newRow("a missing file") << QStringList{u"numbers"_s, u"--batch"_s, m_dir.filePath(u"none"_s)}
                                         << QString();
@@ -461,8 +477,10 @@ private slots:
 
     void batchWideFields()
     {
-        const QString path = write(u"fields.jsonl"_s, R"({"full":"Ann","birth":"1990-01-01"})" "\n"
-                                                      R"({"full":"Ann","birth":"1990-01-01","fields":"age"})" "\n");
+        const QString path = write(u"fields.jsonl"_s, R"({"full":"Ann","birth":"1990-01-01"})"
+                                                      "\n"
+                                                      R"({"full":"Ann","birth":"1990-01-01","fields":"age"})"
+                                                      "\n");
         const Run run = runCli({u"numbers"_s, u"--batch"_s, path, u"--fields"_s, u"lifePath,lifePathText"_s});
         QCOMPARE(run.exitCode, 0);
         const QList<QJsonObject> objects = objectsOf(run.out);
