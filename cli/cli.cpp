@@ -204,6 +204,20 @@ QJsonObject invalid(const QString &error)
     return QJsonObject{{u"valid"_s, false}, {u"error"_s, error}};
 }
 
+QJsonObject nameTexts(const CNumerology &e)
+{
+    return QJsonObject{
+        {u"expressionText"_s, e.expressionText},
+        {u"expressionWordsText"_s, e.expressionWordsText},
+        {u"heartDesireText"_s, e.heartDesireText},
+        {u"heartDesireWordsText"_s, e.heartDesireWordsText},
+        {u"personalityText"_s, e.personalityText},
+        {u"personalityWordsText"_s, e.personalityWordsText},
+        {u"vowelValuesLine"_s, e.vowelValuesLine},
+        {u"consonantValuesLine"_s, e.consonantValuesLine},
+    };
+}
+
 QString appDir()
 {
     return QCoreApplication::applicationDirPath();

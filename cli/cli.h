@@ -123,6 +123,9 @@ template <typename Container> QJsonArray toJsonArray(const Container &values)
     return array;
 }
 QJsonObject invalid(const QString &error);
+/// The name texts the analyzer and pet pages show: expression, heart's desire and
+/// personality with their per-word texts, and the two value lines.
+QJsonObject nameTexts(const CNumerology &engine);
 
 /// Folder of the tool, which holds eng.dat and images/.
 QString appDir();

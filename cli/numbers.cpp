@@ -215,24 +215,16 @@ QJsonObject runAnalyze(const Params &params)
     QString error;
     if (!calculateAnalyzerPage(engine, text, date, options, &error))
         return invalid(error);
-    return QJsonObject{
-        {u"lifePath"_s, engine.lifePath},
-        {u"lifePathText"_s, engine.lifePathText},
-        {u"expression"_s, engine.expression},
-        {u"expressionText"_s, engine.expressionText},
-        {u"expressionWordsText"_s, engine.expressionWordsText},
-        {u"heartDesireText"_s, engine.heartDesireText},
-        {u"heartDesireWordsText"_s, engine.heartDesireWordsText},
-        {u"personalityText"_s, engine.personalityText},
-        {u"personalityWordsText"_s, engine.personalityWordsText},
-        {u"karmicLessonsText"_s, engine.karmicLessonsText},
-        {u"hiddenPassionText"_s, engine.hiddenPassionText},
-        {u"subconsciousConfidenceText"_s, engine.subconsciousConfidenceText},
-        {u"vowelValuesLine"_s, engine.vowelValuesLine},
-        {u"consonantValuesLine"_s, engine.consonantValuesLine},
-        {u"planesGrid"_s, toJsonArray(engine.planesGrid)},
-        {u"valid"_s, true},
-    };
+    QJsonObject o = nameTexts(engine);
+    o.insert(u"lifePath"_s, engine.lifePath);
+    o.insert(u"lifePathText"_s, engine.lifePathText);
+    o.insert(u"expression"_s, engine.expression);
+    o.insert(u"karmicLessonsText"_s, engine.karmicLessonsText);
+    o.insert(u"hiddenPassionText"_s, engine.hiddenPassionText);
+    o.insert(u"subconsciousConfidenceText"_s, engine.subconsciousConfidenceText);
+    o.insert(u"planesGrid"_s, toJsonArray(engine.planesGrid));
+    o.insert(u"valid"_s, true);
+    return o;
 }
 
 QString analyzerReport(const Params &params, QString &error)

@@ -96,19 +96,10 @@ QJsonObject runPet(const Params &params)
     thread_local CNumerology engine;
     const QString error = calculatePetOf(engine, params);
     // A rejected name still leaves its derivation texts, as the pet page would show them.
-    QJsonObject o{
-        {u"expressionText"_s, engine.expressionText},
-        {u"expressionWordsText"_s, engine.expressionWordsText},
-        {u"heartDesireText"_s, engine.heartDesireText},
-        {u"heartDesireWordsText"_s, engine.heartDesireWordsText},
-        {u"personalityText"_s, engine.personalityText},
-        {u"personalityWordsText"_s, engine.personalityWordsText},
-        {u"birthdayText"_s, engine.birthdayText},
-        {u"personalYearText"_s, engine.personalYearText},
-        {u"vowelValuesLine"_s, engine.vowelValuesLine},
-        {u"consonantValuesLine"_s, engine.consonantValuesLine},
-        {u"valid"_s, error.isEmpty()},
-    };
+    QJsonObject o = nameTexts(engine);
+    o.insert(u"birthdayText"_s, engine.birthdayText);
+    o.insert(u"personalYearText"_s, engine.personalYearText);
+    o.insert(u"valid"_s, error.isEmpty());
     if (!error.isEmpty())
         o.insert(u"error"_s, error);
     return o;

@@ -96,16 +96,9 @@ public:
     TextBuilder &number(int n)
     {
         char16_t digits[12];
-        int count = 0;
-        unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
-        do {
-            digits[count++] = char16_t(u'0' + u % 10);
-            u /= 10;
-        } while (u);
-        if (n < 0)
-            m_text.append(u'-');
-        while (count > 0)
-            m_text.append(digits[--count]);
+        const int count = writeDecimal(digits, n);
+        for (int i = 0; i < count; ++i)
+            m_text.append(digits[i]);
         return *this;
     }
     TextBuilder &numberWithTotal(int number, int total)
@@ -141,30 +134,6 @@ private:
     QVarLengthArray<char16_t, 256> m_text;
 };
 
-// Like the person's name numbers, but the word total is reduced to a single digit, so
-// a total of 11 becomes 2 while a word of 11 still shows as 11.
-int petNumber(CNumerology &engine, const QList<int> &sums, QString &text, QString &wordsText)
-{
-    int total = 0;
-    TextBuilder words;
-    words.add(u'=');
-    for (qsizetype i = 0; i < sums.size(); ++i) {
-        const int raw = sums.at(i);
-        const int reduced = engine.reduceCounting(raw);
-        total += reduced;
-        if (i)
-            words.add(u'+');
-        words.numberWithTotal(reduced, raw);
-    }
-    const int number = CNumerology::reduceToDigit(total);
-    words.add(u'=').number(total);
-    if (number != total)
-        words.add(u'=').number(number);
-    words.storeIn(wordsText);
-    TextBuilder().numberWithTotal(number, total).storeIn(text);
-    return number;
-}
-
 int dateCode(const QDate &date)
 {
     const DateParts d(date);
@@ -175,6 +144,23 @@ int dateCode(const QDate &date)
 constexpr int celebrityRecordsShown = 200;
 
 } // namespace
+
+int writeDecimal(char16_t *out, int n)
+{
+    char16_t reversed[10];
+    int count = 0;
+    unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        reversed[count++] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    int written = 0;
+    if (n < 0)
+        out[written++] = u'-';
+    while (count > 0)
+        out[written++] = reversed[--count];
+    return written;
+}
 
 void appendNumber(QString &out, int n)
 {
@@ -411,7 +397,8 @@ QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const L
 
 // --- the main calculation -------------------------------------------------------------
 
-int CNumerology::nameFamily(const QList<int> &sums, bool reduceWords, QString &text, QString &wordsText)
+int CNumerology::nameFamily(const QList<int> &sums, bool reduceWords, QString &text, QString &wordsText,
+                            bool singleDigit)
 {
     int total = 0;
     TextBuilder words;
@@ -424,7 +411,8 @@ int CNumerology::nameFamily(const QList<int> &sums, bool reduceWords, QString &t
             words.add(u'+');
         words.numberWithTotal(reduced, raw);
     }
-    const int number = reduceCounting(total);
+    // A pet's word total of 11 becomes 2, while a word of 11 still shows as 11.
+    const int number = singleDigit ? reduceToDigit(total) : reduceCounting(total);
     words.add(u'=').number(total);
     if (number != total)
         words.add(u'=').number(number);
@@ -948,9 +936,9 @@ bool CNumerology::calculatePet(const QString &petName, const QString &ownerText,
 
     passCounts.fill(0);
     wordSumsFull = wordSums(fullNameUpper);
-    const int pet = petNumber(*this, wordSumsFull, expressionText, expressionWordsText);
-    petNumber(*this, wordSumsOfKind(fullNameUpper, true), heartDesireText, heartDesireWordsText);
-    petNumber(*this, wordSumsOfKind(fullNameUpper, false), personalityText, personalityWordsText);
+    const int pet = nameFamily(wordSumsFull, true, expressionText, expressionWordsText, true);
+    nameFamily(wordSumsOfKind(fullNameUpper, true), true, heartDesireText, heartDesireWordsText, true);
+    nameFamily(wordSumsOfKind(fullNameUpper, false), true, personalityText, personalityWordsText, true);
     valueLines(fullNameUpper, {}, vowelValuesLine, consonantValuesLine);
 
     // The window shows the message; the engine only leaves it here.

@@ -137,8 +137,10 @@ public:
     std::array<int, 128> essence{};
 
 private:
-    /// Number, text and per-word text of one name family; returns the number.
-    int nameFamily(const QList<int> &wordSums, bool reduceWords, QString &text, QString &wordsText);
+    /// Number, text and per-word text of one name family; returns the number, reduced to
+    /// a single digit when \a singleDigit is set (a pet has no master numbers).
+    int nameFamily(const QList<int> &wordSums, bool reduceWords, QString &text, QString &wordsText,
+                   bool singleDigit = false);
     /// The expression of the full name with every word reduced before adding, whatever
     /// NameWD says (the analyzer and the celebrity comparison count names this way).
     void reducedWordsExpression();
@@ -152,7 +154,10 @@ private:
     void findCelebrities();
 };
 
-/// Decimal text of a number (small numbers come from a shared table).
+/// Writes the decimal digits of n (with a leading '-' when negative) at \a out, which
+/// has room for 11 characters; returns how many were written.
+int writeDecimal(char16_t *out, int n);
+/// Decimal text of a number.
 QString numberText(int n);
 /// "number" or "number/total" when the two differ.
 QString numberWithTotal(int number, int total);

@@ -266,19 +266,7 @@ private:
             std::copy(text.utf16(), text.utf16() + text.size(), p);
             p += text.size();
         };
-        const auto putNumber = [&p](int n) {
-            char16_t digits[12];
-            int count = 0;
-            unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
-            do {
-                digits[count++] = char16_t(u'0' + u % 10);
-                u /= 10;
-            } while (u);
-            if (n < 0)
-                *p++ = u'-';
-            while (count > 0)
-                *p++ = digits[--count];
-        };
+        const auto putNumber = [&p](int n) { p += writeDecimal(p, n); };
         const auto transitAt = [](const QString &transit, int a) {
             return a < transit.size() ? transit.at(a) : QChar();
         };
