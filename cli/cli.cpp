@@ -207,14 +207,10 @@ QJsonObject invalid(const QString &error)
 QJsonObject nameTexts(const CNumerology &e)
 {
     return QJsonObject{
-        {u"expressionText"_s, e.expressionText},
-        {u"expressionWordsText"_s, e.expressionWordsText},
-        {u"heartDesireText"_s, e.heartDesireText},
-        {u"heartDesireWordsText"_s, e.heartDesireWordsText},
-        {u"personalityText"_s, e.personalityText},
-        {u"personalityWordsText"_s, e.personalityWordsText},
-        {u"vowelValuesLine"_s, e.vowelValuesLine},
-        {u"consonantValuesLine"_s, e.consonantValuesLine},
+        {u"expressionText"_s, e.expressionText},   {u"expressionWordsText"_s, e.expressionWordsText},
+        {u"heartDesireText"_s, e.heartDesireText}, {u"heartDesireWordsText"_s, e.heartDesireWordsText},
+        {u"personalityText"_s, e.personalityText}, {u"personalityWordsText"_s, e.personalityWordsText},
+        {u"vowelValuesLine"_s, e.vowelValuesLine}, {u"consonantValuesLine"_s, e.consonantValuesLine},
     };
 }
 
