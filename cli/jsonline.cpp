@@ -7,21 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
-QString camelCase(const QString &flagName)
-{
-    QString out;
-    bool upper = false;
-    for (const QChar c : flagName) {
-        if (c == u'-') {
-            upper = true;
-            continue;
-        }
-        out += upper ? c.toUpper() : c;
-        upper = false;
-    }
-    return out;
-}
-
 namespace {
 
 // Whether \a key is the camelCase form of \a flagName, compared in place: it runs for

@@ -12,7 +12,4 @@ namespace cli {
 /// string when \a params holds the line's flags.
 QString paramsFromJson(const Command &command, QByteArrayView line, Params &params);
 
-/// "marks-full" -> "marksFull".
-QString camelCase(const QString &flagName);
-
 } // namespace cli
