@@ -67,8 +67,8 @@ constexpr int pythagoreanValues[26] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4,
 constexpr int planeCells[26] = {0, 6, 11, 9, 1, 7, 8, 4, 2, 4, 3, 8, 9,
                                 4, 2, 4, 7, 2, 6, 6, 7, 11, 5, 6, 7, 2};
 
-// Days of at most 31 and month numbers reduce without passing a karmic debt more than
-// once; QDate works its parts out from the day number on every call, so they are read once.
+// The parts of a date, read once: QDate works each of them out from the day number on
+// every call.
 struct DateParts
 {
     int day, month, year;
