@@ -74,6 +74,8 @@ struct Command
     /// Batch lines may be calculated on several threads (the command keeps no state
     /// shared between lines and loads no readings).
     bool parallel = false;
+    /// Paints text into images, so the tool starts with a (window-less) GUI application.
+    bool painting = false;
     /// Flags that may stand beside --batch: they apply to every line that does not set
     /// them itself, and are checked before the first line is read.
     QStringList batchWideFlags = {};

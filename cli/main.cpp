@@ -5,8 +5,10 @@
 #include "output.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QThread>
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace cli;
@@ -138,11 +140,26 @@ int runSingle(const Command &command, const Params &params)
     return accepted ? 0 : 1;
 }
 
+// Painting text needs a GUI application; it runs on the offscreen platform unless the
+// caller chose one, so no display is ever needed.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
+{
+    const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool painting = std::any_of(commands().cbegin(), commands().cend(),
+                                      [&name](const Command &c) { return c.name == name && c.painting; });
+    if (!painting)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
+    QCoreApplication &app = *application;
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usageFailure(u"no command given; see orlith-cli --help"_s);

@@ -316,6 +316,7 @@ const Registrar numbersCommand(Command{u"numbers"_s,
                                        nullptr,
                                        writeNumbers,
                                        true,
+                                       false,
                                        {u"fields"_s},
                                        [](const Params &params) { selectedFields(params); }});
 

@@ -17,8 +17,18 @@ foreach(name
     savebut.png savebuth.png printbut.png printbuth.png resbut.png resbuth.png menubut.png menubuth.png
     infobut.png infobuth.png savebbut.png savebbuth.png openbbut.png openbbuth.png newbbut.png newbbuth.png
     pselbut.png pselbuth.png darr.png darrh.png cbc.png tbar.png tbar2.png todaywidg.png expandwidget.png
-    psq.png logoh.png logo.png orlith.png orlith-48.png)
+    psq.png logoh.png logo.png orlith.png orlith-16.png orlith-32.png orlith-48.png orlith-64.png
+    orlith-128.png)
   list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/${name})
+endforeach()
+# The window's pictures also come at twice the pixels for high-density screens.
+foreach(name
+    savebut printbut resbut menubut infobut savebbut openbbut newbbut)
+  list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/${name}@2x.png ${ORLITH_IMAGES_DIR}/${name}h@2x.png)
+endforeach()
+foreach(name
+    pselbut pselbuth darr darrh cbc tbar tbar2 todaywidg expandwidget psq logoh logo)
+  list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/${name}@2x.png)
 endforeach()
 foreach(i RANGE 1 37)
   set(padded "0${i}")

@@ -168,18 +168,17 @@ QStringList celebrityRecordLines(int record, const CelebrityRecord &r)
 
 QString readingLineProblem(const QString &line)
 {
+    static const QRegularExpression reference(u"&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);"_s);
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c < u' ' || c > u'~')
-            return u"character U+%1 is not printable ASCII (write it as an HTML entity such as &eacute;)"_s.arg(
-                c.unicode(), 4, 16, QLatin1Char('0'));
+            return u"column %1: character outside printable ASCII (write it as an HTML entity)"_s.arg(i + 1);
         if (c == u'<')
-            return u"raw '<' (write &lt;)"_s;
-        if (c == u'&') {
-            static const QRegularExpression reference(u"^&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);"_s);
-            if (!reference.match(QStringView(line).mid(i)).hasMatch())
-                return u"raw '&' (write &amp;)"_s;
-        }
+            return u"column %1: raw '<' (write &lt;)"_s.arg(i + 1);
+        if (c == u'&'
+            && !reference.match(line, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+                    .hasMatch())
+            return u"column %1: raw '&' (write &amp;)"_s.arg(i + 1);
     }
     return {};
 }

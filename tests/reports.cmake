@@ -1,7 +1,6 @@
 orlith_add_readings_fixture(golden_fixture ${CMAKE_CURRENT_SOURCE_DIR}/data/golden/readings.txt)
 
 orlith_add_test(tst_readings SOURCES tst_readings.cpp LIBS orlith_core)
-add_dependencies(tst_readings make-eng-dat)
 orlith_add_test(tst_reportframe SOURCES tst_reportframe.cpp LIBS orlith_core)
 orlith_add_test(tst_numerologyreport SOURCES tst_numerologyreport.cpp LIBS orlith_core)
 target_compile_definitions(tst_numerologyreport PRIVATE

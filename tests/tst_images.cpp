@@ -82,6 +82,8 @@ class TestImages : public QObject
 private slots:
     void files_data();
     void files();
+    void sharpIsTheSamePicture_data();
+    void sharpIsTheSamePicture();
     void sameInputSameBytes();
     void celebrityCardsFollowRecords();
 };
@@ -95,30 +97,41 @@ void TestImages::files_data()
 
     for (const char *page : {"numer-but", "matr-but", "love-but", "cel-but", "pet-but", "chart-but", "an-but", "fore-but"})
         QTest::newRow(page) << QString::fromLatin1(page) + u".png"_s << 128 << 120 << Tone::Transparent;
-    for (const char *button : {"savebut", "printbut", "resbut", "menubut", "infobut"}) {
-        const QString base = QString::fromLatin1(button);
-        QTest::newRow(qPrintable(base)) << base + u".png"_s << 20 << 20 << Tone::Any;
-        QTest::newRow(qPrintable(base + u'h')) << base + u"h.png"_s << 20 << 20 << Tone::Any;
+    // The window's pictures also exist as name@2x.png at twice the size, for
+    // high-density screens; they keep the tone of their plain version.
+    const auto withSharp = [](const QString &name, int width, int height, Tone tone) {
+        QTest::newRow(qPrintable(name)) << name << width << height << tone;
+        QString sharp = name;
+        sharp.insert(name.lastIndexOf(u'.'), u"@2x"_s);
+        QTest::newRow(qPrintable(sharp)) << sharp << 2 * width << 2 * height << tone;
+    };
+    const struct { const char *base; int size; } buttons[] = {
+        {"savebut", 20}, {"printbut", 20}, {"resbut", 20},   {"menubut", 20},
+        {"infobut", 20}, {"savebbut", 24}, {"openbbut", 24}, {"newbbut", 24},
+    };
+    for (const auto &button : buttons) {
+        const QString base = QString::fromLatin1(button.base);
+        withSharp(base + u".png"_s, button.size, button.size, Tone::Any);
+        withSharp(base + u"h.png"_s, button.size, button.size, Tone::Any);
     }
-    for (const char *button : {"savebbut", "openbbut", "newbbut"}) {
-        const QString base = QString::fromLatin1(button);
-        QTest::newRow(qPrintable(base)) << base + u".png"_s << 24 << 24 << Tone::Any;
-        QTest::newRow(qPrintable(base + u'h')) << base + u"h.png"_s << 24 << 24 << Tone::Any;
-    }
-    QTest::newRow("pselbut") << u"pselbut.png"_s << 200 << 80 << Tone::Dark;
-    QTest::newRow("pselbuth") << u"pselbuth.png"_s << 200 << 80 << Tone::Dark;
-    QTest::newRow("darr") << u"darr.png"_s << 12 << 12 << Tone::Transparent;
-    QTest::newRow("darrh") << u"darrh.png"_s << 12 << 12 << Tone::Transparent;
-    QTest::newRow("cbc") << u"cbc.png"_s << 12 << 12 << Tone::Any;
-    QTest::newRow("tbar") << u"tbar.png"_s << 200 << 25 << Tone::Dark;
-    QTest::newRow("tbar2") << u"tbar2.png"_s << 600 << 25 << Tone::Dark;
-    QTest::newRow("todaywidg") << u"todaywidg.png"_s << 180 << 104 << Tone::Dark;
-    QTest::newRow("expandwidget") << u"expandwidget.png"_s << 13 << 98 << Tone::Any;
-    QTest::newRow("psq") << u"psq.png"_s << 600 << 291 << Tone::Dark;
-    QTest::newRow("logoh") << u"logoh.png"_s << 420 << 200 << Tone::Transparent;
-    QTest::newRow("logo") << u"logo.png"_s << 340 << 60 << Tone::Transparent;
+    withSharp(u"pselbut.png"_s, 200, 80, Tone::Dark);
+    withSharp(u"pselbuth.png"_s, 200, 80, Tone::Dark);
+    withSharp(u"darr.png"_s, 12, 12, Tone::Transparent);
+    withSharp(u"darrh.png"_s, 12, 12, Tone::Transparent);
+    withSharp(u"cbc.png"_s, 12, 12, Tone::Any);
+    withSharp(u"tbar.png"_s, 200, 25, Tone::Dark);
+    withSharp(u"tbar2.png"_s, 600, 25, Tone::Dark);
+    withSharp(u"todaywidg.png"_s, 180, 104, Tone::Dark);
+    withSharp(u"expandwidget.png"_s, 13, 98, Tone::Any);
+    withSharp(u"psq.png"_s, 600, 291, Tone::Dark);
+    withSharp(u"logoh.png"_s, 420, 200, Tone::Transparent);
+    withSharp(u"logo.png"_s, 340, 60, Tone::Transparent);
     QTest::newRow("orlith") << u"orlith.png"_s << 256 << 256 << Tone::Transparent;
+    QTest::newRow("orlith-16") << u"orlith-16.png"_s << 16 << 16 << Tone::Transparent;
+    QTest::newRow("orlith-32") << u"orlith-32.png"_s << 32 << 32 << Tone::Transparent;
     QTest::newRow("orlith-48") << u"orlith-48.png"_s << 48 << 48 << Tone::Transparent;
+    QTest::newRow("orlith-64") << u"orlith-64.png"_s << 64 << 64 << Tone::Transparent;
+    QTest::newRow("orlith-128") << u"orlith-128.png"_s << 128 << 128 << Tone::Transparent;
     for (int i = 1; i <= 37; ++i) {
         const QString name = u"doc/res%1.png"_s.arg(i, 2, 10, QLatin1Char('0'));
         QTest::newRow(qPrintable(name)) << name << 72 << 72 << Tone::Transparent;
@@ -191,6 +204,37 @@ void TestImages::files()
             QVERIFY2(qAlpha(img.pixel(corner)) == 0, qPrintable(u"corner %1,%2 is not transparent"_s.arg(corner.x()).arg(corner.y())));
         break;
     }
+}
+
+void TestImages::sharpIsTheSamePicture_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"savebut", "openbbuth", "pselbut", "darr", "cbc", "tbar", "tbar2", "todaywidg",
+                             "expandwidget", "psq", "logoh", "logo"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The @2x picture is the plain one drawn with more pixels: halved, it matches the plain
+// picture closely (a picture drawn at the wrong scale or place would not).
+void TestImages::sharpIsTheSamePicture()
+{
+    QFETCH(QString, name);
+    const QImage plain = QImage(imagesDir + name + u".png"_s).convertToFormat(QImage::Format_ARGB32);
+    const QImage sharp = QImage(imagesDir + name + u"@2x.png"_s).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!plain.isNull() && !sharp.isNull());
+    QCOMPARE(sharp.size(), plain.size() * 2);
+    const QImage halved = sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb a = plain.pixel(x, y);
+            const QRgb b = halved.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                   std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    }
+    const double mean = sum / (4.0 * plain.width() * plain.height());
+    QVERIFY2(mean < 6.0, qPrintable(u"mean channel difference %1"_s.arg(mean)));
 }
 
 void TestImages::sameInputSameBytes()

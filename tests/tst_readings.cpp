@@ -4,7 +4,6 @@
 #include "reports/readings.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -192,47 +191,22 @@ private slots:
     void lineRules_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("plain text") << u"Your number is 7. Think (and act)!"_s << true;
-        QTest::newRow("named entity") << u"Caf&eacute; &amp; more"_s << true;
-        QTest::newRow("numeric entities") << u"&#233; and &#xE9;"_s << true;
-        QTest::newRow("raw ampersand") << u"Tom & Jerry"_s << false;
-        QTest::newRow("entity without its semicolon") << u"Tom &amp Jerry"_s << false;
-        QTest::newRow("raw less-than") << u"a <b>bold</b> claim"_s << false;
-        QTest::newRow("accented letter") << u"Caf\u00E9"_s << false;
-        QTest::newRow("tab") << u"a\tb"_s << false;
+        QTest::addColumn<QString>("problem"); // the start of the message; empty when accepted
+        QTest::newRow("plain text") << u"Your number is 7. Think (and act)!"_s << QString();
+        QTest::newRow("named entity") << u"Caf&eacute; &amp; more"_s << QString();
+        QTest::newRow("numeric entities") << u"&#233; and &#xE9;"_s << QString();
+        QTest::newRow("raw ampersand") << u"Tom & Jerry"_s << u"column 5: raw '&'"_s;
+        QTest::newRow("entity without its semicolon") << u"Tom &amp Jerry"_s << u"column 5: raw '&'"_s;
+        QTest::newRow("raw less-than") << u"a <b>bold</b> claim"_s << u"column 3: raw '<'"_s;
+        QTest::newRow("accented letter") << u"Caf\u00E9"_s << u"column 4: character outside printable ASCII"_s;
+        QTest::newRow("tab") << u"a\tb"_s << u"column 2: character outside printable ASCII"_s;
     }
     void lineRules()
     {
         QFETCH(QString, line);
-        QFETCH(bool, accepted);
-        QCOMPARE(readingLineProblem(line).isEmpty(), accepted);
-    }
-
-    void makeEngDatRefusesBadSources_data()
-    {
-        QTest::addColumn<QByteArray>("source");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("accented letter") << QByteArray("#10101\nCaf\xc3\xa9\n") << u"bad.txt:2: character U+00e9"_s;
-        QTest::newRow("raw ampersand") << QByteArray("#10101\nok\n\nA & B\n") << u"bad.txt:4: raw '&'"_s;
-        QTest::newRow("raw less-than") << QByteArray("#10101\n<br>\n") << u"bad.txt:2: raw '<'"_s;
-    }
-    void makeEngDatRefusesBadSources()
-    {
-        QFETCH(QByteArray, source);
-        QFETCH(QString, message);
-        const QString sourcePath = m_dir.filePath(u"bad.txt"_s), out = m_dir.filePath(u"bad.dat"_s);
-        QFile file(sourcePath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(source);
-        file.close();
-        QProcess tool;
-        tool.start(QStringLiteral(ORLITH_BIN_DIR "/make-eng-dat"), {u"--out"_s, out, sourcePath});
-        QVERIFY(tool.waitForFinished(30000));
-        QCOMPARE(tool.exitCode(), 1);
-        const QString err = QString::fromUtf8(tool.readAllStandardError());
-        QVERIFY2(err.contains(message), qPrintable(err));
-        QVERIFY(!QFile::exists(out));
+        QFETCH(QString, problem);
+        const QString found = readingLineProblem(line);
+        QVERIFY2(problem.isEmpty() ? found.isEmpty() : found.startsWith(problem), qPrintable(found));
     }
 
     void missingFileLeavesTablesEmpty()

@@ -6,9 +6,12 @@
 #include "engine/textnormalize.h"
 #include "reports/celebritysource.h"
 #include "reports/readings.h"
+#include "special/psychomatrix.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +119,40 @@ private slots:
         for (int lifePath : range(1, 9) + QList<int>{11, 22})
             QVERIFY2(lifePaths.contains(lifePath), qPrintable(u"no celebrity with life path %1"_s.arg(lifePath)));
         QVERIFY(celebrityRecord(200).firstText.isEmpty());
+    }
+
+    // A psychomatrix reading calls its count rare only when few people have it: the
+    // shares are counted with the engine over every birth date from 1930 to 2015.
+    void matrixTextsCallOnlyRareCountsRare()
+    {
+        const auto &characteristics = CNumerologyPMatrix::characteristics();
+        std::array<std::array<int, 7>, 17> tally{};
+        int dates = 0;
+        CNumerologyPMatrix matrix;
+        for (QDate day(1930, 1, 1); day <= QDate(2015, 12, 31); day = day.addDays(1), ++dates) {
+            matrix.calculateMatrix(QString(), day);
+            for (std::size_t c = 0; c < characteristics.size(); ++c)
+                ++tally[c][std::min(matrix.matrixCounts[characteristics[c].countIndex], 6)];
+        }
+
+        static const QRegularExpression rarity(
+            u"\\b(rare|rarer|rarest|uncommon|unusual|unusually|exceptional|exceptionally|extraordinary)\\b"_s,
+            QRegularExpression::CaseInsensitiveOption);
+        QStringList problems;
+        for (std::size_t c = 0; c < characteristics.size(); ++c) {
+            for (int count = 0; count < 7; ++count) {
+                const double share = 100.0 * tally[c][count] / dates;
+                const QRegularExpressionMatch word = rarity.match(reading(characteristics[c].readingId, count + 1));
+                if (share > 15.0 && word.hasMatch())
+                    problems.append(u"section %1, count %2%3 (%4 % of dates) says '%5'"_s
+                                        .arg(characteristics[c].readingId)
+                                        .arg(count)
+                                        .arg(count == 6 ? u"+"_s : QString())
+                                        .arg(share, 0, 'f', 1)
+                                        .arg(word.captured()));
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
     }
 
     void sourceAndFileAgree()

@@ -11,11 +11,16 @@
 #include <QLockFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSignalSpy>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +36,7 @@ class TestStartup : public QObject
         auto *process = new QProcess(this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"TMPDIR"_s, tmp.path());
+        env.insert(u"XDG_RUNTIME_DIR"_s, tmp.path());
         env.insert(u"XDG_DATA_HOME"_s, data.path());
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         env.insert(u"QTWEBENGINE_DISABLE_SANDBOX"_s, u"1"_s);
@@ -124,6 +130,85 @@ private slots:
         QVERIFY(second->readAllStandardOutput().isEmpty());
         first->kill();
         first->waitForFinished();
+    }
+
+    void fileArgument_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        const QString cwd = QDir::currentPath();
+        QTest::newRow("none") << QStringList{u"prog"_s} << QString();
+        QTest::newRow("relative path") << QStringList{u"prog"_s, u"anna.num"_s} << cwd + u"/anna.num"_s;
+        QTest::newRow("absolute path") << QStringList{u"prog"_s, u"/home/u/anna.num"_s} << u"/home/u/anna.num"_s;
+        QTest::newRow("toolkit option values skipped")
+            << QStringList{u"prog"_s, u"-platform"_s, u"offscreen"_s, u"--style"_s, u"fusion"_s, u"-reverse"_s,
+                           u"/a/b.num"_s}
+            << u"/a/b.num"_s;
+        QTest::newRow("only options") << QStringList{u"prog"_s, u"-platform"_s, u"xcb"_s} << QString();
+        QTest::newRow("after --") << QStringList{u"prog"_s, u"--"_s, u"-odd.num"_s} << cwd + u"/-odd.num"_s;
+        QTest::newRow("file URL") << QStringList{u"prog"_s, u"file:///home/u/my%20file.num"_s}
+                                  << u"/home/u/my file.num"_s;
+        QTest::newRow("other URL ignored") << QStringList{u"prog"_s, u"https://example.org/x.num"_s} << QString();
+    }
+    void fileArgument()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QCOMPARE(::fileArgument(arguments), file);
+    }
+
+    void pathHandOver()
+    {
+        QTemporaryDir tmp, runtime;
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        QVERIFY(!sendToRunningInstance(u"/nobody/listens.num"_s, 1000));
+
+        CInstanceServer server;
+        QVERIFY(server.listen());
+        QVERIFY(instanceSocketPath().startsWith(runtime.path()));
+        QSignalSpy requested(&server, &CInstanceServer::openFileRequested);
+        const QString path = u"/home/u/Zoë, ünïcode.num"_s;
+        std::atomic<int> taken = -1;
+        std::thread later([&] { taken = sendToRunningInstance(path) ? 1 : 0; });
+        QVERIFY(requested.wait(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(taken != -1, 10000); // the answer needs this thread's event loop
+        later.join();
+        QCOMPARE(int(taken), 1);
+        QCOMPARE(requested.first().first().toString(), path);
+
+        // A second server (after a crash) replaces the stale socket.
+        CInstanceServer again;
+        QVERIFY(again.listen());
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("TMPDIR");
+    }
+
+    void secondStartHandsItsFileOver()
+    {
+        QTemporaryDir tmp, runtime, work;
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        // This test is the running copy: it holds the lock and listens.
+        const auto held = acquireSingleInstance();
+        QVERIFY(held);
+        CInstanceServer server;
+        QVERIFY(server.listen());
+        QSignalSpy requested(&server, &CInstanceServer::openFileRequested);
+
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        second.setProcessEnvironment(env);
+        second.setWorkingDirectory(work.path());
+        second.start(program(), {u"-platform"_s, u"offscreen"_s, u"person.num"_s});
+        QVERIFY(requested.wait(10000));
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(requested.first().first().toString(), QFileInfo(work.path() + u"/person.num"_s).absoluteFilePath());
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("TMPDIR");
     }
 
     void lockOfACrashedCopyIsTakenOver()

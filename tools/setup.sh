@@ -4,9 +4,10 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools qt6-pdf-dev libgl-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth poppler-utils
+  desktop-file-utils shared-mime-info
 )
 missing=()
 for p in "${packages[@]}"; do

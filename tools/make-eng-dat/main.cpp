@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -80,17 +81,20 @@ int main(int argc, char **argv)
         return fail(u"%1 celebrity records; at most 200 fit the file"_s.arg(celebrities.size()));
     for (int i = 0; i < int(celebrities.size()); ++i) {
         const CelebritySource &c = celebrities.at(i);
-        const QStringList lines = celebrityRecordLines(i, celebrityRecordOf(c));
+        const std::pair<const char *, QString> fields[] = {{"name", c.name},
+                                                           {"about", c.description},
+                                                           {"lifepath", c.lifePathText},
+                                                           {"birthday", c.birthdayText},
+                                                           {"expression", c.expressionText}};
+        for (const auto &[key, text] : fields) {
+            if (const QString problem = readingLineProblem(text); !problem.isEmpty())
+                return fail(u"celebrity %1 (%2), %3: %4"_s.arg(i).arg(c.name, QLatin1StringView(key), problem));
+        }
+        plain += celebrityRecordLines(i, celebrityRecordOf(c));
         const int textSection = i < 100 ? CelebrityLifePathReadings : SecondCelebrityLifePathReadings;
         const QString texts[3] = {c.lifePathText, c.birthdayText, c.expressionText};
-        QStringList all = lines;
         for (int t = 0; t < 3; ++t)
-            all << readingHeader(textSection + t, i % 100) << texts[t];
-        for (const QString &line : std::as_const(all)) {
-            if (const QString problem = readingLineProblem(line); !problem.isEmpty())
-                return fail(u"celebrity %1 (%2): %3"_s.arg(i).arg(c.name, problem));
-        }
-        plain += all;
+            plain << readingHeader(textSection + t, i % 100) << texts[t];
     }
 
     if (!writeReadingsFile(outPath, plain, &error))

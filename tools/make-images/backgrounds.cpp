@@ -180,6 +180,26 @@ void constellations(QPainter &p, const QRectF &area, const QColor &c, double sca
     }
 }
 
+// Metatron's cube on the left or right page edge, fading out towards the middle within
+// reach pixels, so the box captions beside it stay on clean paper.
+void edgeMetatron(QPainter &p, QSizeF size, bool rightEdge, double reach, double r, const QColor &col,
+                  double lw)
+{
+    QImage layer = kit::canvas(int(reach), int(size.height()));
+    {
+        QPainter lp;
+        kit::begin(lp, layer);
+        metatron(lp, QPointF(rightEdge ? reach - 40 : 40, size.height() / 2), r, col, lw);
+        lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        QLinearGradient fade(0, 0, reach, 0);
+        fade.setColorAt(rightEdge ? 1.0 : 0.0, QColor(0, 0, 0, 255));
+        fade.setColorAt(0.5, QColor(0, 0, 0, 140));
+        fade.setColorAt(rightEdge ? 0.0 : 1.0, QColor(0, 0, 0, 0));
+        lp.fillRect(layer.rect(), fade);
+    }
+    p.drawImage(QPointF(rightEdge ? size.width() - reach : 0, 0), layer);
+}
+
 // A rosette on a disc of paper colour, so the lines it sits on stop at its rim.
 void rosette(QPainter &p, QPointF c, double radius, const QColor &paperTone, const QColor &ink, double lw, int petals)
 {
@@ -235,49 +255,55 @@ QImage sage()
     return img;
 }
 
-// 3: lavender with heptagram rosettes in the corners.
+// 3: lavender with heptagram rosettes in the corners. The chart on this page spans
+// x 460..1860 and y 200..2300 with transparent boxes, so the frame runs outside that.
 QImage lavender()
 {
     QImage img = page(2100, 2970);
     QPainter p;
     kit::begin(p, img);
     const QSizeF size = img.size();
-    const Scheme s{QColor(0xf4, 0xf1, 0xfa), QColor(0xe3, 0xdd, 0xf0), QColor(0x6e, 0x5a, 0x9a), QColor(0xb0, 0x8a, 0x4a)};
+    const Scheme s{QColor(0xf4, 0xf1, 0xfa), QColor(0xe3, 0xdd, 0xf0), QColor(0x6e, 0x5a, 0x9a),
+                   QColor(0xb0, 0x8a, 0x4a)};
     paper(p, size, s, 303);
-    for (const QPointF c : {QPointF(0, 0), QPointF(size.width(), 0), QPointF(0, size.height()), QPointF(size.width(), size.height())}) {
+    for (const QPointF c : {QPointF(0, 0), QPointF(size.width(), 0), QPointF(0, size.height()),
+                            QPointF(size.width(), size.height())}) {
         p.setBrush(Qt::NoBrush);
         for (int k = 0; k < 4; ++k) {
             p.setPen(pen(kit::alpha(s.ink, 0.35 - k * 0.06), 4 - k * 0.5));
-            p.drawEllipse(c, 420.0 + k * 70, 420.0 + k * 70);
+            p.drawEllipse(c, 330.0 + k * 60, 330.0 + k * 60);
         }
     }
+    const double inset = 200;
+    const double radius = 165;
     // Hairlines joining the four rosettes into a frame.
     p.setPen(pen(kit::alpha(s.accent, 0.6), 4));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(300, 300, size.width() - 600, size.height() - 600));
+    p.drawRect(QRectF(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset));
     p.setPen(pen(kit::alpha(s.ink, 0.3), 2));
-    p.drawRect(QRectF(318, 318, size.width() - 636, size.height() - 636));
-    for (const double y : {300.0, size.height() - 300}) {
+    p.drawRect(QRectF(inset + 18, inset + 18, size.width() - 2 * inset - 36, size.height() - 2 * inset - 36));
+    for (const double y : {inset, size.height() - inset}) {
         p.fillPath(kit::circle(QPointF(size.width() / 2, y), 40), s.top);
         p.fillPath(kit::star(QPointF(size.width() / 2, y), 36, 12, 7), kit::alpha(s.ink, 0.75));
     }
-    for (const QPointF c : {QPointF(300, 300), QPointF(size.width() - 300, 300), QPointF(300, size.height() - 300),
-                            QPointF(size.width() - 300, size.height() - 300)}) {
-        p.fillPath(kit::circle(c, 236), kit::alpha(s.top, 0.85));
+    for (const QPointF c :
+         {QPointF(inset, inset), QPointF(size.width() - inset, inset), QPointF(inset, size.height() - inset),
+          QPointF(size.width() - inset, size.height() - inset)}) {
+        p.fillPath(kit::circle(c, radius * 1.03), kit::alpha(s.top, 0.85));
         p.setBrush(Qt::NoBrush);
-        p.setPen(pen(kit::alpha(s.ink, 0.6), 5));
-        p.drawEllipse(c, 230, 230);
-        p.drawPath(kit::starPolygon(c, 230, 7, 3, 0));
-        p.setPen(pen(kit::alpha(s.ink, 0.45), 4));
-        p.drawPath(kit::starPolygon(c, 230, 7, 2, 0));
-        p.setPen(pen(kit::alpha(s.accent, 0.7), 4));
-        p.drawPath(kit::polygon(c, 118, 7, 180.0 / 7));
-        p.drawEllipse(c, 60, 60);
-        p.fillPath(kit::star(c, 40, 14, 7), kit::alpha(s.ink, 0.7));
+        p.setPen(pen(kit::alpha(s.ink, 0.6), 4.5));
+        p.drawEllipse(c, radius, radius);
+        p.drawPath(kit::starPolygon(c, radius, 7, 3, 0));
+        p.setPen(pen(kit::alpha(s.ink, 0.45), 3.5));
+        p.drawPath(kit::starPolygon(c, radius, 7, 2, 0));
+        p.setPen(pen(kit::alpha(s.accent, 0.7), 3.5));
+        p.drawPath(kit::polygon(c, radius * 0.51, 7, 180.0 / 7));
+        p.drawEllipse(c, radius * 0.26, radius * 0.26);
+        p.fillPath(kit::star(c, radius * 0.17, radius * 0.06, 7), kit::alpha(s.ink, 0.7));
         p.setPen(Qt::NoPen);
         p.setBrush(kit::alpha(s.accent, 0.8));
         for (int i = 0; i < 7; ++i)
-            p.drawEllipse(kit::polar(c, 230, 360.0 * i / 7), 11, 11);
+            p.drawEllipse(kit::polar(c, radius, 360.0 * i / 7), 9, 9);
     }
     return img;
 }
@@ -291,7 +317,8 @@ QImage sunrise()
     const QSizeF size = img.size();
     const Scheme s{QColor(0xfd, 0xf4, 0xea), QColor(0xf7, 0xdc, 0xc0), QColor(0xc0, 0x76, 0x3a), pal::gold};
     paper(p, size, s, 404);
-    const QPointF sun(size.width() / 2, size.height() + 150);
+    // The half mandala rises no higher than y 2430: the calendar above it ends near 2360.
+    const QPointF sun(size.width() / 2, size.height() + 180);
     for (int i = 0; i < 36; ++i) {
         QPainterPath ray;
         ray.moveTo(sun);
@@ -302,7 +329,7 @@ QImage sunrise()
     }
     p.save();
     p.setClipRect(QRectF(0, 0, size.width(), size.height()));
-    kit::mandala(p, sun, 820, kit::alpha(s.ink, 0.45), 5, 18);
+    kit::mandala(p, sun, 720, kit::alpha(s.ink, 0.45), 5, 18);
     p.restore();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 40; ++i) {
@@ -344,8 +371,10 @@ QImage sandMetatron()
     const QSizeF size = img.size();
     const Scheme s{QColor(0xfa, 0xf4, 0xe6), QColor(0xf0, 0xe2, 0xc8), QColor(0x8c, 0x64, 0x3a), pal::green};
     paper(p, size, s, 606);
-    metatron(p, QPointF(40, size.height() / 2), 118, kit::alpha(s.ink, 0.4), 4);
-    metatron(p, QPointF(size.width() - 40, size.height() / 2), 118, kit::alpha(s.ink, 0.4), 4);
+    // The chart's right-hand column of lists ends near x 2750; its captions sit left of
+    // that, so the cube on that side shows only in the last 480 pixels.
+    edgeMetatron(p, size, false, 480, 118, kit::alpha(s.ink, 0.4), 4);
+    edgeMetatron(p, size, true, 480, 118, kit::alpha(s.ink, 0.4), 4);
     p.setPen(pen(kit::alpha(s.ink, 0.35), 3));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(50, 50, size.width() - 100, size.height() - 100), 24, 24);
@@ -402,7 +431,8 @@ QImage skyStars()
     const Scheme s{QColor(0xef, 0xf5, 0xfb), QColor(0xdb, 0xe8, 0xf5), QColor(0x3c, 0x5a, 0x8a), QColor(0xc0, 0x98, 0x50)};
     paper(p, size, s, 808);
     constellations(p, QRectF(120, 120, size.width() - 560, 420), s.ink, 2.2, 2, 818);
-    constellations(p, QRectF(120, size.height() - 540, size.width() - 240, 420), s.ink, 2.2, 3, 828);
+    // The calendar box ends near y 2410; the lower figures keep clear of it.
+    constellations(p, QRectF(120, size.height() - 430, size.width() - 240, 320), s.ink, 2.2, 3, 828);
     const QPainterPath moon = kit::circle(QPointF(1820, 260), 150).subtracted(kit::circle(QPointF(1880, 220), 135));
     p.fillPath(moon, kit::alpha(s.accent, 0.75));
     p.setPen(pen(kit::alpha(s.ink, 0.3), 3));
@@ -412,25 +442,37 @@ QImage skyStars()
 }
 
 // Square designs: light upper page, dark lower band from y = 1800 that carries the
-// white heading the chart writes at (200, 1900, 1600, 300); ornament stays right of it.
+// white heading the chart writes at (200, 1900, 1600, 300). The chart's boxes fill the
+// top of the page (down to y 1080 on the left, 1320 on the right), so the ornament of the
+// light part sits below them; its calendar box lies in the band at x 150..2100,
+// y 2400..2625 under a black caption, so the band holds a paper-coloured panel there.
 QImage squareWithBand(bool green)
 {
     QImage img = page(2800, 2800);
     QPainter p;
     kit::begin(p, img);
     const QSizeF size = img.size();
-    const Scheme s = green ? Scheme{QColor(0xf4, 0xf7, 0xea), QColor(0xe4, 0xec, 0xd2), QColor(0x5c, 0x78, 0x24), pal::gold}
-                           : Scheme{QColor(0xfa, 0xf3, 0xe2), QColor(0xef, 0xe2, 0xc6), QColor(0xa0, 0x7c, 0x40), pal::green};
-    paper(p, QSizeF(size.width(), 1800), s, green ? 1010 : 909);
+    const Scheme s = green ? Scheme{QColor(0xf4, 0xf7, 0xea), QColor(0xe4, 0xec, 0xd2),
+                                    QColor(0x5c, 0x78, 0x24), pal::gold}
+                           : Scheme{QColor(0xfa, 0xf3, 0xe2), QColor(0xef, 0xe2, 0xc6),
+                                    QColor(0xa0, 0x7c, 0x40), pal::green};
+    const double bandTop = 1800;
+    paper(p, QSizeF(size.width(), bandTop), s, green ? 1010 : 909);
+    p.save();
+    p.setClipRect(QRectF(0, 0, size.width(), bandTop));
     if (green) {
-        flowerBand(p, QRectF(0, 0, size.width(), 480), 120, kit::alpha(s.ink, 0.35), 3, true);
+        flowerBand(p, QRectF(0, bandTop - 420, size.width(), 420), 120, kit::alpha(s.ink, 0.35), 3, false);
     } else {
-        for (const QPointF c : {QPointF(0, 0), QPointF(size.width(), 0)})
-            kit::mandala(p, c, 520, kit::alpha(s.ink, 0.45), 4, 12);
-        kit::mandala(p, QPointF(size.width() / 2, 150), 110, kit::alpha(s.ink, 0.6), 3, 9);
+        kit::mandala(p, QPointF(size.width() / 2 - 350, bandTop), 500, kit::alpha(s.ink, 0.45), 4, 12);
+        for (const double x : {0.0, size.width()})
+            kit::mandala(p, QPointF(x, bandTop), 330, kit::alpha(s.ink, 0.4), 4, 9);
     }
+    p.restore();
+    p.setPen(pen(kit::alpha(s.ink, 0.45), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(22, 22, size.width() - 44, bandTop - 44));
 
-    const QRectF band(0, 1800, size.width(), size.height() - 1800);
+    const QRectF band(0, bandTop, size.width(), size.height() - bandTop);
     QLinearGradient dark(0, band.top(), 0, band.bottom());
     dark.setColorAt(0, green ? QColor(0x22, 0x3d, 0x37) : QColor(0x36, 0x2b, 0x25));
     dark.setColorAt(1, green ? QColor(0x12, 0x22, 0x1f) : pal::window);
@@ -439,28 +481,45 @@ QImage squareWithBand(bool green)
     rule.setColorAt(0, kit::alpha(pal::gold, 0.3));
     rule.setColorAt(0.5, pal::gold);
     rule.setColorAt(1, kit::alpha(pal::gold, 0.3));
-    p.fillRect(QRectF(0, 1800, size.width(), 10), rule);
-    p.fillRect(QRectF(0, 1822, size.width(), 3), kit::alpha(pal::gold, 0.5));
+    p.fillRect(QRectF(0, bandTop, size.width(), 10), rule);
+    p.fillRect(QRectF(0, bandTop + 22, size.width(), 3), kit::alpha(pal::gold, 0.5));
     p.save();
     p.setClipRect(band);
-    const QPointF rosette(2380, 2300);
-    kit::mandala(p, rosette, 380, kit::alpha(green ? pal::greenLight : pal::gold, 0.6), 5, green ? 9 : 12);
+    kit::mandala(p, QPointF(2450, 2300), 300, kit::alpha(green ? pal::greenLight : pal::gold, 0.6), 5,
+                 green ? 9 : 12);
+
+    // The calendar's panel, framed in gold like a label set into the band.
+    const QRectF panel(110, 2368, 2030, 290);
+    p.setPen(Qt::NoPen);
+    p.setBrush(s.top);
+    p.drawRoundedRect(panel, 18, 18);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(pal::gold, 5));
+    p.drawRoundedRect(panel.adjusted(-10, -10, 10, 10), 24, 24);
+    p.setPen(pen(kit::alpha(s.ink, 0.5), 2));
+    p.drawRoundedRect(panel.adjusted(8, 8, -8, -8), 12, 12);
+
     if (green) {
+        // The nine root numbers as a footer under the panel.
         for (int i = 0; i < 9; ++i) {
-            const QPointF c(230 + i * 190, 2640);
+            const QPointF c(330 + i * 185, 2730);
             p.setPen(pen(kit::alpha(pal::gold, 0.5), 3));
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(c, 62, 62);
-            p.fillPath(kit::centredText(QString::number(i + 1), kit::serif(70, true), c), kit::alpha(pal::goldLight, 0.55));
+            p.drawEllipse(c, 40, 40);
+            p.fillPath(kit::centredText(QString::number(i + 1), kit::serif(46, true), c),
+                       kit::alpha(pal::goldLight, 0.6));
         }
     } else {
+        // A fading gold rule with stars between the heading and the panel.
         QLinearGradient rule2(200, 0, 1800, 0);
-        rule2.setColorAt(0, kit::alpha(pal::gold, 0.7));
+        rule2.setColorAt(0, kit::alpha(pal::gold, 0));
+        rule2.setColorAt(0.5, kit::alpha(pal::gold, 0.8));
         rule2.setColorAt(1, kit::alpha(pal::gold, 0));
-        p.fillRect(QRectF(200, 2598, 1600, 4), rule2);
-        for (int i = 0; i < 9; ++i)
-            p.fillPath(kit::star(QPointF(200 + i * 150, 2600), i == 0 ? 34 : 20, i == 0 ? 10 : 6, i == 0 ? 9 : 4),
-                       kit::alpha(pal::goldLight, 0.85 - i * 0.07));
+        p.fillRect(QRectF(200, 2283, 1600, 4), rule2);
+        for (int i = -4; i <= 4; ++i)
+            p.fillPath(
+                kit::star(QPointF(1000 + i * 150, 2285), i == 0 ? 30 : 16, i == 0 ? 9 : 5, i == 0 ? 9 : 4),
+                kit::alpha(pal::goldLight, 0.9 - std::abs(i) * 0.15));
     }
     p.restore();
     return img;

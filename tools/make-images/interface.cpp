@@ -50,9 +50,9 @@ struct ButtonInk
 
 using ButtonIcon = void (*)(QPainter &, double s, const ButtonInk &);
 
-QImage toolButton(int s, bool hover, ButtonIcon icon)
+QImage toolButton(int s, bool hover, ButtonIcon icon, int scale)
 {
-    QImage img = kit::canvas(s, s);
+    QImage img = kit::canvas(s, s, Qt::transparent, scale);
     QPainter p;
     kit::begin(p, img);
     const QRectF r(0.5, 0.5, s - 1, s - 1);
@@ -209,9 +209,9 @@ void newIcon(QPainter &p, double s, const ButtonInk &ink)
 
 // ---- Small controls ----------------------------------------------------------
 
-QImage dropArrow(bool hover)
+QImage dropArrow(bool hover, int scale)
 {
-    QImage img = kit::canvas(12, 12);
+    QImage img = kit::canvas(12, 12, Qt::transparent, scale);
     QPainter p;
     kit::begin(p, img);
     QPainterPath tri;
@@ -226,9 +226,9 @@ QImage dropArrow(bool hover)
     return img;
 }
 
-QImage checkedBox()
+QImage checkedBox(int scale)
 {
-    QImage img = kit::canvas(12, 12);
+    QImage img = kit::canvas(12, 12, Qt::transparent, scale);
     QPainter p;
     kit::begin(p, img);
     p.setPen(QPen(QColor(0x6e, 0x5a, 0x45), 1));
@@ -242,9 +242,9 @@ QImage checkedBox()
     return img;
 }
 
-QImage nameButton(bool hover)
+QImage nameButton(bool hover, int scale)
 {
-    QImage img = kit::canvas(200, 80);
+    QImage img = kit::canvas(200, 80, Qt::transparent, scale);
     QPainter p;
     kit::begin(p, img);
     const QRectF r(0.5, 0.5, 199, 79);
@@ -303,16 +303,16 @@ QImage nameButton(bool hover)
 
 // ---- Panels --------------------------------------------------------------------
 
-QImage titleBar(int width)
+QImage titleBar(int width, int scale)
 {
     const int h = 25;
-    QImage img = kit::canvas(width, h);
+    QImage img = kit::canvas(width, h, Qt::transparent, scale);
     QPainter p;
     kit::begin(p, img);
     QLinearGradient g(0, 0, 0, h);
     g.setColorAt(0, QColor(0x42, 0x35, 0x2d));
     g.setColorAt(1, QColor(0x29, 0x21, 0x1d));
-    p.fillRect(img.rect(), g);
+    p.fillRect(QRectF(0, 0, width, h), g);
     p.setPen(QPen(QColor(255, 235, 200, 30), 1));
     p.drawLine(QPointF(0, 0.5), QPointF(width, 0.5));
     QLinearGradient under(0, 0, width, 0);
@@ -322,9 +322,23 @@ QImage titleBar(int width)
     p.setPen(QPen(QBrush(under), 1));
     p.drawLine(QPointF(0, h - 0.5), QPointF(width, h - 0.5));
     p.fillRect(QRectF(3, 6, 2, 13), pal::green);
-    // Small ornament on the right, away from the caption written from x = 10.
-    const QPointF o(width - 14, 12.5);
-    p.fillPath(kit::star(o, 5.5, 1.6, 4), kit::alpha(pal::gold, 0.85));
+    // Small ornament on the right, away from the caption written from x = 10. The wide
+    // bar ends in a light plate instead: the essence panel's "< Age >" button writes its
+    // near-black text at x = 528..592.
+    QPointF o(width - 14, 12.5);
+    if (width >= 600) {
+        const QRectF plate(531.5, 5.5, 57, 15);
+        QLinearGradient face(0, plate.top(), 0, plate.bottom());
+        face.setColorAt(0, QColor(0xee, 0xdc, 0xae));
+        face.setColorAt(1, QColor(0xc8, 0xa9, 0x6a));
+        kit::softShadow(p, roundRect(plate, 7.5), QPointF(0, 1), 1.5, QColor(0, 0, 0, 140));
+        p.setPen(QPen(pal::goldDeep, 1));
+        p.setBrush(face);
+        p.drawRoundedRect(plate, 7.5, 7.5);
+        o = QPointF(plate.left() - 4, 12.5);
+    } else {
+        p.fillPath(kit::star(o, 5.5, 1.6, 4), kit::alpha(pal::gold, 0.85));
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(kit::alpha(pal::gold, 0.55));
     p.drawEllipse(o + QPointF(-10, 0), 1.1, 1.1);
@@ -333,9 +347,9 @@ QImage titleBar(int width)
     return img;
 }
 
-QImage todayWidget()
+QImage todayWidget(int scale)
 {
-    QImage img = kit::canvas(180, 104);
+    QImage img = kit::canvas(180, 104, Qt::transparent, scale);
     QPainter p;
     kit::begin(p, img);
     QLinearGradient body(0, 24, 0, 104);
@@ -392,9 +406,9 @@ QImage todayWidget()
     return img;
 }
 
-QImage expandTab()
+QImage expandTab(int scale)
 {
-    QImage img = kit::canvas(13, 98);
+    QImage img = kit::canvas(13, 98, Qt::transparent, scale);
     QPainter p;
     kit::begin(p, img);
     QLinearGradient g(0, 0, 13, 0);
@@ -419,15 +433,15 @@ QImage expandTab()
     return img;
 }
 
-QImage matrixPanel()
+QImage matrixPanel(int scale)
 {
-    QImage img = kit::canvas(600, 291);
+    QImage img = kit::canvas(600, 291, Qt::transparent, scale);
     QPainter p;
     kit::begin(p, img);
     QLinearGradient body(0, 0, 0, 291);
     body.setColorAt(0, QColor(0x30, 0x27, 0x22));
     body.setColorAt(1, QColor(0x24, 0x1e, 0x1b));
-    p.fillRect(img.rect(), body);
+    p.fillRect(QRectF(0, 0, 600, 291), body);
     QLinearGradient band(0, 0, 0, 28);
     band.setColorAt(0, QColor(0x4b, 0x3d, 0x34));
     band.setColorAt(1, QColor(0x36, 0x2c, 0x26));
@@ -439,8 +453,10 @@ QImage matrixPanel()
     under.setColorAt(0.5, kit::alpha(pal::gold, 0.75));
     under.setColorAt(1, kit::alpha(pal::gold, 0.15));
     p.fillRect(QRectF(0, 27, 600, 1), under);
-    for (const double x : {14.0, 586.0})
-        p.fillPath(kit::star(QPointF(x, 14), 5, 1.5, 4), kit::alpha(pal::gold, 0.7));
+    // The caption is written from x = 10: a green mark before it as on the title bars,
+    // the star ornament at the other end.
+    p.fillRect(QRectF(3, 7, 2, 14), pal::green);
+    p.fillPath(kit::star(QPointF(586, 14), 5, 1.5, 4), kit::alpha(pal::gold, 0.7));
 
     // The free corner left of the square carries a quiet mandala.
     p.save();
@@ -510,9 +526,9 @@ void wordmark(QPainter &p, const QString &text, const QFont &font, QPointF basel
     p.fillPath(path, fill);
 }
 
-QImage logoLarge()
+QImage logoLarge(int scale)
 {
-    QImage img = kit::canvas(420, 200);
+    QImage img = kit::canvas(420, 200, Qt::transparent, scale);
     QPainter p;
     kit::begin(p, img);
     const QPointF c(98, 100);
@@ -536,9 +552,9 @@ QImage logoLarge()
     return img;
 }
 
-QImage logoSmall()
+QImage logoSmall(int scale)
 {
-    QImage img = kit::canvas(340, 60);
+    QImage img = kit::canvas(340, 60, Qt::transparent, scale);
     QPainter p;
     kit::begin(p, img);
     const QPointF c(30, 30);
@@ -559,7 +575,10 @@ QImage programIcon(int size)
     kit::begin(p, img);
     const double R = size * 0.47;
     const QPointF c(size / 2.0, size / 2.0 - size * 0.01);
-    kit::softShadow(p, kit::circle(c, R * 0.96), QPointF(0, size * 0.012), size * 0.015, QColor(0, 0, 0, 140));
+    // The blur cannot go below a pixel, which at the smallest size would smear the shadow
+    // into the corners.
+    if (size >= 32)
+        kit::softShadow(p, kit::circle(c, R * 0.96), QPointF(0, size * 0.012), size * 0.015, QColor(0, 0, 0, 140));
     emblem(p, c, R / 0.95, size >= 128 ? 2 : 0);
     return img;
 }
@@ -579,6 +598,16 @@ void addInterfacePictures(QList<Picture> &list)
         list.append({QString::fromLatin1(page.name), {128, 120}, pal::window, [g] { return pageIcon(g); }});
     }
 
+    // What the window shows at its natural size also comes as name@2x.png: the same
+    // drawing with twice the pixels, which Qt picks for high-density screens.
+    const auto addSharp = [&list](const QString &name, QSize size, const QColor &backdrop,
+                                  const std::function<QImage(int)> &draw) {
+        list.append({name, size, backdrop, [draw] { return draw(1); }});
+        QString sharp = name;
+        sharp.insert(name.lastIndexOf(u'.'), u"@2x"_s);
+        list.append({sharp, size * 2, backdrop, [draw] { return draw(2); }});
+    };
+
     const struct { const char *base; int size; ButtonIcon icon; } buttons[] = {
         {"savebut", 20, saveIcon},  {"printbut", 20, printIcon}, {"resbut", 20, resetIcon},
         {"menubut", 20, menuIcon},  {"infobut", 20, infoIcon},   {"savebbut", 24, saveIcon},
@@ -588,22 +617,28 @@ void addInterfacePictures(QList<Picture> &list)
         const int s = b.size;
         const ButtonIcon icon = b.icon;
         const QString base = QString::fromLatin1(b.base);
-        list.append({base + u".png"_s, {s, s}, dark, [s, icon] { return toolButton(s, false, icon); }});
-        list.append({base + u"h.png"_s, {s, s}, dark, [s, icon] { return toolButton(s, true, icon); }});
+        addSharp(base + u".png"_s, {s, s}, dark,
+                 [s, icon](int scale) { return toolButton(s, false, icon, scale); });
+        addSharp(base + u"h.png"_s, {s, s}, dark,
+                 [s, icon](int scale) { return toolButton(s, true, icon, scale); });
     }
 
-    list.append({u"pselbut.png"_s, {200, 80}, dark, [] { return nameButton(false); }});
-    list.append({u"pselbuth.png"_s, {200, 80}, dark, [] { return nameButton(true); }});
-    list.append({u"darr.png"_s, {12, 12}, pal::face, [] { return dropArrow(false); }});
-    list.append({u"darrh.png"_s, {12, 12}, pal::face, [] { return dropArrow(true); }});
-    list.append({u"cbc.png"_s, {12, 12}, dark, [] { return checkedBox(); }});
-    list.append({u"tbar.png"_s, {200, 25}, dark, [] { return titleBar(200); }});
-    list.append({u"tbar2.png"_s, {600, 25}, dark, [] { return titleBar(600); }});
-    list.append({u"todaywidg.png"_s, {180, 104}, dark, [] { return todayWidget(); }});
-    list.append({u"expandwidget.png"_s, {13, 98}, dark, [] { return expandTab(); }});
-    list.append({u"psq.png"_s, {600, 291}, dark, [] { return matrixPanel(); }});
-    list.append({u"logoh.png"_s, {420, 200}, dark, [] { return logoLarge(); }});
-    list.append({u"logo.png"_s, {340, 60}, dark, [] { return logoSmall(); }});
+    addSharp(u"pselbut.png"_s, {200, 80}, dark, [](int scale) { return nameButton(false, scale); });
+    addSharp(u"pselbuth.png"_s, {200, 80}, dark, [](int scale) { return nameButton(true, scale); });
+    addSharp(u"darr.png"_s, {12, 12}, pal::face, [](int scale) { return dropArrow(false, scale); });
+    addSharp(u"darrh.png"_s, {12, 12}, pal::face, [](int scale) { return dropArrow(true, scale); });
+    addSharp(u"cbc.png"_s, {12, 12}, dark, [](int scale) { return checkedBox(scale); });
+    addSharp(u"tbar.png"_s, {200, 25}, dark, [](int scale) { return titleBar(200, scale); });
+    addSharp(u"tbar2.png"_s, {600, 25}, dark, [](int scale) { return titleBar(600, scale); });
+    addSharp(u"todaywidg.png"_s, {180, 104}, dark, [](int scale) { return todayWidget(scale); });
+    addSharp(u"expandwidget.png"_s, {13, 98}, dark, [](int scale) { return expandTab(scale); });
+    addSharp(u"psq.png"_s, {600, 291}, dark, [](int scale) { return matrixPanel(scale); });
+    addSharp(u"logoh.png"_s, {420, 200}, dark, [](int scale) { return logoLarge(scale); });
+    addSharp(u"logo.png"_s, {340, 60}, dark, [](int scale) { return logoSmall(scale); });
     list.append({u"orlith.png"_s, {256, 256}, QColor(0x80, 0x80, 0x80), [] { return programIcon(256); }});
-    list.append({u"orlith-48.png"_s, {48, 48}, QColor(0x80, 0x80, 0x80), [] { return programIcon(48); }});
+    // The desktop's icon theme sizes, drawn at each size rather than scaled.
+    for (int size : {16, 32, 48, 64, 128}) {
+        list.append({u"orlith-%1.png"_s.arg(size), {size, size}, QColor(0x80, 0x80, 0x80),
+                     [size] { return programIcon(size); }});
+    }
 }

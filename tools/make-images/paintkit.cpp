@@ -11,9 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace kit {
 
-QImage canvas(int width, int height, const QColor &fill)
+QImage canvas(int width, int height, const QColor &fill, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }
@@ -135,7 +136,10 @@ QImage blurred(const QImage &source, int radius)
 
 void softShadow(QPainter &p, const QPainterPath &shape, QPointF offset, double radius, const QColor &color)
 {
-    const QTransform world = p.worldTransform();
+    // The layer is made in device pixels, which on a high-density canvas are finer than
+    // the painter's own coordinates.
+    const double dpr = p.device()->devicePixelRatio();
+    const QTransform world = p.worldTransform() * QTransform::fromScale(dpr, dpr);
     const double scale = std::sqrt(std::abs(world.determinant()));
     const QPainterPath device = world.map(shape.translated(offset));
     const int pad = int(std::ceil(radius * scale * 2)) + 2;
@@ -149,9 +153,10 @@ void softShadow(QPainter &p, const QPainterPath &shape, QPointF offset, double r
         lp.fillPath(device, color);
     }
     layer = blurred(layer, qMax(1, int(std::lround(radius * scale))));
+    layer.setDevicePixelRatio(dpr);
     p.save();
     p.resetTransform();
-    p.drawImage(box.topLeft(), layer);
+    p.drawImage(QPointF(box.topLeft()) / dpr, layer);
     p.restore();
 }
 

@@ -28,8 +28,10 @@ inline const QColor greenLight{0xc4, 0xd9, 0x6a};
 
 namespace kit {
 
-/// An empty premultiplied ARGB canvas filled with \a fill.
-QImage canvas(int width, int height, const QColor &fill = Qt::transparent);
+/// An empty premultiplied ARGB canvas of \a width x \a height filled with \a fill. With
+/// \a scale 2 it has twice the pixels per side and that device pixel ratio: the same
+/// drawing code then paints the sharp version for high-density screens.
+QImage canvas(int width, int height, const QColor &fill = Qt::transparent, int scale = 1);
 
 /// Starts a painter with the settings every picture uses (antialiasing, smooth images).
 void begin(QPainter &p, QImage &image);

@@ -1,0 +1,443 @@
+#include "chartnumerology.h"
+
+#include "engine/calcoptions.h"
+#include "engine/numerology.h"
+#include "special/psychomatrix.h"
+
+#include <QPainter>
+#include <QStaticText>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int narrowWidth = chartNarrowWidth;
+constexpr int wideWidth = chartWideWidth;
+constexpr int rowTop = 25;
+constexpr int rowHeight = 16;
+
+// Every font is asked for by family: Arial and Courier, or their metric-compatible
+// stand-ins where the system has no such families.
+QFont arial(int pointSize, bool bold = false)
+{
+    QFont f(u"Arial"_s, pointSize, bold ? QFont::Bold : QFont::Normal);
+    return f;
+}
+
+QFont courierBold(int pointSize)
+{
+    QFont f(u"Courier"_s, pointSize, QFont::Bold);
+    f.setStyleHint(QFont::TypeWriter);
+    return f;
+}
+
+// The chart is laid out in points at 96 dots per inch, whatever the screen says: a
+// higher screen resolution would otherwise make every text outgrow its box.
+constexpr int dotsPerMeter96 = 3780;
+
+QImage chartCanvas(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(dotsPerMeter96);
+    image.setDotsPerMeterY(dotsPerMeter96);
+    return image;
+}
+
+// Fill, then the box's own contents, then the frame and the caption over everything.
+template <typename Contents>
+void framedBox(QPainter &p, const ChartStyle &style, const QColor &fill, int width, int rows,
+               const QString &caption, Contents paintContents)
+{
+    const int bodyHeight = rowHeight * rows + 6;
+    p.fillRect(QRectF(0, 21, width + 1, bodyHeight), fill);
+    p.setPen(QPen(style.textColor, 1));
+    paintContents();
+    p.setPen(QPen(style.frameColor, 1));
+    p.setBrush(Qt::NoBrush);
+    // A stroked rectangle covers its size plus the pen: corners (0, 21) and (width, 16n + 26).
+    p.drawRect(QRectF(0, 21, width, bodyHeight - 1));
+    p.setPen(QPen(style.captionColor, 1));
+    p.setFont(arial(10, true));
+    p.drawText(QRectF(4, 0, width - 6, 22), Qt::AlignCenter, caption);
+}
+
+constexpr int left = Qt::AlignLeft | Qt::AlignVCenter;
+
+int rowY(int k)
+{
+    return rowTop + rowHeight * k;
+}
+
+} // namespace
+
+ChartStyle ChartStyle::forLayout(const ChartLayout &layout)
+{
+    ChartStyle style;
+    style.panelFillColor.setAlpha(layout.fillAlpha);
+    style.listFillColor.setAlpha(layout.fillAlpha);
+    style.headingColor = layout.headingColor;
+    return style;
+}
+
+CChartNumerology::CChartNumerology(QObject *parent) : QObject(parent) {}
+
+void CChartNumerology::setChartBackground(const QImage &picture)
+{
+    backgroundImage = picture;
+    startFromBackground();
+}
+
+void CChartNumerology::startFromBackground()
+{
+    chartImage = chartCanvas(backgroundImage.size());
+    if (chartImage.isNull())
+        return;
+    // The picture may have alpha of its own; what shows through is white, as on paper.
+    chartImage.fill(0xFFFFFFFF);
+    QPainter p(&chartImage);
+    p.drawImage(0, 0, backgroundImage);
+}
+
+void CChartNumerology::clearChart()
+{
+    if (chartImage.isNull() || backgroundImage.isNull())
+        return;
+    // White first, so no box of the last chart shows through a transparent picture.
+    chartImage.fill(0xFFFFFFFF);
+    QPainter p(&chartImage);
+    p.drawImage(0, 0, backgroundImage);
+}
+
+void CChartNumerology::renderChart(const CNumerology &personEngine, const CNumerology &,
+                                   const CNumerologyPMatrix &personMatrix, const CNumerologyPMatrix &, bool,
+                                   int layoutIndex)
+{
+    // The option the numbers were calculated with, so a chart never mixes two settings.
+    const bool nameDD = personEngine.options.NameDD != 0;
+    startFromBackground();
+    if (chartImage.isNull() || layoutIndex < 0 || layoutIndex >= chartLayoutCount)
+        return;
+    QPainter p(&chartImage);
+
+    const ChartLayout &layout = chartLayout(layoutIndex);
+    const ChartStyle style = ChartStyle::forLayout(layout);
+    const double s = layout.scale();
+    const auto inBox = [&](ChartBox box, const auto &paint) {
+        p.save();
+        p.scale(s, s);
+        p.translate(layout.box(box) + layout.offset);
+        paint();
+        p.restore();
+    };
+
+    static const std::array<QString, 4> listCaptions{u"Main Features"_s, u"Additional Features"_s,
+                                                     u"Life Cycles"_s, u"Bridges"_s};
+    const std::array<QStringList, 4> labels = listLabels();
+    const std::array<QStringList, 4> values = listValues(personEngine);
+    for (size_t i = 0; i < 4; ++i) {
+        inBox(static_cast<ChartBox>(i),
+              [&] { drawListBox(p, style, listCaptions[i], labels[i], values[i]); });
+    }
+    const CNumerology &e = personEngine;
+    inBox(ChartBox::Name, [&] {
+        drawNameBox(p, style, u"Name"_s,
+                    {e.vowelValuesLine, e.fullNameUpper, e.consonantValuesLine, e.minorVowelValuesLine,
+                     e.shortNameUpper, e.minorConsonantValuesLine},
+                    {e.heartDesireWordsText, e.expressionWordsText, e.personalityWordsText,
+                     e.minorHeartDesireWordsText, e.minorExpressionWordsText, e.minorPersonalityWordsText},
+                    nameDD);
+    });
+    inBox(ChartBox::Planes, [&] { drawPlanesBox(p, style, u"Planes of Expression"_s, e.planesGrid); });
+    inBox(ChartBox::Psychomatrix, [&] {
+        drawGridBox(p, style, u"Psychomatrix"_s, QStringList(4),
+                    psychomatrixCells(personMatrix.matrixCounts));
+    });
+    inBox(ChartBox::Calendar, [&] {
+        drawCalendarBox(p, style, u"Personal numbers calendar"_s, e.forecastDate, e.personalYearBase);
+    });
+    drawHeading(p, layout, headingText(e));
+}
+
+// --- box kinds ------------------------------------------------------------------------------
+
+void CChartNumerology::drawListBox(QPainter &p, const ChartStyle &style, const QString &caption,
+                                   const QStringList &labels, const QStringList &values)
+{
+    framedBox(p, style, style.listFillColor, narrowWidth, int(labels.size()), caption, [&] {
+        if (labels.size() != values.size() || labels.isEmpty())
+            return;
+        const QFont labelFont = arial(10);
+        for (int k = 0; k < labels.size(); ++k) {
+            p.setFont(labelFont);
+            // "Rational Thought" is a little wider than its column; it may run into the
+            // gap before the value rather than lose its last letter.
+            p.drawText(QRectF(4, rowY(k), 96, rowHeight), left | Qt::TextDontClip, labels.at(k));
+            p.setFont(listValueFont(values.at(k)));
+            p.drawText(QRectF(104, rowY(k), 92, rowHeight), left, values.at(k));
+        }
+    });
+}
+
+void CChartNumerology::drawGridBox(QPainter &p, const ChartStyle &style, const QString &caption,
+                                   const QStringList &labels, const std::array<QString, 20> &values)
+{
+    framedBox(p, style, style.panelFillColor, wideWidth, int(labels.size()), caption, [&] {
+        p.setFont(arial(10));
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 5; ++c)
+                p.drawText(QRectF(4 + 125 * c, rowY(r), 125, rowHeight), Qt::AlignCenter,
+                           values[size_t(5 * r + c)]);
+        }
+    });
+}
+
+void CChartNumerology::drawPlanesBox(QPainter &p, const ChartStyle &style, const QString &caption,
+                                     const std::array<QString, 20> &planesGrid)
+{
+    static const std::array<QString, 4> rowLabels{QString(), u"Creative"_s, u"Dual"_s, u"Grounded"_s};
+    static const std::array<QString, 4> planes{u"Mental"_s, u"Physical"_s, u"Emotional"_s, u"Intuitive"_s};
+    framedBox(p, style, style.panelFillColor, wideWidth, int(rowLabels.size()), caption, [&] {
+        p.setFont(arial(10));
+        for (int c = 0; c < 4; ++c) {
+            p.drawText(QRectF(121 + 130 * c, rowY(0), 130, rowHeight), Qt::AlignCenter,
+                       planes[size_t(c)] + u' ' + planesGrid[size_t(15 + c)]);
+        }
+        // The grand total (cell 19) is left out: the row and plane totals say it twice.
+        for (int r = 0; r < 3; ++r) {
+            const int y = rowY(r + 1);
+            for (int c = 0; c < 4; ++c)
+                p.drawText(QRectF(121 + 130 * c, y, 130, rowHeight), Qt::AlignCenter,
+                           planesGrid[size_t(5 * r + c)]);
+            p.drawText(QRectF(4, y, 113, rowHeight), left,
+                       rowLabels[size_t(r + 1)] + u' ' + planesGrid[size_t(5 * r + 4)]);
+        }
+    });
+}
+
+void CChartNumerology::drawCalendarBox(QPainter &p, const ChartStyle &style, const QString &caption,
+                                       const QDate &forecastDate, int personalYearBase)
+{
+    static const std::array<QString, 3> labels{u"Years "_s, u"Months"_s, u"Days"_s};
+    framedBox(p, style, style.panelFillColor, wideWidth, int(labels.size()), caption, [&] {
+        p.setFont(arial(10));
+        const std::array<CalendarStrip, 3> strips = calendarStrips(forecastDate, personalYearBase);
+        for (int i = 0; i < 3; ++i) {
+            const CalendarStrip &strip = strips[size_t(i)];
+            for (int k = 0; k < 9; ++k) {
+                if (strip.cells[size_t(k)].isEmpty())
+                    continue;
+                p.setPen(QPen(k == strip.current ? style.highlightColor : style.textColor, 1));
+                p.drawText(QRectF(54 + 65 * k, rowY(i), 65, rowHeight), Qt::AlignCenter,
+                           strip.cells[size_t(k)]);
+            }
+        }
+        p.setPen(QPen(style.textColor, 1));
+        for (int i = 0; i < 3; ++i)
+            p.drawText(QRectF(4, rowY(i), 46, rowHeight), left, labels[size_t(i)]);
+    });
+}
+
+void CChartNumerology::drawNameBox(QPainter &p, const ChartStyle &style, const QString &caption,
+                                   const std::array<QString, 6> &lines,
+                                   const std::array<QString, 6> &summaries, bool nameDD)
+{
+    framedBox(p, style, style.panelFillColor, wideWidth, 6, caption, [&] {
+        const QFont letterFont = courierBold(10);
+        const QFont stackedFont = arial(5);
+        const QFont summaryFont = arial(10);
+        for (int k = 0; k < 6; ++k) {
+            const int y = rowY(k);
+            const QString &line = lines[size_t(k)];
+            // Rows 0-2 belong to the full name (line 1), rows 3-5 to the short name (line 4).
+            const QString &name = lines[k < 3 ? 1 : 4];
+            const bool valueRow = k != 1 && k != 4;
+            int x = 4;
+            for (qsizetype j = 0; j < line.size(); ++j, x += 9) {
+                const QChar ch = line.at(j);
+                const QChar letter = j < name.size() ? name.at(j).toUpper() : QChar();
+                const QRectF cell(x, y, 9, rowHeight);
+                if (!nameDD && valueRow && ch != u' ' && (letter == u'K' || letter == u'V')) {
+                    p.setFont(stackedFont);
+                    p.drawText(cell, left, letter == u'K' ? u"1\n1"_s : u"2\n2"_s);
+                } else {
+                    p.setFont(letterFont);
+                    p.drawText(cell, left, QString(ch));
+                }
+            }
+            p.setFont(summaryFont);
+            drawMasterText(p, 9.0 * double(line.size()) + 13, y, summaries[size_t(k)]);
+            if (k == 3) {
+                // Between the full name's rows and the short name's.
+                p.save();
+                p.setPen(QPen(style.frameColor, 1));
+                p.drawLine(QPointF(0, y), QPointF(649, y));
+                p.restore();
+            }
+        }
+    });
+}
+
+void CChartNumerology::drawMasterText(QPainter &p, double x, double y, const QString &text)
+{
+    QStaticText staticText(masterRichText(text));
+    staticText.setTextFormat(Qt::RichText);
+    p.drawStaticText(QPointF(x, y), staticText);
+}
+
+void CChartNumerology::drawHeading(QPainter &p, const ChartLayout &layout, const QString &text)
+{
+    p.save();
+    p.resetTransform();
+    p.setPen(QPen(layout.headingColor, 1));
+    p.setFont(arial(48, true));
+    // The lines end in CR LF; only the line feed is a break to the painter.
+    QString lines = text;
+    lines.remove(u'\r');
+    p.drawText(QRectF(layout.headingRect), Qt::AlignCenter, lines);
+    p.restore();
+}
+
+// --- texts -------------------------------------------------------------------------------------
+
+QString CChartNumerology::repeatDigit(const QString &digit, int count)
+{
+    if (count == 0)
+        return u"-"_s;
+    if (count < 0)
+        return {};
+    return digit.repeated(count);
+}
+
+QString CChartNumerology::masterRichText(const QString &text)
+{
+    const auto isDigit = [&text](qsizetype i) { return i >= 0 && i < text.size() && text.at(i).isDigit(); };
+    QString body;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar ch = text.at(i);
+        if (i + 1 < text.size() && ch.isDigit() && text.at(i + 1) == ch && !isDigit(i - 1) &&
+            !isDigit(i + 2)) {
+            body += u"<font color=\"#D05030\">"_s + ch + ch + u"</font>"_s;
+            i += 2;
+            continue;
+        }
+        // The texts are digits and signs; anything else is shown, never taken as markup.
+        if (ch == u'<' || ch == u'>' || ch == u'&')
+            body += QString(ch).toHtmlEscaped();
+        else
+            body += ch;
+        ++i;
+    }
+    return u"<font color=\"#000000\">"_s + body + u"</font>"_s;
+}
+
+QFont CChartNumerology::listValueFont(const QString &value)
+{
+    return arial(value.size() > 12 ? 7 : 10);
+}
+
+std::array<CalendarStrip, 3> CChartNumerology::calendarStrips(const QDate &forecastDate, int personalYearBase)
+{
+    std::array<CalendarStrip, 3> strips;
+    if (personalYearBase <= 0 || !forecastDate.isValid())
+        return strips;
+    const auto reduce = &CNumerology::reduceToDigit;
+    const auto numbered = [](const QString &what, int value) -> QString {
+        return what + u" ("_s + QString::number(value) + u")"_s;
+    };
+    const auto personalYearOf = [&](int year) { return reduce(reduce(year) + personalYearBase); };
+    const int yearOfD = forecastDate.year();
+    // Months and days keep the personal year of the forecast date even where they fall
+    // in the year before or after.
+    const int personalYear = personalYearOf(yearOfD);
+    const QLocale locale;
+    for (int k = 0; k < 9; ++k) {
+        const size_t i = size_t(k);
+        const int year = yearOfD - 2 + k;
+        strips[0].cells[i] = numbered(QString::number(year), personalYearOf(year));
+        if (year == yearOfD)
+            strips[0].current = k;
+
+        const QDate month = forecastDate.addMonths(k - 2);
+        const int monthValue = reduce(reduce(month.month()) + personalYear);
+        strips[1].cells[i] =
+            numbered(locale.standaloneMonthName(month.month(), QLocale::ShortFormat), monthValue);
+        if (month.month() == forecastDate.month())
+            strips[1].current = k;
+
+        const QDate day = forecastDate.addDays(k - 2);
+        const int dayValue = reduce(reduce(reduce(day.month()) + personalYear) + reduce(day.day()));
+        strips[2].cells[i] = numbered(QString::number(day.day()), dayValue);
+        if (day.day() == forecastDate.day())
+            strips[2].current = k;
+    }
+    return strips;
+}
+
+std::array<QString, 20> CChartNumerology::psychomatrixCells(const std::array<int, 18> &c)
+{
+    const auto line = [&c](const QString &what, int index) -> QString {
+        return what + u" - "_s + QString::number(c[size_t(index)]);
+    };
+    const auto trait = [&c](const QString &what, int digit) -> QString {
+        return what + u' ' + repeatDigit(QString::number(digit), c[size_t(digit)]);
+    };
+    // Counts 10..17 are the lines 1-2-3, 4-5-6, 7-8-9, 1-4-7, 2-5-8, 3-6-9, 1-5-9, 3-5-7.
+    return {
+        QString(),
+        trait(u"Character"_s, 1),
+        trait(u"Health"_s, 4),
+        trait(u"Luck"_s, 7),
+        line(u"Purposeful"_s, 13),
+        QString(),
+        trait(u"Energy"_s, 2),
+        trait(u"Intuition"_s, 5),
+        trait(u"Duty"_s, 8),
+        line(u"Family formation"_s, 14),
+        QString(),
+        trait(u"Interest"_s, 3),
+        trait(u"Labour"_s, 6),
+        trait(u"Memory"_s, 9),
+        line(u"Stability"_s, 15),
+        line(u"Sexual life"_s, 17),
+        line(u"Self appraisal"_s, 10),
+        line(u"Finance"_s, 11),
+        line(u"Talent"_s, 12),
+        line(u"Spirituality"_s, 16),
+    };
+}
+
+std::array<QStringList, 4> CChartNumerology::listLabels()
+{
+    return {
+        QStringList{u"Life Path"_s, u"Birthday"_s, u"Expression (M)"_s, u"Heart Desire (M)"_s,
+                    u"Personality (M)"_s, u"Karmic Debts"_s},
+        QStringList{u"Maturity"_s, u"Rational Thought"_s, u"Karmic Lessons"_s, u"Balance"_s,
+                    u"Hidden Passion"_s, u"Subcons.Confid."_s},
+        QStringList{u"Age span"_s, u"Challenges"_s, u"Pinnacles"_s, u"Personal Year"_s},
+        QStringList{u"Life path - Expr."_s, u"Heart D. - Pers."_s},
+    };
+}
+
+std::array<QStringList, 4> CChartNumerology::listValues(const CNumerology &e)
+{
+    const auto withMinor = [](const QString &number, const QString &minor) -> QString {
+        return number + u" ("_s + minor + u")"_s;
+    };
+    QString lessons = e.karmicLessonsText;
+    lessons.remove(u' ');
+    return {
+        QStringList{e.lifePathText, e.birthdayText, withMinor(e.expressionText, e.minorExpressionText),
+                    withMinor(e.heartDesireText, e.minorHeartDesireText),
+                    withMinor(e.personalityText, e.minorPersonalityText), e.karmicDebtsText},
+        QStringList{e.maturityText, e.rationalThoughtText, lessons, e.balanceText, e.hiddenPassionText,
+                    e.subconsciousConfidenceText},
+        QStringList{e.ageSpansText, e.challengesText, e.pinnaclesText, e.personalYearText},
+        QStringList{e.bridgeLifeExpressionText, e.bridgeHeartPersonalityText},
+    };
+}
+
+QString CChartNumerology::headingText(const CNumerology &engine)
+{
+    return u"Numerology chart for\r\n"_s + engine.fullNameUpper + u"\r\n"_s +
+           engine.birthDate.toString(Qt::TextDate);
+}

@@ -1,0 +1,121 @@
+// orlith-cli chart: one person's graphic chart on a layout picture, written as an image.
+
+#include "cli.h"
+
+#include "chart/chartnumerology.h"
+#include "reports/wholefile.h"
+#include "special/calculationflow.h"
+#include "special/psychomatrix.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+namespace {
+
+QList<Flag> chartFlags()
+{
+    QList<Flag> flags = personFlags();
+    flags << forecastFlag() << chaldeanFlag() << optionsFlag()
+          << Flag{u"layout"_s, true, u"layout 0..11 (10 \"Blank V\", 11 \"Blank H\"; default 0)"_s}
+          << Flag{u"out"_s, true, u"image file; the suffix picks the format (.png, .jpg, ...)"_s}
+          << Flag{u"images"_s, true, u"folder of the layout pictures (default: images/ beside the tool)"_s};
+    return flags;
+}
+
+int layoutValue(const Params &params)
+{
+    if (!hasFlag(params, u"layout"_s))
+        return 0;
+    bool ok = false;
+    const QString text = textValue(params, u"layout"_s);
+    const int index = text.toInt(&ok);
+    if (!ok || index < 0 || index >= chartLayoutCount)
+        throw UsageError{u"--layout: '%1' is not a layout number 0..11"_s.arg(text)};
+    return index;
+}
+
+QByteArray imageFormatFor(const QString &path)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
+        throw UsageError{
+            u"--out: '%1' has no image suffix this tool can write (.png, .jpg, ...)"_s.arg(path)};
+    return suffix;
+}
+
+QImage layoutPicture(const Params &params, int layout)
+{
+    const QString dir = params.has(u"images") ? params.value(u"images") : appDir() + u"/images"_s;
+    const QString path = dir + u'/' + chartLayoutFile(layout);
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        throw UsageError{u"cannot read layout picture %1: %2"_s.arg(path, reader.errorString())};
+    return picture;
+}
+
+// Encoded in memory first: the file then sees one plain write whose failure it can name
+// (a full disk), and the encoder never meets a device that refuses.
+QByteArray encodeImage(const QImage &image, const QByteArray &format, const QString &path)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        throw OutputError{u"cannot write %1: %2"_s.arg(path, writer.errorString())};
+    return buffer.data();
+}
+
+QJsonObject runChart(const Params &params)
+{
+    const PersonRecord person = normalizedRecord(personRecord(params, false));
+    const QDate forecast = forecastValue(params);
+    const CalcOptions options = optionsValue(params);
+    const int layout = layoutValue(params);
+    if (!hasFlag(params, u"out"_s))
+        throw UsageError{u"missing --out FILE.png"_s};
+    const QString out = textValue(params, u"out"_s);
+    const QByteArray format = imageFormatFor(out);
+    const QImage picture = layoutPicture(params, layout);
+
+    CNumerology engine;
+    engine.reportWanted = false;
+    if (!calculatePerson(engine, person, forecast, options))
+        return invalid(engine.errorMessage);
+    CNumerologyPMatrix matrix;
+    matrix.calculateMatrix(person.fullName, person.birthDate);
+
+    CChartNumerology chart;
+    chart.setChartBackground(picture);
+    // The partner is not drawn; the person stands in for it.
+    chart.renderChart(engine, engine, matrix, matrix, true, layout);
+    QString error;
+    if (!writeWholeFile(out, encodeImage(chart.chartImage, format, out), &error))
+        throw OutputError{error};
+    return QJsonObject{{u"valid"_s, true},
+                       {u"layout"_s, layout},
+                       {u"layoutName"_s, chartLayoutName(layout)},
+                       {u"out"_s, out},
+                       {u"format"_s, QString::fromLatin1(format)},
+                       {u"width"_s, chart.chartImage.width()},
+                       {u"height"_s, chart.chartImage.height()}};
+}
+
+const Registrar chartCommand(Command{
+    u"chart"_s,
+    u"paints one person's graphic chart on a layout picture into an image file"_s,
+    chartFlags(),
+    false,
+    runChart,
+    {},
+    false,
+    true});
+
+} // namespace
+} // namespace cli

@@ -1,0 +1,287 @@
+#include "reportprinter.h"
+
+#include "atomicfile.h"
+
+#include <QBuffer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+#include <cmath>
+#include <memory>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Printing a laid-out page takes far less; a hung renderer must not block for ever.
+constexpr int printTimeoutMs = 60000;
+
+CReportPrinter::Result result(CReportPrinter::Result::Status status, const QString &message = {})
+{
+    CReportPrinter::Result r;
+    r.status = status;
+    r.message = message;
+    return r;
+}
+
+CReportPrinter::Result failure(const QString &message)
+{
+    return result(CReportPrinter::Result::Failed, message);
+}
+
+ChartPicture chartPicture(const QImage &chart)
+{
+    ChartPicture picture;
+    if (chart.isNull())
+        return picture;
+    QBuffer buffer(&picture.png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!chart.save(&buffer, "PNG"))
+        return {};
+    picture.size = chart.size();
+    return picture;
+}
+
+// What the page reports while the nested loops run; shared with the callbacks, which
+// may still arrive after the job has given up waiting.
+struct PrintState
+{
+    bool loadFinished = false;
+    bool loadOk = false;
+    bool rendererGone = false;
+    bool printed = false;
+    bool printOk = false;
+    QByteArray pdf;
+    QPointer<QEventLoop> wake; ///< the loop waiting right now, if any
+
+    void wakeUp()
+    {
+        if (wake)
+            wake->quit();
+    }
+    void finishPrint(bool ok, const QByteArray &result = {})
+    {
+        printed = true;
+        printOk = ok;
+        pdf = result;
+        wakeUp();
+    }
+};
+
+// One print job: the document in a temporary file, an off-the-record profile (nothing of
+// the job is kept on disk) and a page with scripts off.
+class PrintJob
+{
+public:
+    PrintJob() : state(std::make_shared<PrintState>()) {}
+
+    QString load(QWebEnginePage &page, const QString &html)
+    {
+        // A file rather than setHtml(): the embedded pictures easily pass setHtml's 2 MB limit.
+        if (!folder.isValid())
+            return u"cannot create a temporary folder: "_s + folder.errorString();
+        QFile source(folder.filePath(u"report.html"_s));
+        const QByteArray bytes = html.toUtf8();
+        if (!source.open(QIODevice::WriteOnly) || source.write(bytes) != bytes.size() || !source.flush())
+            return u"cannot write a temporary file: "_s + source.errorString();
+        source.close();
+
+        page.settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        page.settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+        QObject::connect(&page, &QWebEnginePage::renderProcessTerminated, &page, [state = state] {
+            state->rendererGone = true;
+            state->wakeUp();
+        });
+        QObject::connect(&page, &QWebEnginePage::loadFinished, &page, [state = state](bool ok) {
+            state->loadFinished = true;
+            state->loadOk = ok;
+            state->wakeUp();
+        });
+        page.load(QUrl::fromLocalFile(source.fileName()));
+        wait([this] { return state->loadFinished; }, CReportPrinter::loadTimeoutMs);
+        if (state->rendererGone)
+            return u"Qt WebEngine could not start its renderer process"_s;
+        // After the time limit what is laid out so far is printed.
+        if (state->loadFinished && !state->loadOk)
+            return u"Qt WebEngine could not lay out the report"_s;
+        return {};
+    }
+
+    QString waitForPrint()
+    {
+        wait([this] { return state->printed; }, printTimeoutMs);
+        if (state->rendererGone)
+            return u"Qt WebEngine's renderer process ended while printing"_s;
+        if (!state->printed)
+            return u"Qt WebEngine did not finish printing in time"_s;
+        if (!state->printOk)
+            return u"Qt WebEngine could not print the report"_s;
+        return {};
+    }
+
+    std::shared_ptr<PrintState> state;
+
+private:
+    template <typename Done> void wait(Done done, int timeoutMs)
+    {
+        if (done() || state->rendererGone)
+            return;
+        QEventLoop loop;
+        state->wake = &loop;
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        state->wake = nullptr;
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+CReportPrinter::CReportPrinter()
+    : m_layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+               QPageLayout::Millimeter)
+{
+}
+
+QString CReportPrinter::webEngineProblem()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return u"Qt WebEngine cannot start: there is no GUI application object"_s;
+    const bool sandboxOff = (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") &&
+                             qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX") != u"0") ||
+                            qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(u"--no-sandbox"_s);
+    if (geteuid() == 0 && !sandboxOff)
+        return u"Qt WebEngine cannot start as root with its sandbox on; set QTWEBENGINE_DISABLE_SANDBOX=1"_s;
+    return {};
+}
+
+QString CReportPrinter::document(const QStringList &reports, qsizetype minimumLength,
+                                 const QImage &chart) const
+{
+    return PrintDocument::compose(reports, minimumLength, chartPicture(chart),
+                                  m_layout.paintRect(QPageLayout::Millimeter).size());
+}
+
+CReportPrinter::Result CReportPrinter::exportReport(const QString &reportHtml, const QString &pdfPath) const
+{
+    return writePdf(document({reportHtml}, PrintDocument::singleMinimumLength, {}), pdfPath);
+}
+
+CReportPrinter::Result CReportPrinter::exportChart(const QImage &chart, const QString &pdfPath) const
+{
+    return writePdf(document({}, 0, chart), pdfPath);
+}
+
+CReportPrinter::Result CReportPrinter::exportAll(const AllReports &reports, const QImage &chart,
+                                                 const QString &pdfPath) const
+{
+    return writePdf(document(reports.inPrintOrder(), PrintDocument::sectionMinimumLength, chart), pdfPath);
+}
+
+CReportPrinter::Result CReportPrinter::printReport(const QString &reportHtml, QPrinter *printer)
+{
+    m_layout = printer->pageLayout();
+    return print(document({reportHtml}, PrintDocument::singleMinimumLength, {}), printer);
+}
+
+CReportPrinter::Result CReportPrinter::printAll(const AllReports &reports, const QImage &chart,
+                                                QPrinter *printer)
+{
+    m_layout = printer->pageLayout();
+    return print(document(reports.inPrintOrder(), PrintDocument::sectionMinimumLength, chart), printer);
+}
+
+void CReportPrinter::paintChartPage(QPainter &painter, const QImage &chart)
+{
+    if (chart.isNull())
+        return;
+    const QRect viewport = painter.viewport();
+    const QRectF r = PrintDocument::chartRect(viewport.size(), chart.size());
+    painter.drawImage(QRect(int(std::trunc(r.left() + viewport.x())), int(std::trunc(r.top() + viewport.y())),
+                            int(std::trunc(r.width())), int(std::trunc(r.height()))),
+                      chart);
+}
+
+CReportPrinter::Result CReportPrinter::renderPdf(const QString &html, QByteArray &pdf) const
+{
+    if (html.isEmpty())
+        return result(Result::NothingToPrint);
+    if (const QString problem = webEngineProblem(); !problem.isEmpty())
+        return failure(problem);
+
+    PrintJob job;
+    QWebEngineProfile profile;
+    QWebEnginePage page(&profile);
+    if (const QString error = job.load(page, html); !error.isEmpty())
+        return failure(error);
+    page.printToPdf(
+        [state = job.state](const QByteArray &bytes) { state->finishPrint(bytes.startsWith("%PDF"), bytes); },
+        m_layout);
+    if (const QString error = job.waitForPrint(); !error.isEmpty())
+        return failure(error);
+    pdf = job.state->pdf;
+    return result(Result::Written);
+}
+
+CReportPrinter::Result CReportPrinter::writePdf(const QString &html, const QString &pdfPath) const
+{
+    QByteArray pdf;
+    if (const Result r = renderPdf(html, pdf); r.status != Result::Written)
+        return r;
+    if (const QString error = writeFileAtomically(pdfPath, pdf); !error.isEmpty())
+        return failure(u"cannot write %1: %2"_s.arg(pdfPath, error));
+    return result(Result::Written);
+}
+
+// The web view's own printing (Qt 6.4) lays pages out without margins and draws them
+// unscaled from the margin corner, cutting off the right and bottom edges. So the pages
+// come from the same PDF as the export, with the printer's margins, and are painted whole
+// onto the paper.
+CReportPrinter::Result CReportPrinter::print(const QString &html, QPrinter *printer) const
+{
+    QByteArray pdf;
+    if (const Result r = renderPdf(html, pdf); r.status != Result::Written)
+        return r;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"print.pdf"_s);
+    if (const QString error = writeFileAtomically(path, pdf); !error.isEmpty())
+        return failure(u"cannot write a temporary file: "_s + error);
+    QPdfDocument document;
+    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
+        return failure(u"cannot read the laid-out pages"_s);
+
+    // Pictures of the pages at printer resolution, but not beyond 300 dpi: a 1200 dpi
+    // page would need over half a gigabyte.
+    const double dpi = qMin(printer->resolution(), 300);
+    const bool wasFullPage = printer->fullPage();
+    printer->setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        printer->setFullPage(wasFullPage);
+        return failure(u"cannot open the printer"_s);
+    }
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0)
+            printer->newPage();
+        // The rendered margins are transparent; on white they print as the paper they are.
+        QImage page((document.pagePointSize(i) * dpi / 72.0).toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter(&page).drawImage(0, 0, document.render(i, page.size()));
+        painter.drawImage(QRect(0, 0, printer->width(), printer->height()), page);
+    }
+    painter.end();
+    printer->setFullPage(wasFullPage);
+    return result(Result::Written);
+}

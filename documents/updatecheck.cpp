@@ -1,0 +1,69 @@
+#include "updatecheck.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The service answers with a few bytes; anything longer is not its answer.
+constexpr qint64 maximumAnswerSize = 4096;
+// A service that accepts the connection and never answers must not keep the request alive.
+constexpr int transferTimeoutMs = 30000;
+
+} // namespace
+
+int productVersionCode()
+{
+    return ORLITH_VERSION_MAJOR << 16 | ORLITH_VERSION_MINOR << 8 | ORLITH_VERSION_PATCH;
+}
+
+QString versionText(int code)
+{
+    return u"%1.%2.%3"_s.arg(code >> 16 & 0xFF).arg(code >> 8 & 0xFF).arg(code & 0xFF);
+}
+
+int newerVersionIn(const QByteArray &answer, int current)
+{
+    const QString first = QString::fromUtf8(answer).split(u',').first();
+    bool ok = false;
+    const int version = first.toInt(&ok, 16);
+    return ok && version > current ? version : 0;
+}
+
+bool updateCheckDue(const QDateTime &lastCheck, const QDateTime &now)
+{
+    return !lastCheck.isValid() || now > lastCheck.addDays(7);
+}
+
+CUpdateChecker::CUpdateChecker(QObject *parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
+{
+    connect(m_manager, &QNetworkAccessManager::finished, this, &CUpdateChecker::replyFinished);
+}
+
+QNetworkRequest CUpdateChecker::updateRequest(const QUrl &service)
+{
+    QNetworkRequest request(service);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
+    request.setRawHeader("User-Agent", "Check for updates");
+    request.setTransferTimeout(transferTimeoutMs);
+    return request;
+}
+
+void CUpdateChecker::checkForUpdates(const QUrl &service)
+{
+    m_manager->get(updateRequest(service));
+}
+
+void CUpdateChecker::replyFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    int version = 0;
+    if (reply->error() == QNetworkReply::NoError)
+        version = newerVersionIn(reply->read(maximumAnswerSize));
+    if (version != 0)
+        emit newerVersionAvailable(versionText(version));
+    emit checkFinished(version != 0);
+}

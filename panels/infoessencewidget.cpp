@@ -1,0 +1,103 @@
+#include "infoessencewidget.h"
+
+#include "panelstyle.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ageColumn = 16;
+// Ages are written while their column starts left of this edge: ages 0 to 100.
+constexpr int agesEdge = 1616;
+constexpr int pageStep = 512; // 32 ages
+constexpr int transitRows = 3;
+constexpr int sumRowY = 67;
+constexpr int essenceRowY = 83;
+
+QImage emptyStrip(qreal devicePixelRatio)
+{
+    QImage strip(qRound(CInfoEssenceWidget::stripWidth * devicePixelRatio),
+                 qRound(CInfoEssenceWidget::stripHeight * devicePixelRatio),
+                 QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(devicePixelRatio);
+    strip.fill(panelColors::rowBackground);
+    return strip;
+}
+
+} // namespace
+
+CInfoEssenceWidget::CInfoEssenceWidget(const QImage &headerImage, QWidget *parent, Qt::WindowFlags flags)
+    : CInfoWidget(headerImage, parent, flags)
+{
+    resize(600, 133);
+    ageButton = new QPushButton(u"< Age >"_s, this);
+    ageButton->setStyleSheet(u"QPushButton { color: #101010; background-color: none; border: none; }"_s);
+    ageButton->setGeometry(528, 0, 64, headerHeight());
+    connect(ageButton, &QPushButton::clicked, this, &CInfoEssenceWidget::OnSwitchAge);
+    essenceStrip = emptyStrip(devicePixelRatioF());
+}
+
+void CInfoEssenceWidget::OnSwitchAge()
+{
+    ageMode = (ageMode + 1) % 3;
+    update();
+}
+
+void CInfoEssenceWidget::renderEssenceStrip()
+{
+    ageMode = 0;
+    drawStrip(devicePixelRatioF());
+    update();
+}
+
+void CInfoEssenceWidget::drawStrip(qreal devicePixelRatio)
+{
+    essenceStrip = emptyStrip(devicePixelRatio);
+    QPainter painter(&essenceStrip);
+    const int height = 16 * shownRows + 5;
+    for (int x = ageColumn; x < agesEdge; x += 2 * ageColumn)
+        painter.fillRect(QRect(x, 0, ageColumn, height + 1), QColor(78, 64, 55));
+
+    painter.setPen(QPen(panelColors::text, 1));
+    painter.setFont(panelFont(u"Arial"_s, 9));
+    for (int age = 0; ageColumn * age < agesEdge; ++age)
+        painter.drawText(QRect(ageColumn * age, 3, ageColumn, 16), Qt::AlignCenter, QString::number(age));
+    if (!rowLabels.isEmpty() && !rowLabels.first().isEmpty()) {
+        for (int age = 0; ageColumn * age < agesEdge && age < int(essenceSums.size()); ++age) {
+            painter.drawText(QRect(ageColumn * age, sumRowY, ageColumn, 16), Qt::AlignCenter,
+                             QString::number(essenceSums[age]));
+            painter.drawText(QRect(ageColumn * age, essenceRowY, ageColumn, 16), Qt::AlignCenter,
+                             QString::number(essenceValues[age]));
+        }
+    }
+    // Only the three transit strings become letter rows. A caption the window may keep
+    // in a fourth label would otherwise be written over the essence sums.
+    painter.setFont(panelFont(u"Courier"_s, 10));
+    for (int r = 0; r < transitRows && r < rowLabels.size(); ++r) {
+        const QString &letters = rowLabels.at(r);
+        for (int j = 0; j < letters.size() && ageColumn * j < stripWidth; ++j)
+            painter.drawText(QRect(ageColumn * j, 16 * r + 19, ageColumn, 16), Qt::AlignCenter,
+                             QString(letters.at(j)));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(139, 126, 117), 1));
+    for (const int y : {19, sumRowY})
+        painter.drawLine(QPoint(0, y), QPoint(stripWidth - 1, y));
+}
+
+void CInfoEssenceWidget::paintEvent(QPaintEvent *)
+{
+    // A window moved to a screen of another density gets a strip drawn for it.
+    if (!qFuzzyCompare(essenceStrip.devicePixelRatio(), devicePixelRatioF()))
+        drawStrip(devicePixelRatioF());
+    QPainter painter(this);
+    paintRowBackground(painter, shownRows);
+    const qreal dpr = essenceStrip.devicePixelRatio();
+    const QRectF shown(pageStep * ageMode, 0, width() - 5, 16 * shownRows + 6);
+    painter.drawImage(QRectF(QPointF(4, headerHeight()), shown.size()), essenceStrip,
+                      QRectF(shown.topLeft() * dpr, shown.size() * dpr));
+    paintFrameAndHeader(painter, shownRows);
+}

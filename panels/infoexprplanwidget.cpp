@@ -1,0 +1,37 @@
+#include "infoexprplanwidget.h"
+
+#include "panelstyle.h"
+
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+CInfoExprPlanWidget::CInfoExprPlanWidget(const QImage &headerImage, QWidget *parent, Qt::WindowFlags flags)
+    : CInfoWidget(headerImage, parent, flags)
+{
+    resize(600, 100);
+}
+
+void CInfoExprPlanWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int n = int(rowLabels.size());
+    const int y0 = rowTop(0);
+    const auto cell = [this](int index) {
+        return index < rowValues.size() ? rowValues.at(index) : QString();
+    };
+    paintRowBackground(painter, n);
+    painter.setFont(panelFont(u"Arial"_s, 10));
+    painter.setPen(QPen(panelColors::text, 1));
+    const QString planes[] = {u"Mental"_s, u"Physical"_s, u"Emotional"_s, u"Intuitive"_s};
+    for (int c = 0; c < 4; ++c) {
+        painter.drawText(QRect(121 + 120 * c, y0, 120, 16), Qt::AlignCenter, planes[c] + u' ' + cell(15 + c));
+        for (int r = 0; r < 3; ++r)
+            painter.drawText(QRect(121 + 120 * c, y0 + 16 + 16 * r, 120, 16), Qt::AlignCenter,
+                             cell(5 * r + c));
+    }
+    for (int i = 1; i < n; ++i)
+        painter.drawText(QRect(4, y0 + 16 * i, 113, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         rowLabels.at(i) + u' ' + cell(5 * i - 1));
+    paintFrameAndHeader(painter, n);
+}

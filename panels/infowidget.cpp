@@ -1,0 +1,83 @@
+#include "infowidget.h"
+
+#include "panelpicture.h"
+#include "panelstyle.h"
+#include "richnumbertext.h"
+
+#include <QLabel>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Outline whose two corners (both included) are a and b, for a one-pixel pen.
+void drawOutline(QPainter &painter, QPoint a, QPoint b)
+{
+    painter.drawRect(QRect(a.x(), a.y(), b.x() - a.x(), b.y() - a.y()));
+}
+
+} // namespace
+
+CInfoWidget::CInfoWidget(const QImage &headerImage, QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), headerImage(headerImage)
+{
+    const QSize picture = logicalSize(headerImage);
+    titleLabel =
+        createCaptionLabel(this, QRect(QPoint(10, 1), QPoint(picture.width() - 11, picture.height() - 2)));
+    resize(200, 100);
+}
+
+int CInfoWidget::headerHeight() const
+{
+    return logicalSize(headerImage).height();
+}
+
+void CInfoWidget::paintRowBackground(QPainter &painter, int rows) const
+{
+    const int top = headerHeight();
+    painter.fillRect(QRect(QPoint(0, top), QPoint(width() - 2, top + 16 * rows + 5)),
+                     panelColors::rowBackground);
+}
+
+void CInfoWidget::paintFrameAndHeader(QPainter &painter, int rows) const
+{
+    const int top = headerHeight();
+    const int w = width();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(panelColors::outerFrame, 1));
+    drawOutline(painter, QPoint(0, top - 1), QPoint(w - 3, top + 16 * rows + 4));
+    painter.setPen(QPen(panelColors::innerFrame, 1));
+    drawOutline(painter, QPoint(1, top - 1), QPoint(w - 4, top + 16 * rows + 3));
+    painter.restore();
+    painter.drawImage(QPoint(0, 0), headerImage);
+}
+
+void CInfoWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFont rowFont = panelFont(u"Arial"_s, 10);
+    const QFont longValueFont = panelFont(u"Arial"_s, 8);
+    painter.setPen(QPen(panelColors::text, 1));
+    const int n = int(rowLabels.size());
+    paintRowBackground(painter, n);
+    if (n > 0 && rowValues.size() == n) {
+        for (int i = 0; i < n; ++i) {
+            const int y = rowTop(i);
+            painter.setFont(rowFont);
+            drawRichNumberText(painter, 4, y, rowLabels.at(i), plainValues);
+            const QString &value = rowValues.at(i);
+            // Long values (several karmic lessons, a long derivation) would run past the
+            // panel's edge in the row font.
+            if (value.size() > 12) {
+                painter.setFont(longValueFont);
+                drawRichNumberText(painter, 104, y + 3, value, plainValues);
+            } else {
+                drawRichNumberText(painter, 104, y, value, plainValues);
+            }
+        }
+    }
+    paintFrameAndHeader(painter, n);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QPainter;
+
+/// An info panel: a header picture with a caption and rows of label and value texts on
+/// the dark row background. The window fills rowLabels and rowValues and repaints; the
+/// panel computes nothing.
+class CInfoWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CInfoWidget(const QImage &headerImage, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+    QImage headerImage;
+    QStringList rowLabels;
+    /// Rows are drawn only while there are as many values as labels.
+    QStringList rowValues;
+    QLabel *titleLabel = nullptr;
+    /// Values are drawn without the equal-digit-pair colouring.
+    bool plainValues = false;
+
+    /// Height of the header picture in the panel's pixels: the top of the rows.
+    int headerHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+    /// Top of row \a row (y of its text).
+    int rowTop(int row) const { return headerHeight() + 3 + 16 * row; }
+    /// The row background under \a rows rows, from the header down.
+    void paintRowBackground(QPainter &painter, int rows) const;
+    /// The two frame lines around \a rows rows, then the header picture over their top.
+    void paintFrameAndHeader(QPainter &painter, int rows) const;
+};

@@ -1,0 +1,31 @@
+#include "panelstyle.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+QFont panelFont(const QString &family, int pointSize, bool bold)
+{
+    QFont font(family, pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *createCaptionLabel(QWidget *parent, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setStyleSheet(u"QLabel { font-size: 12px; background:none; border:none; }"_s);
+    // The style sheet leaves the colour to the palette; the header pictures are dark,
+    // so the caption takes the light text colour of the rows.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, panelColors::text);
+    label->setPalette(palette);
+    auto *shadow = new QGraphicsDropShadowEffect(label);
+    shadow->setBlurRadius(3.0);
+    shadow->setColor(panelColors::titleShadow);
+    shadow->setOffset(1.0, 1.0);
+    label->setGraphicsEffect(shadow);
+    label->setGeometry(geometry);
+    return label;
+}

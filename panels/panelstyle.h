@@ -1,0 +1,28 @@
+#pragma once
+
+// The look every info panel shares: its colours, fonts and the caption over the header
+// picture.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QLabel;
+class QWidget;
+
+namespace panelColors {
+inline const QColor rowBackground{65, 53, 46};
+inline const QColor text{236, 231, 224};
+inline const QColor outerFrame{93, 84, 78};
+inline const QColor innerFrame{57, 46, 40};
+inline const QColor titleShadow{63, 63, 63, 180};
+inline const QColor mark{240, 96, 64};
+} // namespace panelColors
+
+/// Font of the panels by family and point size ("Arial", "Courier", "Tahoma"; the
+/// system's substitutes stand in where those families are missing).
+QFont panelFont(const QString &family, int pointSize, bool bold = false);
+
+/// The caption label over a header picture, covering \a geometry of \a parent: 12-pixel
+/// text in the panel text colour with a soft drop shadow.
+QLabel *createCaptionLabel(QWidget *parent, const QRect &geometry);

@@ -1,0 +1,7 @@
+orlith_add_test(tst_personfile SOURCES tst_personfile.cpp LIBS orlith_documents)
+orlith_add_test(tst_updatecheck SOURCES tst_updatecheck.cpp LIBS orlith_documents)
+orlith_add_test(tst_printdocument SOURCES tst_printdocument.cpp LIBS orlith_documents)
+if(ORLITH_GUI)
+  orlith_add_test(tst_pdfexport SOURCES tst_pdfexport.cpp LIBS orlith_documents_gui)
+  orlith_add_test(tst_aboutdlg SOURCES tst_aboutdlg.cpp LIBS orlith_documents_gui)
+endif()

@@ -1,0 +1,602 @@
+// How the info panels behave: the pair colouring of their texts, the letter grid's hit
+// test and signals, the calendar's texts, the essence pages, the matrix cells, the
+// expanding pop-out and the choice of sharp pictures.
+
+#include "panelfixture.h"
+
+#include "engine/calcoptions.h"
+#include "panels/expandwidget.h"
+#include "panels/infocalendarwidget.h"
+#include "panels/infocompmatrwidget.h"
+#include "panels/infoessencewidget.h"
+#include "panels/infomatrwidget.h"
+#include "panels/infonamewidget.h"
+#include "panels/infotodaywidget.h"
+#include "panels/panelpicture.h"
+#include "panels/panelstyle.h"
+#include "panels/richnumbertext.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage header(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(40, 32, 28));
+    return image;
+}
+
+QImage rendered(QWidget &widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    widget.render(&image);
+    return image;
+}
+
+bool near(QRgb pixel, const QColor &colour, int tolerance)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
+           std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
+           std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+int countNear(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 40)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += near(image.pixel(x, y), colour, tolerance);
+    return count;
+}
+
+// Pixels of the mark and pair colour (240, 96, 64), also where antialiasing blends
+// them into the row background: clearly redder than green.
+int countReddish(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += qRed(image.pixel(x, y)) - qGreen(image.pixel(x, y)) > 50;
+    return count;
+}
+
+using fixture::fillEssence;
+using fixture::fillNames;
+
+} // namespace
+
+class TestPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void richNumberHtml_data();
+    void richNumberHtml();
+    void richNumberTextPaintsPairs_data();
+    void richNumberTextPaintsPairs();
+    void rowsNeedAValueEach();
+
+    void todayClicks();
+
+    void nameClicks_data();
+    void nameClicks();
+    void nameHoverHighlight();
+    void nameMarks_data();
+    void nameMarks();
+
+    void calendarTexts_data();
+    void calendarTexts();
+
+    void essencePages();
+    void essenceStripAges();
+    void essenceStripKeepsSumsUnderAFourthLabel();
+
+    void matrixCellText_data();
+    void matrixCellText();
+    void matrixLayout();
+    void matrixCaptions();
+
+    void expandOpensToTheLeft();
+    void expandTurnsRoundMidSlide();
+    void expandDecidesByWidth_data();
+    void expandDecidesByWidth();
+
+    void sharpPictures_data();
+    void sharpPictures();
+};
+
+void TestPanels::richNumberHtml_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("body");
+
+    const QString pair = u"<font color=\"#F06040\">%1</font>"_s;
+    QTest::newRow("master first") << u"11/2"_s << false << pair.arg(u"11"_s) + u"/2"_s;
+    QTest::newRow("master last") << u"5/22"_s << false << u"5/"_s + pair.arg(u"22"_s);
+    QTest::newRow("two pairs") << u"11+11+1=23=5"_s << false
+                               << pair.arg(u"11"_s) + u'+' + pair.arg(u"11"_s) + u"+1=23=5"_s;
+    QTest::newRow("any equal pair") << u"44"_s << false << pair.arg(u"44"_s);
+    QTest::newRow("in parentheses") << u"29 (11)"_s << false << u"29 ("_s + pair.arg(u"11"_s) + u')';
+    QTest::newRow("three equal digits") << u"111"_s << false << u"111"_s;
+    QTest::newRow("two pairs run together") << u"1122"_s << false << u"1122"_s;
+    QTest::newRow("unequal digits") << u"12/3"_s << false << u"12/3"_s;
+    QTest::newRow("one character") << u"1"_s << false << u"1"_s;
+    QTest::newRow("empty") << QString() << false << QString();
+    QTest::newRow("plain values") << u"11/2"_s << true << u"11/2"_s;
+    QTest::newRow("markup is text") << u"a<b & 33"_s << false << u"a&lt;b &amp; "_s + pair.arg(u"33"_s);
+}
+
+void TestPanels::richNumberHtml()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, plain);
+    QFETCH(QString, body);
+    QCOMPARE(::richNumberHtml(text, plain), u"<font color=\"#ece7e0\">"_s + body + u"</font>"_s);
+}
+
+void TestPanels::richNumberTextPaintsPairs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("coloured");
+    QTest::newRow("11/2") << u"11/2"_s << true;
+    QTest::newRow("5/22") << u"5/22"_s << true;
+    QTest::newRow("111") << u"111"_s << false;
+    QTest::newRow("1122") << u"1122"_s << false;
+}
+
+void TestPanels::richNumberTextPaintsPairs()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, coloured);
+    QImage image(80, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(panelColors::rowBackground);
+    {
+        QPainter painter(&image);
+        painter.setFont(panelFont(u"Arial"_s, 10));
+        drawRichNumberText(painter, 2, 2, text, false);
+    }
+    QCOMPARE(countReddish(image, image.rect()) > 10, coloured);
+    QVERIFY(countNear(image, image.rect(), panelColors::text) > 10);
+}
+
+void TestPanels::rowsNeedAValueEach()
+{
+    CInfoWidget panel(header(200, 25));
+    panel.rowLabels = {u"Life Path"_s, u"Birthday"_s};
+    panel.rowValues = {u"11/2"_s};
+    const QRect rows(3, 26, 190, 33); // inside the frame
+    QCOMPARE(countNear(rendered(panel), rows, panelColors::rowBackground, 0), rows.width() * rows.height());
+    panel.rowValues << u"29 (11)"_s;
+    QVERIFY(countNear(rendered(panel), rows, panelColors::text) > 50);
+}
+
+void TestPanels::todayClicks()
+{
+    CInfoTodayWidget today(header(180, 104));
+    QCOMPARE(today.size(), QSize(180, 104));
+    QSignalSpy clicked(&today, &CInfoTodayWidget::clicked);
+    QTest::mouseClick(&today, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&today, Qt::RightButton, {}, QPoint(170, 90));
+    QCOMPARE(clicked.count(), 2);
+
+    // Fewer than three values: the picture alone.
+    today.rowValues = {u"5 (2026)"_s, u"8 (Dec)"_s};
+    const QImage empty = rendered(today);
+    QCOMPARE(countNear(empty, empty.rect(), QColor(40, 32, 28), 0), 180 * 104);
+    today.rowValues << u"5"_s;
+    QVERIFY(countNear(rendered(today), today.rect(), QColor(237, 219, 178)) > 50);
+}
+
+void TestPanels::nameClicks_data()
+{
+    QTest::addColumn<bool>("interactive");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("idx");
+
+    // Header 25 high: the name line of block 0 is at y 44..59, of block 1 at 92..107.
+    const int none = -1;
+    QTest::newRow("short name, letter 4") << true << Qt::LeftButton << QPoint(3 + 9 * 4 + 4, 98) << 1 << 4;
+    QTest::newRow("full name, first letter") << true << Qt::LeftButton << QPoint(4, 50) << 0 << 0;
+    QTest::newRow("full name, last letter")
+        << true << Qt::LeftButton << QPoint(3 + 9 * 18 + 8, 50) << 0 << 18;
+    QTest::newRow("vowel line counts for its name") << true << Qt::LeftButton << QPoint(12, 30) << 0 << 1;
+    QTest::newRow("last pixel of block 0") << true << Qt::LeftButton << QPoint(12, 25 + 2 + 50) << 0 << 1;
+    QTest::newRow("first pixel of block 1") << true << Qt::LeftButton << QPoint(12, 25 + 2 + 51) << 1 << 1;
+    QTest::newRow("right of the short name")
+        << true << Qt::LeftButton << QPoint(3 + 9 * 10 + 2, 98) << none << none;
+    QTest::newRow("right of the full name")
+        << true << Qt::LeftButton << QPoint(3 + 9 * 19 + 1, 50) << none << none;
+    QTest::newRow("below both blocks") << true << Qt::LeftButton << QPoint(12, 25 + 2 + 102) << none << none;
+    QTest::newRow("on the header") << true << Qt::LeftButton << QPoint(12, 10) << none << none;
+    QTest::newRow("left of the grid") << true << Qt::LeftButton << QPoint(1, 50) << none << none;
+    QTest::newRow("right button") << true << Qt::RightButton << QPoint(4, 50) << none << none;
+    QTest::newRow("not interactive") << false << Qt::LeftButton << QPoint(3 + 9 * 4 + 4, 98) << none << none;
+}
+
+void TestPanels::nameClicks()
+{
+    QFETCH(bool, interactive);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, pos);
+    QFETCH(int, row);
+    QFETCH(int, idx);
+
+    CInfoNameWidget panel(header(600, 25));
+    fillNames(panel);
+    panel.interactive = interactive;
+    QSignalSpy clicks(&panel, &CInfoNameWidget::symbolCliked);
+    QTest::mouseClick(&panel, button, {}, pos);
+    if (row < 0) {
+        QCOMPARE(clicks.count(), 0);
+    } else {
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.at(0).at(0).toInt(), row);
+        QCOMPARE(clicks.at(0).at(1).toInt(), idx);
+    }
+}
+
+void TestPanels::nameHoverHighlight()
+{
+    CInfoNameWidget panel(header(600, 25));
+    fillNames(panel);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTest::mouseMove(&panel, QPoint(3 + 9 * 2 + 4, 98));
+    QVERIFY(panel.highlightLabel->isHidden()); // not interactive
+    panel.interactive = true;
+    QTest::mouseMove(&panel, QPoint(3 + 9 * 2 + 5, 97));
+    QTRY_VERIFY(panel.highlightLabel->isVisible());
+    QCOMPARE(panel.highlightLabel->geometry(), QRect(9 * 2 + 3, 51 + 25 + 2, 9, 47));
+    QTest::mouseMove(&panel, QPoint(400, 98));
+    QTRY_VERIFY(panel.highlightLabel->isHidden());
+    QTest::mouseMove(&panel, QPoint(5, 50));
+    QTRY_VERIFY(panel.highlightLabel->isVisible());
+    QCOMPARE(panel.highlightLabel->pos(), QPoint(3, 25 + 2));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&panel, &leave);
+    QVERIFY(panel.highlightLabel->isHidden());
+}
+
+void TestPanels::nameMarks_data()
+{
+    QTest::addColumn<bool>("pythagorean");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("Pythagorean") << true << true;
+    QTest::newRow("Chaldean") << false << false;
+}
+
+// K and V ("Viktoria", "Kovac") are drawn in the mark colour under Pythagorean values;
+// without their reduction their value cells show the two digits of 11 or 22 stacked.
+void TestPanels::nameMarks()
+{
+    QFETCH(bool, pythagorean);
+    QFETCH(bool, marked);
+
+    const CalcOptions saved = calcOptions();
+    CInfoNameWidget panel(header(600, 25));
+    fillNames(panel);
+    panel.pythagoreanMarks = pythagorean;
+    calcOptions().NameDD = 1;
+    const QImage reduced = rendered(panel);
+    calcOptions().NameDD = 0;
+    const QImage unreduced = rendered(panel);
+    calcOptions() = saved;
+
+    const QRect grid(0, 25, 4 + 9 * 19, 100);
+    // The K of Viktoria is column 7 (x 67..75): its letter in row 1, its value in row 2.
+    const QRect letterCell(67, 25 + 3 + 16, 9, 16);
+    const QRect valueCell(67, 25 + 3 + 32, 9, 16);
+    QCOMPARE(countReddish(reduced, letterCell) > 5, marked);
+    QCOMPARE(countReddish(reduced, valueCell) > 5, marked);
+    QCOMPARE(countReddish(reduced, grid) > 0, marked);
+
+    const auto differs = [&](const QRect &area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (reduced.pixel(x, y) != unreduced.pixel(x, y))
+                    return true;
+        return false;
+    };
+    QCOMPARE(differs(valueCell), pythagorean);
+    QVERIFY(!differs(letterCell));
+    QVERIFY(!differs(QRect(4, 25, 9 * 5, 100))); // "Anna " has no K or V
+}
+
+void TestPanels::calendarTexts_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("texts");
+
+    // Year base 5 in 2013: PY(2013) = 2, and the months of 2012 are counted with it.
+    QTest::newRow("years") << 5 << QDate(2013, 1, 15) << 0
+                           << QStringList{u"9 (2011)"_s, u"1 (2012)"_s, u"2 (2013)"_s,
+                                          u"3 (2014)"_s, u"4 (2015)"_s, u"5 (2016)"_s,
+                                          u"6 (2017)"_s, u"7 (2018)"_s, u"8 (2019)"_s};
+    QTest::newRow("months across the new year")
+        << 5 << QDate(2013, 1, 15) << 1
+        << QStringList{u"4 (Nov)"_s, u"5 (Dec)"_s, u"3 (Jan)"_s, u"4 (Feb)"_s, u"5 (Mar)"_s,
+                       u"6 (Apr)"_s, u"7 (May)"_s, u"8 (Jun)"_s, u"9 (Jul)"_s};
+    QTest::newRow("days") << 5 << QDate(2013, 1, 15) << 2
+                          << QStringList{u"7 (13)"_s, u"8 (14)"_s, u"9 (15)"_s, u"1 (16)"_s, u"2 (17)"_s,
+                                         u"3 (18)"_s, u"4 (19)"_s, u"5 (20)"_s, u"6 (21)"_s};
+    QTest::newRow("days across the month end")
+        << 5 << QDate(2013, 1, 31) << 2
+        << QStringList{u"5 (29)"_s, u"6 (30)"_s, u"7 (31)"_s, u"5 (1)"_s, u"6 (2)"_s,
+                       u"7 (3)"_s,  u"8 (4)"_s,  u"9 (5)"_s,  u"1 (6)"_s};
+    QTest::newRow("months into the next year")
+        << 5 << QDate(2013, 12, 1) << 1
+        << QStringList{u"3 (Oct)"_s, u"4 (Nov)"_s, u"5 (Dec)"_s, u"3 (Jan)"_s, u"4 (Feb)"_s,
+                       u"5 (Mar)"_s, u"6 (Apr)"_s, u"7 (May)"_s, u"8 (Jun)"_s};
+    QTest::newRow("no person") << 0 << QDate(2013, 1, 15) << 0 << QStringList();
+    QTest::newRow("no date") << 5 << QDate() << 1 << QStringList();
+}
+
+void TestPanels::calendarTexts()
+{
+    QFETCH(int, base);
+    QFETCH(QDate, date);
+    QFETCH(int, row);
+    QFETCH(QStringList, texts);
+    CInfoCalendarWidget calendar(header(600, 25));
+    QCOMPARE(calendar.size(), QSize(600, 90));
+    calendar.yearBase = base;
+    calendar.calendarDate = date;
+    QCOMPARE(calendar.columnTexts(row), texts);
+}
+
+void TestPanels::essencePages()
+{
+    CInfoEssenceWidget essence(header(600, 25));
+    fillEssence(essence);
+    essence.renderEssenceStrip();
+    QCOMPARE(essence.ageButton->text(), u"< Age >"_s);
+    QCOMPARE(essence.ageButton->geometry(), QRect(528, 0, 64, 25));
+
+    QList<QImage> pages{rendered(essence)};
+    for (int press = 1; press <= 3; ++press) {
+        QTest::mouseClick(essence.ageButton, Qt::LeftButton);
+        QCOMPARE(essence.ageMode, press % 3);
+        pages << rendered(essence);
+    }
+    QVERIFY(pages.at(1) != pages.at(0));
+    QVERIFY(pages.at(2) != pages.at(1));
+    QCOMPARE(pages.at(3), pages.at(0));
+
+    // A new strip starts on the first page again.
+    QTest::mouseClick(essence.ageButton, Qt::LeftButton);
+    essence.renderEssenceStrip();
+    QCOMPARE(essence.ageMode, 0);
+}
+
+// Ages, sums and essences are written up to age 100 (columns starting below 1616).
+void TestPanels::essenceStripAges()
+{
+    CInfoEssenceWidget essence(header(600, 25));
+    fillEssence(essence);
+    essence.renderEssenceStrip();
+    const QImage &strip = essence.essenceStrip;
+    QCOMPARE(strip.size(), QSize(1800, 120) * essence.devicePixelRatioF());
+    const qreal dpr = strip.devicePixelRatio();
+    const auto ink = [&](int x, int y, int w) {
+        return countNear(strip, QRect(QPoint(x, y) * dpr, QSize(w, 14) * dpr), panelColors::text, 60);
+    };
+    for (const int y : {4, 68, 84}) {
+        QVERIFY2(ink(1600, y, 16) > 0, qPrintable(u"age 100 at y %1"_s.arg(y)));
+        QVERIFY2(ink(1616, y, 184) == 0, qPrintable(u"past age 100 at y %1"_s.arg(y)));
+    }
+    // The transit letters run on to the strip's edge.
+    QVERIFY(ink(1616, 20, 184) > 0);
+
+    // Without transits only the ages are written.
+    essence.rowLabels = {QString(), QString(), QString()};
+    essence.renderEssenceStrip();
+    QVERIFY(ink(0, 4, 400) > 0);
+    QCOMPARE(ink(0, 68, 400), 0);
+}
+
+// A caption left in a fourth label must not be written over the essence sums.
+void TestPanels::essenceStripKeepsSumsUnderAFourthLabel()
+{
+    CInfoEssenceWidget essence(header(600, 25));
+    fillEssence(essence);
+    essence.renderEssenceStrip();
+    const QImage withCaption = essence.essenceStrip;
+    essence.rowLabels.resize(3);
+    essence.renderEssenceStrip();
+    QCOMPARE(essence.essenceStrip, withCaption);
+}
+
+void TestPanels::matrixCellText_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("digitText");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digit missing") << 0 << u"1"_s << u"-"_s;
+    QTest::newRow("digit three times") << 3 << u"1"_s << u"111"_s;
+    QTest::newRow("digit four times") << 4 << u"9"_s << u"9999"_s;
+    QTest::newRow("line total") << 6 << u"*"_s << u"6"_s;
+    QTest::newRow("line total of ten") << 10 << u"*"_s << u"10"_s;
+    QTest::newRow("empty line") << 0 << u"*"_s << u"-"_s;
+}
+
+void TestPanels::matrixCellText()
+{
+    QFETCH(int, count);
+    QFETCH(QString, digitText);
+    QFETCH(QString, text);
+    QCOMPARE(::matrixCellText(count, digitText), text);
+}
+
+void TestPanels::matrixLayout()
+{
+    // Every count differs, so each cell shows where it came from.
+    std::array<int, 18> counts{};
+    for (int i = 0; i < 18; ++i)
+        counts[size_t(i)] = 100 + i;
+    const MatrixCells cells = matrixCellsFromCounts(counts);
+    const MatrixCells expected = {{{101, 104, 107, 113},
+                                   {102, 105, 108, 114},
+                                   {103, 106, 109, 115},
+                                   {110, 111, 112, 116},
+                                   {117, 0, 0, 0}}};
+    QCOMPARE(cells, expected);
+
+    // The painted cells: nine digits 1..9 in the square, the rest line totals.
+    QList<int> digits;
+    int lines = 0;
+    for (const MatrixCellPlace &place : matrixCellPlaces()) {
+        if (place.digitCell)
+            digits << place.digit;
+        else
+            ++lines;
+        QVERIFY(QRect(0, 0, 600, 291).contains(QRect(place.x, place.y, 105, 67)));
+    }
+    QCOMPARE(digits, (QList<int>{1, 4, 7, 2, 5, 8, 3, 6, 9}));
+    QCOMPARE(lines, 8);
+
+    QCOMPARE(compMatrixCellText(0, 3), u"-/3"_s);
+    QCOMPARE(compMatrixCellText(2, 1), u"2/1"_s);
+    QCOMPARE(compMatrixCellText(-1, 0), u"-/-"_s);
+}
+
+void TestPanels::matrixCaptions()
+{
+    int differing = 0;
+    for (const MatrixCellPlace &place : matrixCellPlaces()) {
+        const QString single = matrixCellCaption(place.row, place.column, false);
+        const QString pair = matrixCellCaption(place.row, place.column, true);
+        QVERIFY(!single.isEmpty());
+        if (single != pair) {
+            ++differing;
+            QCOMPARE(single, u"Finance"_s);
+            QCOMPARE(pair, u"Money"_s);
+        }
+    }
+    QCOMPARE(differing, 1);
+    QCOMPARE(matrixCellCaption(0, 0, false), u"Character"_s);
+    QCOMPARE(matrixCellCaption(4, 0, true), u"Sexual life"_s);
+
+    CInfoMatrWidget single(header(600, 291));
+    CInfoCompMatrWidget pair(header(600, 291));
+    QCOMPARE(single.size(), QSize(600, 291));
+    QCOMPARE(pair.size(), QSize(600, 291));
+    QCOMPARE(single.titleLabel->geometry(), QRect(QPoint(10, 1), QPoint(589, 28)));
+}
+
+void TestPanels::expandOpensToTheLeft()
+{
+    QWidget window;
+    window.resize(1000, 300);
+    CExpandWidget expand(&window, 600, 200);
+    QCOMPARE(expand.size(), QSize(13, 98));
+    QCOMPARE(expand.captionLabel->geometry(), QRect(25, 12, 550, 78));
+    QVERIFY(expand.captionLabel->wordWrap());
+    expand.anchorX = 800;
+    expand.anchorY = 40;
+    expand.move(800, 40);
+
+    expand.slotExpand();
+    QCOMPARE(expand.animation->endValue().toRect(), QRect(QPoint(200, 40), QPoint(812, 137)));
+    QTRY_COMPARE(expand.geometry(), QRect(QPoint(200, 40), QPoint(812, 137)));
+
+    expand.expandButton->click();
+    QCOMPARE(expand.animation->endValue().toRect(), QRect(800, 40, 13, 98));
+    QTRY_COMPARE(expand.geometry(), QRect(800, 40, 13, 98));
+}
+
+// Open or closed is read from the width, so a second click while the panel slides
+// turns it round from wherever it is.
+void TestPanels::expandTurnsRoundMidSlide()
+{
+    QWidget window;
+    window.resize(1000, 300);
+    CExpandWidget expand(&window, 600, 1000);
+    expand.anchorX = 800;
+    expand.move(800, 0);
+    expand.slotExpand();
+    QTRY_VERIFY(expand.width() >= 30);
+    QVERIFY(expand.animation->state() == QAbstractAnimation::Running);
+    const QRect midway = expand.geometry();
+    expand.slotExpand();
+    QCOMPARE(expand.animation->startValue().toRect(), midway);
+    QCOMPARE(expand.animation->endValue().toRect(), QRect(800, 0, 13, 98));
+    QTRY_COMPARE(expand.geometry(), QRect(800, 0, 13, 98));
+}
+
+void TestPanels::expandDecidesByWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("closed tab") << 13 << true;
+    QTest::newRow("just opening") << 29 << true;
+    QTest::newRow("opened a little") << 30 << false;
+    QTest::newRow("open") << 613 << false;
+}
+
+void TestPanels::expandDecidesByWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, opens);
+    QWidget window;
+    window.resize(1000, 300);
+    CExpandWidget expand(&window, 600, 200);
+    expand.anchorX = 800;
+    expand.setGeometry(800 + 13 - width, 0, width, 98);
+    expand.slotExpand();
+    QCOMPARE(expand.animation->startValue().toRect(), QRect(800 + 13 - width, 0, width, 98));
+    QCOMPARE(expand.animation->endValue().toRect().width(), opens ? 613 : 13);
+}
+
+void TestPanels::sharpPictures_data()
+{
+    QTest::addColumn<bool>("withSharp");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<qreal>("pictureRatio");
+    QTest::newRow("plain screen") << true << 1.0 << QSize(30, 10) << 1.0;
+    QTest::newRow("dense screen") << true << 2.0 << QSize(60, 20) << 2.0;
+    QTest::newRow("between") << true << 1.5 << QSize(60, 20) << 2.0;
+    QTest::newRow("no sharp file") << false << 2.0 << QSize(30, 10) << 1.0;
+}
+
+void TestPanels::sharpPictures()
+{
+    QFETCH(bool, withSharp);
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
+    QFETCH(qreal, pictureRatio);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(header(30, 10).save(dir.filePath(u"bar.png"_s)));
+    if (withSharp)
+        QVERIFY(header(60, 20).save(dir.filePath(u"bar@2x.png"_s)));
+    const QImage picture = loadPanelPicture(dir.filePath(u"bar.png"_s), ratio);
+    QCOMPARE(picture.size(), pixels);
+    QCOMPARE(picture.devicePixelRatio(), pictureRatio);
+    QCOMPARE(logicalSize(picture), QSize(30, 10));
+    QVERIFY(loadPanelPicture(dir.filePath(u"missing.png"_s), ratio).isNull());
+
+    // The panel measures its rows from the picture's own size, whatever its pixels.
+    CInfoWidget panel(picture);
+    QCOMPARE(panel.headerHeight(), 10);
+}
+
+QTEST_MAIN(TestPanels)
+#include "tst_panels.moc"

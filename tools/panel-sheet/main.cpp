@@ -1,0 +1,414 @@
+// panel-sheet: every info panel filled for one person, painted on one picture.
+//
+//   panel-sheet --out SHEET.png --full NAME --birth YYYY-MM-DD [--short NAME] [--forecast DATE]
+//               [--chaldean] [--options 11011] [--marks-full 0120..] [--marks-short ..]
+//               [--partner-full NAME --partner-birth DATE [--partner-short NAME] ...]
+//               [--male] [--scale 2] [--images DIR] [--data eng.dat]
+//
+// It runs on the offscreen platform; --scale paints for a screen of that pixel density
+// (the pictures then come from their @2x files).
+
+#include "panels/expandwidget.h"
+#include "panels/infocalendarwidget.h"
+#include "panels/infocompmatrwidget.h"
+#include "panels/infoessencewidget.h"
+#include "panels/infoexprplanwidget.h"
+#include "panels/infomatrwidget.h"
+#include "panels/infonamewidget.h"
+#include "panels/infotodaywidget.h"
+#include "panels/panelfill.h"
+#include "panels/panelpicture.h"
+
+#include "engine/calcoptions.h"
+#include "engine/numerology.h"
+#include "engine/textnormalize.h"
+#include "reports/readings.h"
+#include "special/compnumerology.h"
+#include "special/psychomatrix.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QEventLoop>
+#include <QFile>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct UsageError
+{
+    QString message;
+};
+
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stderr);
+}
+
+QDate dateOption(const QCommandLineParser &parser, const QString &name, bool required,
+                 const QDate &fallback = {})
+{
+    if (!parser.isSet(name)) {
+        if (required)
+            throw UsageError{u"missing --%1 YYYY-MM-DD"_s.arg(name)};
+        return fallback;
+    }
+    const QString text = parser.value(name);
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid() || text.size() != 10)
+        throw UsageError{u"--%1: '%2' is not a date (YYYY-MM-DD)"_s.arg(name, text)};
+    return date;
+}
+
+LetterMarks marksOption(const QCommandLineParser &parser, const QString &name)
+{
+    LetterMarks marks;
+    for (const QChar c : parser.value(name)) {
+        if (c < u'0' || c > u'2')
+            throw UsageError{u"--%1: '%2' is not a string of 0/1/2 digits"_s.arg(name, parser.value(name))};
+        marks.append(c.unicode() - u'0');
+    }
+    return marks;
+}
+
+CalcOptions optionsOption(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(u"options"_s))
+        return CalcOptions::defaults();
+    const QString bits = parser.value(u"options"_s);
+    if (bits.size() != 5 ||
+        !std::all_of(bits.begin(), bits.end(), [](QChar c) { return c == u'0' || c == u'1'; }))
+        throw UsageError{
+            u"--options: '%1' is not five 0/1 characters (LP1 LP2 LP3 NameWD NameDD)"_s.arg(bits)};
+    const auto bit = [&bits](int i) { return quint8(bits.at(i) == u'1'); };
+    return CalcOptions{bit(0), bit(1), bit(2), bit(3), bit(4)};
+}
+
+struct Person
+{
+    QString fullName;
+    QString shortName;
+    QDate birthDate;
+    LetterMarks fullMarks;
+    LetterMarks shortMarks;
+};
+
+Person personOption(const QCommandLineParser &parser, const QString &prefix)
+{
+    Person p;
+    if (!parser.isSet(prefix + u"full"_s))
+        throw UsageError{u"missing --%1full NAME"_s.arg(prefix)};
+    p.fullName = normalizeText(parser.value(prefix + u"full"_s));
+    p.shortName = defaultShortName(normalizeText(parser.value(prefix + u"short"_s)), p.fullName);
+    p.birthDate = dateOption(parser, prefix + u"birth"_s, true);
+    p.fullMarks = marksOption(parser, prefix + u"marks-full"_s);
+    p.shortMarks = marksOption(parser, prefix + u"marks-short"_s);
+    return p;
+}
+
+void addOptions(QCommandLineParser &parser)
+{
+    const auto value = [&parser](const QString &name, const QString &help, const QString &valueName) {
+        parser.addOption(QCommandLineOption(name, help, valueName));
+    };
+    const auto flag = [&parser](const QString &name, const QString &help) {
+        parser.addOption(QCommandLineOption(name, help));
+    };
+    value(u"out"_s, u"the sheet to write (PNG)"_s, u"file"_s);
+    for (const QString &prefix : {QString(), u"partner-"_s}) {
+        const QString whose = prefix.isEmpty() ? QString() : u"partner's "_s;
+        value(prefix + u"full"_s, whose + u"full name"_s, u"name"_s);
+        value(prefix + u"short"_s, whose + u"short name; default: derived from the full name"_s, u"name"_s);
+        value(prefix + u"birth"_s, whose + u"birth date YYYY-MM-DD"_s, u"date"_s);
+        value(prefix + u"marks-full"_s,
+              whose + u"vowel/consonant marks of the full name, 0/1/2 per character"_s, u"digits"_s);
+        value(prefix + u"marks-short"_s, whose + u"marks of the short name"_s, u"digits"_s);
+    }
+    value(u"forecast"_s, u"forecast date YYYY-MM-DD (default: today)"_s, u"date"_s);
+    flag(u"chaldean"_s, u"use the Chaldean letter values"_s);
+    value(u"options"_s, u"five 0/1 switches LP1 LP2 LP3 NameWD NameDD (default 11011)"_s, u"bits"_s);
+    flag(u"female"_s, u"the person is a woman (default)"_s);
+    flag(u"male"_s, u"the person is a man"_s);
+    value(u"scale"_s, u"device pixel ratio to paint for (1 to 4, default 1)"_s, u"ratio"_s);
+    value(u"images"_s, u"folder of the pictures (default: images/ beside the tool)"_s, u"dir"_s);
+    value(u"data"_s, u"readings file for the calendar pop-out (default: eng.dat beside the tool)"_s,
+          u"file"_s);
+    parser.addHelpOption();
+}
+
+// The picture the panels are painted on: the window's colour, a caption per page.
+class Sheet : public QWidget
+{
+public:
+    Sheet()
+    {
+        QPalette window = palette();
+        window.setColor(QPalette::Window, QColor(0x1e, 0x19, 0x17));
+        setPalette(window);
+        setAutoFillBackground(true);
+    }
+
+    QLabel *caption(const QString &text, int x, int y)
+    {
+        auto *label = new QLabel(text, this);
+        label->setStyleSheet(
+            u"QLabel { background: none; border: none; color: #9cb62d; font: bold 12px; }"_s);
+        label->setGeometry(x, y, 600, 18);
+        return label;
+    }
+};
+
+constexpr int margin = 16;
+constexpr int gap = 10;
+
+int below(const QWidget *widget)
+{
+    return widget->y() + widget->height() + gap;
+}
+
+// List panels show only their rows; on the sheet they take just that height.
+int fitHeight(CInfoWidget *panel)
+{
+    return panel->headerHeight() + 16 * int(panel->rowLabels.size()) + 6;
+}
+
+struct Pictures
+{
+    QImage bar;
+    QImage wideBar;
+    QImage matrix;
+    QImage today;
+};
+
+CInfoWidget *listPanel(QWidget *sheet, const Pictures &pictures, const QString &title,
+                       const QStringList &labels, const QStringList &values, bool plain, int x, int y)
+{
+    auto *panel = new CInfoWidget(pictures.bar, sheet);
+    panel->titleLabel->setText(title);
+    panel->rowLabels = labels;
+    panel->rowValues = values;
+    panel->plainValues = plain;
+    panel->setGeometry(x, y, 200, fitHeight(panel));
+    return panel;
+}
+
+void waitFor(QPropertyAnimation *animation)
+{
+    if (animation->state() != QAbstractAnimation::Running)
+        return;
+    QEventLoop loop;
+    QObject::connect(animation, &QPropertyAnimation::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int run(QApplication &app, const QCommandLineParser &parser)
+{
+    if (!parser.isSet(u"out"_s))
+        throw UsageError{u"missing --out FILE.png"_s};
+    if (parser.isSet(u"female"_s) && parser.isSet(u"male"_s))
+        throw UsageError{u"--female and --male exclude each other"_s};
+    const Person person = personOption(parser, QString());
+    const bool withPartner = parser.isSet(u"partner-full"_s);
+    const Person partner = withPartner ? personOption(parser, u"partner-"_s) : Person();
+    const QDate forecast = dateOption(parser, u"forecast"_s, false, QDate::currentDate());
+    const bool chaldean = parser.isSet(u"chaldean"_s);
+    calcOptions() = optionsOption(parser);
+
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString imagesDir = parser.isSet(u"images"_s) ? parser.value(u"images"_s) : appDir + u"/images"_s;
+    const QString dataFile = parser.isSet(u"data"_s) ? parser.value(u"data"_s) : appDir + u"/eng.dat"_s;
+    if (QFile::exists(dataFile))
+        loadReadingsFrom(dataFile);
+
+    CNumerology engine;
+    engine.reportWanted = false;
+    if (!engine.calculateChart(person.fullName, person.shortName, person.fullMarks, person.shortMarks,
+                               chaldean, person.birthDate, forecast, false)) {
+        say(u"panel-sheet: "_s + engine.errorMessage);
+        return 1;
+    }
+    CNumerologyPMatrix matrix;
+    matrix.calculateMatrix(person.fullName, person.birthDate);
+    CNumerology partnerEngine;
+    partnerEngine.reportWanted = false;
+    CNumerologyPMatrix partnerMatrix;
+    CCompNumerology comp;
+    if (withPartner) {
+        if (!partnerEngine.calculateChart(partner.fullName, partner.shortName, partner.fullMarks,
+                                          partner.shortMarks, chaldean, partner.birthDate, forecast, false)) {
+            say(u"panel-sheet: partner: "_s + partnerEngine.errorMessage);
+            return 1;
+        }
+        partnerMatrix.calculateMatrix(partner.fullName, partner.birthDate);
+        comp.calculateCompatibility(engine, partnerEngine, matrix, partnerMatrix, !parser.isSet(u"male"_s));
+    }
+
+    const qreal dpr = app.devicePixelRatio();
+    const auto picture = [&](const QString &name) { return loadPanelPicture(imagesDir + u'/' + name, dpr); };
+    const Pictures pictures{picture(u"tbar.png"_s), picture(u"tbar2.png"_s), picture(u"psq.png"_s),
+                            picture(u"todaywidg.png"_s)};
+
+    Sheet sheet;
+    const int left = margin;
+    const int wide = left + 200 + margin;
+
+    // Numerology page: the four list panels, the name grid and the planes.
+    int y = margin;
+    sheet.caption(u"Numerology"_s, left, y);
+    y += 22;
+    int listY = y;
+    const auto stack = [&](const QString &title, const QStringList &labels, const QStringList &values,
+                           bool plain) {
+        CInfoWidget *panel = listPanel(&sheet, pictures, title, labels, values, plain, left, listY);
+        listY += panel->height() + gap;
+    };
+    stack(u"Main Features"_s, panelRows::mainFeatures(), mainFeaturesValues(engine), false);
+    stack(u"Additional Features"_s, panelRows::additionalFeatures(), additionalFeaturesValues(engine), false);
+    stack(u"Life Cycles"_s, panelRows::lifeCycles(), lifeCyclesValues(engine), true);
+    stack(u"Bridges"_s, panelRows::bridges(), bridgesValues(engine), true);
+
+    auto *names = new CInfoNameWidget(pictures.wideBar, &sheet);
+    names->titleLabel->setText(u"Name calculation"_s);
+    names->pythagoreanMarks = !chaldean;
+    fillNamePanel(*names, engine, person.fullName, person.shortName);
+    names->move(wide, y);
+    auto *planes = new CInfoExprPlanWidget(pictures.wideBar, &sheet);
+    planes->titleLabel->setText(u"Planes of Expression"_s);
+    planes->rowLabels = panelRows::planes();
+    fillPlanesPanel(*planes, engine);
+    planes->move(wide, below(names));
+
+    // Forecast page: essence and calendar, the today box with its pop-out open.
+    auto *essence = new CInfoEssenceWidget(pictures.wideBar, &sheet);
+    essence->titleLabel->setText(u"Essence and Transit"_s);
+    essence->rowLabels = panelRows::planes();
+    fillEssencePanel(*essence, engine);
+    essence->move(wide, below(planes));
+    auto *calendar = new CInfoCalendarWidget(pictures.wideBar, &sheet);
+    calendar->titleLabel->setText(u"Personal numbers calendar"_s);
+    calendar->rowLabels = panelRows::calendar();
+    fillCalendarPanel(*calendar, engine);
+    calendar->move(wide, below(essence));
+
+    y = qMax(listY, below(calendar)) + gap;
+    sheet.caption(u"Today"_s, left, y);
+    y += 22;
+    auto *popOut = new CExpandWidget(&sheet, 600, 200);
+    popOut->anchorX = left + 600;
+    popOut->anchorY = y + 3;
+    popOut->move(popOut->anchorX, popOut->anchorY);
+    popOut->captionLabel->setText(reading(107, engine.personalDayOf(forecast)));
+    popOut->slotExpand();
+    auto *today = new CInfoTodayWidget(pictures.today, &sheet);
+    today->rowLabels = panelRows::today();
+    today->rowValues = {QString::number(engine.personalYearOf(forecast.year())) + u" ("_s +
+                            QString::number(forecast.year()) + u')',
+                        QString::number(engine.personalMonthOf(forecast)) + u" ("_s +
+                            QLocale().standaloneMonthName(forecast.month(), QLocale::ShortFormat) + u')',
+                        QString::number(engine.personalDayOf(forecast))};
+    today->move(popOut->anchorX + 13 + gap, y);
+    y += 104 + gap + gap;
+
+    // Psychomatrix and compatibility pages.
+    sheet.caption(withPartner ? u"Psycho Matrix and Compatibility"_s : u"Psycho Matrix"_s, left, y);
+    y += 22;
+    auto *grid = new CInfoMatrWidget(pictures.matrix, &sheet);
+    grid->titleLabel->setText(u"Psycho Matrix"_s);
+    fillMatrixPanel(*grid, matrix);
+    grid->move(left, y);
+    // Right and bottom edges, exclusive.
+    int right = grid->x() + grid->width();
+    int bottom = grid->y() + grid->height();
+    if (withPartner) {
+        auto *pair = new CInfoCompMatrWidget(pictures.matrix, &sheet);
+        pair->titleLabel->setText(u"Psycho Matrix"_s);
+        fillCompMatrixPanel(*pair, matrix, partnerMatrix);
+        pair->move(right + margin, y);
+        right = pair->x() + pair->width();
+        listY = y;
+        const int x = right + margin;
+        const auto column = [&](const QString &title, const QStringList &labels, const QStringList &values) {
+            CInfoWidget *panel = listPanel(&sheet, pictures, title, labels, values, true, x, listY);
+            listY += panel->height() + gap;
+        };
+        column(u"Compatibility"_s, panelRows::compatibility(), compatibilityValues(comp));
+        column(u"Family stability"_s, panelRows::familyStability(), familyStabilityValues(comp));
+        column(u"Compatibility details"_s, panelRows::compatibilityDetails(),
+               compatibilityDetailsValues(comp));
+        right = x + 200;
+        bottom = qMax(bottom, listY);
+    }
+    y = bottom + gap + gap;
+
+    // The input panel's grid, interactive, with the mouse over the short name's first
+    // letter.
+    sheet.caption(u"Input panel"_s, left, y);
+    y += 22;
+    auto *input = new CInfoNameWidget(pictures.wideBar, &sheet);
+    input->titleLabel->setText(u"Name calculation"_s);
+    input->interactive = true;
+    input->pythagoreanMarks = !chaldean;
+    fillNamePanel(*input, engine, person.fullName, person.shortName);
+    input->move(left, y);
+    QMouseEvent hover(QEvent::MouseMove, QPointF(7, input->headerHeight() + 51 + 30), QPointF(), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(input, &hover);
+    listPanel(&sheet, pictures, u"Main Features"_s, panelRows::personFeatures(), personFeaturesValues(engine),
+              false, left + 600 + margin, y);
+    y += 133 + margin;
+
+    sheet.resize(qMax(right, wide + 600) + margin, y);
+    waitFor(popOut->animation);
+    const QImage image = sheet.grab().toImage();
+    QImageWriter writer(parser.value(u"out"_s), "png");
+    if (!writer.write(image)) {
+        say(u"panel-sheet: cannot write %1: %2"_s.arg(parser.value(u"out"_s), writer.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(args)) {
+        say(u"panel-sheet: "_s + parser.errorText());
+        return 2;
+    }
+    // The density must be known before the application starts.
+    if (parser.isSet(u"scale"_s)) {
+        bool ok = false;
+        const double scale = parser.value(u"scale"_s).toDouble(&ok);
+        if (!ok || scale < 1 || scale > 4) {
+            say(u"panel-sheet: --scale: '%1' is not a ratio from 1 to 4"_s.arg(parser.value(u"scale"_s)));
+            return 2;
+        }
+        qputenv("QT_SCALE_FACTOR", parser.value(u"scale"_s).toLatin1());
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (parser.isSet(u"help"_s)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    try {
+        return run(app, parser);
+    } catch (const UsageError &e) {
+        say(u"panel-sheet: "_s + e.message);
+        return 2;
+    }
+}
