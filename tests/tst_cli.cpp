@@ -122,6 +122,8 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral(ORLITH_BIN_DIR) + u"/orlith-cli"_s));
         QVERIFY(QFile::exists(fixture));
         QVERIFY(m_dir.isValid());
+        // A picture file name that leads to a full disk.
+        QVERIFY(QFile::link(u"/dev/full"_s, m_dir.filePath(u"full.png"_s)));
     }
 
     void single_data()
@@ -232,6 +234,14 @@ private slots:
             << QString();
         QTest::newRow("report of an unknown kind")
             << QStringList{u"report"_s, u"--kind"_s, u"tarot"_s, u"--out"_s, report} + ann << 2 << QString();
+        QTest::newRow("chart") << QStringList{u"chart"_s, u"--layout"_s, u"3"_s, u"--out"_s,
+                                              m_dir.filePath(u"chart.png"_s)}
+                                      + ann
+                               << 0 << u"layoutName"_s;
+        QTest::newRow("chart on a full disk")
+            << QStringList{u"chart"_s, u"--out"_s, m_dir.filePath(u"full.png"_s)} + ann << 2 << QString();
+        QTest::newRow("chart named like a flag")
+            << QStringList{u"chart"_s, u"--out"_s, u"--chaldean"_s} + ann << 2 << QString();
         QTest::newRow("unknown command") << QStringList{u"horoscope"_s} << 2 << QString();
         QTest::newRow("unknown flag") << QStringList{u"matrix"_s, u"--birth"_s, u"2000-01-01"_s, u"--x"_s} << 2
                                       << QString();
@@ -245,9 +255,9 @@ private slots:
         QVERIFY2(run.exitCode == exitCode, run.err.constData());
         if (exitCode == 2) {
             QVERIFY2(run.out.isEmpty(), run.out.constData());
-            QVERIFY(run.err.startsWith("orlith-cli: "));
-            QVERIFY(run.err.endsWith('\n'));
-            QCOMPARE(run.err.count('\n'), 1);
+            // The reason is the last line (a painting command may get a platform notice first).
+            const QByteArrayList errLines = run.err.trimmed().split('\n');
+            QVERIFY2(errLines.last().startsWith("orlith-cli: "), run.err.constData());
             return;
         }
         const QList<QJsonObject> objects = objectsOf(run.out);
