@@ -147,6 +147,16 @@ constexpr int celebrityRecordsShown = 200;
 
 int writeDecimal(char16_t *out, int n)
 {
+    // Nearly every number of a chart has one or two digits.
+    if (n >= 0 && n < 10) {
+        out[0] = char16_t(u'0' + n);
+        return 1;
+    }
+    if (n >= 10 && n < 100) {
+        out[0] = char16_t(u'0' + n / 10);
+        out[1] = char16_t(u'0' + n % 10);
+        return 2;
+    }
     char16_t reversed[10];
     int count = 0;
     unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
@@ -264,27 +274,29 @@ struct CountedReduction
 
 constexpr int countedTableSize = 128;
 
-const std::array<CountedReduction, countedTableSize> &countedReductions()
+constexpr std::array<CountedReduction, countedTableSize> makeCountedReductions()
 {
-    static const auto table = [] {
-        std::array<CountedReduction, countedTableSize> t;
-        for (int start = 0; start < countedTableSize; ++start) {
-            CountedReduction &r = t[std::size_t(start)];
-            for (int n = start;;) {
-                const bool final = (n >= 0 && n <= 9) || isMaster(n);
-                if (final || n == 13 || n == 14 || n == 16 || n == 19)
-                    r.tallied[r.count++] = n;
-                if (final) {
-                    r.result = n;
-                    break;
-                }
-                n = CNumerology::digitSum(n);
+    std::array<CountedReduction, countedTableSize> t{};
+    for (int start = 0; start < countedTableSize; ++start) {
+        CountedReduction &r = t[std::size_t(start)];
+        for (int n = start;;) {
+            const bool final = (n >= 0 && n <= 9) || n == 11 || n == 22 || n == 33;
+            if (final || n == 13 || n == 14 || n == 16 || n == 19)
+                r.tallied[r.count++] = n;
+            if (final) {
+                r.result = n;
+                break;
             }
+            int sum = 0;
+            for (; n != 0; n /= 10)
+                sum += n % 10;
+            n = sum;
         }
-        return t;
-    }();
-    return table;
+    }
+    return t;
 }
+
+constexpr std::array<CountedReduction, countedTableSize> countedReductions = makeCountedReductions();
 
 } // namespace
 
@@ -294,7 +306,7 @@ int CNumerology::reduceCounting(int n)
     if (n < 0)
         return 0;
     if (n < countedTableSize) {
-        const CountedReduction &r = countedReductions()[std::size_t(n)];
+        const CountedReduction &r = countedReductions[std::size_t(n)];
         for (int i = 0; i < r.count; ++i)
             ++passCounts[std::size_t(r.tallied[i])];
         return r.result;
@@ -801,11 +813,11 @@ void CNumerology::transitString(QStringView source, QString &out, std::array<int
     out.resize(128);
     QChar *data = out.data();
     qsizetype filled = 0;
-    for (qsizetype p = 0; filled < 128; p = (p + 1) % count) {
-        for (int n = letterValues[p]; n > 0 && filled < 128; --n) {
-            values[std::size_t(filled)] = letterValues[p];
-            data[filled++] = letters[p];
-        }
+    for (qsizetype p = 0; filled < 128; p = p + 1 == count ? 0 : p + 1) {
+        const qsizetype n = std::min<qsizetype>(letterValues[p], 128 - filled);
+        std::fill_n(data + filled, n, letters[p]);
+        std::fill_n(values.begin() + filled, n, letterValues[p]);
+        filled += n;
     }
 }
 
