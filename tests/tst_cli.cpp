@@ -11,34 +11,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "clirun.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString fixture = QStringLiteral(ORLITH_SPECIAL_READINGS);
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 Run runCli(const QStringList &args, const QByteArray &input = {}, const QString &outputFile = {})
 {
-    QProcess process;
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(ORLITH_BIN_DIR) + u"/orlith-cli"_s, args);
-    process.write(input);
-    process.closeWriteChannel();
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runTool(args, input, outputFile);
 }
 
 /// Every line of the output as an object; fails the test on anything else.

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "clirun.h"
+
 using namespace Qt::StringLiterals;
 
 class TestSpecialCli : public QObject
@@ -30,22 +32,9 @@ namespace {
 
 const QString fixture = QStringLiteral(ORLITH_SPECIAL_READINGS);
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-};
-
 Run runCli(const QStringList &args)
 {
-    QProcess process;
-    process.start(QStringLiteral(ORLITH_BIN_DIR) + u"/orlith-cli"_s, args);
-    Run run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    return run;
+    return runTool(args);
 }
 
 QJsonObject parse(const QByteArray &json)
