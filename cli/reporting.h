@@ -23,7 +23,7 @@ struct ReportKindRegistrar
 QList<Flag> reportFlags();
 
 /// Picture folders beside the tool, as the window gives them to its calculators.
-QString reportImagesDir(); ///< images/doc/
+QString reportImagesDir();    ///< images/doc/
 QString celebrityImagesDir(); ///< images/doc2/
 
 /// The calculators of the full calculation, one set per thread, with the picture folders

@@ -93,9 +93,9 @@ public:
     std::array<int, 64> passCounts{};
 
     // --- core numbers -----------------------------------------------------------------
-    int dayNumber = 0; ///< reduceCounting of the birth day
+    int dayNumber = 0;   ///< reduceCounting of the birth day
     int monthNumber = 0; ///< reduceCounting of the birth month
-    int yearNumber = 0; ///< reduceCounting of the birth year
+    int yearNumber = 0;  ///< reduceCounting of the birth year
     int lifePath = -1;
     int lifePathSum = 0;
     int birthdayNumber = 0;

@@ -31,10 +31,10 @@ struct Calculators
 /// What a full calculation achieved; each calculator keeps its own numbers and report.
 struct CalculationResult
 {
-    bool nameOk = false; ///< the person's names were accepted
+    bool nameOk = false;   ///< the person's names were accepted
     bool matrixOk = false; ///< the person's psychomatrix was calculated
-    bool petOk = false; ///< a pet was named and its name accepted
-    bool compOk = false; ///< a partner was entered and the compatibility calculated
+    bool petOk = false;    ///< a pet was named and its name accepted
+    bool compOk = false;   ///< a partner was entered and the compatibility calculated
     /// The first rejection in calculation order (person, pet, partner); empty when none.
     QString errorMessage;
     /// The person's full name was empty after normalising: nothing was calculated and no

@@ -320,7 +320,7 @@ private slots:
         LetterMarks marks;
         const QString before = run(marks);
         marks = ::marksFromLines(e.vowelValuesLine, e.consonantValuesLine);
-        QCOMPARE(run(marks), before); // the engine's own decision changes nothing
+        QCOMPARE(run(marks), before);    // the engine's own decision changes nothing
         QVERIFY(::toggleMark(marks, 2)); // the Y of MAYA: consonant -> vowel
         const QString toggled = run(marks);
         QVERIFY(toggled != before);
