@@ -181,9 +181,14 @@ Contents read(const QString &path, Kind kind)
         return failed(Contents::CantOpen);
     if (file.size() > maximumFileSize)
         return failed(Contents::WrongFormat);
-    QByteArray bytes = file.read(maximumFileSize + 1);
+    const QByteArray bytes = file.read(maximumFileSize + 1);
     if (bytes.size() > maximumFileSize)
         return failed(Contents::WrongFormat);
+    return parse(bytes, kind);
+}
+
+Contents parse(QByteArray bytes, Kind kind)
+{
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     bytes.replace('\r', QByteArray());

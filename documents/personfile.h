@@ -79,6 +79,10 @@ struct Contents
 /// returns of files edited elsewhere are ignored.
 Contents read(const QString &path, Kind kind);
 
+/// The records of a person file's content, as read() takes them from the file (status
+/// WrongFormat, OldRecord or Records).
+Contents parse(QByteArray bytes, Kind kind);
+
 /// The lines the automatic file holds for \a history (most recent first); field 9 is
 /// \a forecastDate for every record. An empty history gives an empty file.
 QByteArray automaticFileBytes(const QList<PersonRecord> &history, const QDate &forecastDate);

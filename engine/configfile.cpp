@@ -15,17 +15,23 @@ const QString magic = u"TSKRNUMFILE"_s;
 
 ConfigRecord loadConfig(const QString &folder)
 {
-    ConfigRecord config;
     QFile file(QDir(folder).filePath(configFileName()));
-    bool isCurrentVersion = file.open(QIODevice::ReadOnly);
+    const bool isCurrentVersion = file.open(QIODevice::ReadOnly);
     if (!isCurrentVersion) {
         file.setFileName(QDir(folder).filePath(u"zonum5.cfg"_s));
         if (!file.open(QIODevice::ReadOnly)) {
+            ConfigRecord config;
             config.lastUpdateCheck = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
             return config;
         }
     }
-    QDataStream in(&file);
+    return readConfig(file, isCurrentVersion);
+}
+
+ConfigRecord readConfig(QIODevice &device, bool currentVersion)
+{
+    ConfigRecord config;
+    QDataStream in(&device);
     in.setVersion(QDataStream::Qt_4_8);
     QString fileMagic, reserved;
     in >> fileMagic;
@@ -34,7 +40,7 @@ ConfigRecord loadConfig(const QString &folder)
     QDateTime lastCheck;
     in >> reserved >> lastCheck;
     config.lastUpdateCheck = lastCheck;
-    if (isCurrentVersion) {
+    if (currentVersion) {
         QByteArray bytes;
         in >> bytes;
         if (in.status() == QDataStream::Ok && bytes.size() == 5) {
@@ -53,11 +59,16 @@ bool saveConfig(const QString &folder, const ConfigRecord &config)
     QSaveFile file(QDir(folder).filePath(configFileName()));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QDataStream out(&file);
+    return writeConfig(file, config) && file.commit();
+}
+
+bool writeConfig(QIODevice &device, const ConfigRecord &config)
+{
+    QDataStream out(&device);
     out.setVersion(QDataStream::Qt_4_8);
     const CalcOptions &o = config.options;
     const char bytes[5] = {char(o.LP1 ? 1 : 0), char(o.LP2 ? 1 : 0), char(o.LP3 ? 1 : 0), char(o.NameWD ? 1 : 0),
                            char(o.NameDD ? 1 : 0)};
     out << magic << QString(u""_s) << config.lastUpdateCheck << QByteArray(bytes, 5);
-    return out.status() == QDataStream::Ok && file.commit();
+    return out.status() == QDataStream::Ok;
 }

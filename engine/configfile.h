@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+class QIODevice;
+
 /// The configuration file: the five calculation options and the time of the last
 /// update check, in the binary stream format of earlier versions.
 struct ConfigRecord
@@ -19,6 +21,14 @@ struct ConfigRecord
 ConfigRecord loadConfig(const QString &folder);
 /// Writes "zonum6.cfg" into \a folder. Returns false when the file cannot be written.
 bool saveConfig(const QString &folder, const ConfigRecord &config);
+
+/// The configuration in \a device as loadConfig reads a file of the current version
+/// (\a currentVersion) or of the previous one. A foreign stream gives the default
+/// options and an unset last check; options that cannot be read stay at their defaults.
+ConfigRecord readConfig(QIODevice &device, bool currentVersion);
+/// The stream saveConfig writes, into an open \a device. Returns false when it could
+/// not be written whole.
+bool writeConfig(QIODevice &device, const ConfigRecord &config);
 
 inline QString configFileName()
 {

@@ -99,6 +99,15 @@ void feedCelebrity(CelebrityRecord &record, const QString &line)
         record.packedDate = packedDateOf(line);
 }
 
+// Celebrity records come from the file being loaded only, never from an earlier one.
+void clearCelebrities()
+{
+    ReadingsDb &d = db();
+    for (int id = CelebrityLifePathReadings; id <= CelebrityExpressionReadings; ++id)
+        d.tables[id].fill(QString());
+    d.celebrities.fill(CelebrityRecord());
+}
+
 } // namespace
 
 int rc4Crypt(unsigned char *buffer, int length, const unsigned char *key, int keyLength)
@@ -203,15 +212,19 @@ void loadReadings()
 
 void loadReadingsFrom(const QString &path)
 {
-    ReadingsDb &d = db();
-    for (int id = CelebrityLifePathReadings; id <= CelebrityExpressionReadings; ++id)
-        d.tables[id].fill(QString());
-    d.celebrities.fill(CelebrityRecord());
-
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        clearCelebrities();
         return;
-    QTextStream in(&file);
+    }
+    loadReadingsFrom(file);
+}
+
+void loadReadingsFrom(QIODevice &device)
+{
+    clearCelebrities();
+    ReadingsDb &d = db();
+    QTextStream in(&device);
     in.setEncoding(QStringConverter::Latin1);
     int id = 0, index = 0;
     QString line;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 
+class QIODevice;
+
 /// Section ids of the readings file. Entry 0 of a section is its general text unless
 /// its comment says otherwise.
 enum ReadingSection : int {
@@ -86,6 +88,8 @@ constexpr int celebrityCount = 256;
 void loadReadings();
 /// Same, from the given file (tools and tests use other data files).
 void loadReadingsFrom(const QString &path);
+/// Same, from an open device (the whole of it is read).
+void loadReadingsFrom(QIODevice &device);
 /// Empties every table (tests and tools load several files in one process).
 void clearReadings();
 
