@@ -12,3 +12,8 @@ if(ORLITH_SANITIZE)
   target_compile_options(orlith_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(orlith_settings INTERFACE -fsanitize=address,undefined)
 endif()
+if(ORLITH_FUZZ)
+  # Coverage feedback for the fuzzer in every library; the fuzz targets link the driver.
+  target_compile_options(orlith_settings INTERFACE -fsanitize=fuzzer-no-link)
+  target_compile_definitions(orlith_settings INTERFACE _GLIBCXX_ASSERTIONS)
+endif()

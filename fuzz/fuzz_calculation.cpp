@@ -1,0 +1,189 @@
+// The calculation on arbitrary names and dates: the keystroke pre-calculation, the full
+// calculation with every report (person, celebrities, psychomatrix, pet, partner and
+// compatibility), the pet and analyzer pages. Typed text reaches the reports only
+// escaped, so every report may hold only the markup its builders write.
+//
+// Input, one field per line: full name, short name, birth date, partner's full name,
+// partner's short name, partner's birth date, pet name, pet birth date, forecast date,
+// switches ("11011cm": the five options, then c Chaldean, m male), the marks of the four
+// names (a digit per character), analyzer text, analyzer date.
+
+#include "engine/textnormalize.h"
+#include "fuzzinput.h"
+#include "reports/readings.h"
+#include "special/calculationflow.h"
+#include "special/compnumerology.h"
+#include "special/psychomatrix.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Field {
+    Full,
+    Short,
+    Birth,
+    PartnerFull,
+    PartnerShort,
+    PartnerBirth,
+    PetName,
+    PetBirth,
+    Forecast,
+    Switches,
+    FullMarks,
+    ShortMarks,
+    PartnerFullMarks,
+    PartnerShortMarks,
+    AnalyzerText,
+    AnalyzerDate,
+};
+
+LetterMarks marksOf(const QByteArray &digits)
+{
+    LetterMarks marks;
+    for (const char c : digits)
+        marks.append(c >= '0' && c <= '9' ? c - '0' : 0);
+    return marks;
+}
+
+CalcOptions optionsOf(const QByteArray &switches)
+{
+    CalcOptions o;
+    quint8 *bits[5] = {&o.LP1, &o.LP2, &o.LP3, &o.NameWD, &o.NameDD};
+    for (int i = 0; i < 5 && i < switches.size(); ++i)
+        *bits[i] = switches.at(i) == '1';
+    return o;
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isAsciiAlnum(QChar c)
+{
+    return isAsciiLetter(c) || (c >= u'0' && c <= u'9');
+}
+
+// Whether a tag the report builders write starts at html[i] (a "<").
+bool knownTagAt(QStringView html, qsizetype i)
+{
+    static const QStringList names{u"html"_s, u"head"_s, u"meta"_s,  u"style"_s, u"title"_s, u"body"_s, u"h2"_s,
+                                   u"p"_s,    u"img"_s,  u"table"_s, u"tr"_s,    u"td"_s,    u"br"_s,   u"b"_s};
+    QStringView rest = html.mid(i + 1);
+    if (rest.startsWith(u"!DOCTYPE "))
+        return true;
+    if (rest.startsWith(u'/'))
+        rest = rest.mid(1);
+    qsizetype n = 0;
+    while (n < rest.size() && isAsciiAlnum(rest.at(n)))
+        ++n;
+    return n < rest.size() && names.contains(rest.left(n));
+}
+
+// Whether a character reference (&name; &#123; &#x7B;) starts at html[i] (an "&").
+bool referenceAt(QStringView html, qsizetype i)
+{
+    QStringView rest = html.mid(i + 1);
+    qsizetype n = 0;
+    if (rest.startsWith(u"#x") || rest.startsWith(u"#X")) {
+        n = 2;
+        while (n < rest.size() && QStringView(u"0123456789abcdefABCDEF").contains(rest.at(n)))
+            ++n;
+        return n > 2 && n < rest.size() && rest.at(n) == u';';
+    }
+    if (rest.startsWith(u'#')) {
+        n = 1;
+        while (n < rest.size() && rest.at(n) >= u'0' && rest.at(n) <= u'9')
+            ++n;
+        return n > 1 && n < rest.size() && rest.at(n) == u';';
+    }
+    if (rest.isEmpty() || !isAsciiLetter(rest.at(0)))
+        return false;
+    while (n < rest.size() && isAsciiAlnum(rest.at(n)))
+        ++n;
+    return n < rest.size() && rest.at(n) == u';';
+}
+
+// Every "<" opens a tag the report builders write and every "&" a character
+// reference; anything else came from typed text that was not escaped.
+void checkMarkup(const char *report, const QString &html)
+{
+    for (qsizetype i = html.indexOf(u'<'); i >= 0; i = html.indexOf(u'<', i + 1)) {
+        if (!knownTagAt(html, i))
+            fuzz::fail(report, u"markup that the report does not write: "_s + html.mid(i, 40));
+    }
+    for (qsizetype i = html.indexOf(u'&'); i >= 0; i = html.indexOf(u'&', i + 1)) {
+        if (!referenceAt(html, i))
+            fuzz::fail(report, u"a bare &: "_s + html.mid(i, 40));
+    }
+}
+
+struct Engines
+{
+    CNumerology personEngine, partnerEngine, petEngine, celebEngine, typingEngine, petPage, analyzerEngine;
+    CNumerologyPMatrix personMatrix, partnerMatrix;
+    CCompNumerology compEngine;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::silenceQtWarnings();
+    // Real readings, so that every reading the reports insert is there.
+    loadReadingsFrom(QStringLiteral(ORLITH_FUZZ_READINGS));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const fuzz::Fields f(data, size);
+    const QDate today(2026, 12, 15);
+    const QByteArray switches = f.bytes(Switches);
+
+    PersonRecord typed;
+    typed.fullName = f.text(Full);
+    typed.shortName = f.text(Short);
+    typed.birthDate = f.date(Birth, QDate(1990, 11, 29));
+    typed.partnerFullName = f.text(PartnerFull);
+    typed.partnerShortName = f.text(PartnerShort);
+    typed.partnerBirthDate = f.date(PartnerBirth, QDate(1987, 3, 25));
+    typed.petName = f.text(PetName);
+    typed.petBirthDate = f.date(PetBirth, QDate(2018, 5, 2));
+    typed.personFullMarks = marksOf(f.bytes(FullMarks));
+    typed.personShortMarks = marksOf(f.bytes(ShortMarks));
+    typed.partnerFullMarks = marksOf(f.bytes(PartnerFullMarks));
+    typed.partnerShortMarks = marksOf(f.bytes(PartnerShortMarks));
+    typed.chaldean = switches.contains('c');
+    typed.isFemale = !switches.contains('m');
+    const QDate forecast = f.date(Forecast, today);
+    const CalcOptions options = optionsOf(switches);
+
+    static Engines e;
+    preCalculate(e.typingEngine, typed.fullName, typed.shortName, typed.personFullMarks, typed.personShortMarks,
+                 typed.chaldean, typed.birthDate, forecast, options);
+    marksFromLines(e.typingEngine.vowelValuesLine, e.typingEngine.consonantValuesLine);
+
+    const Calculators calculators{e.personEngine, e.partnerEngine, e.petEngine, e.celebEngine,
+                                  e.personMatrix, e.partnerMatrix, e.compEngine};
+    const CalculationResult result = calculateAll(calculators, typed, forecast, options);
+    if (result.nameOk)
+        checkMarkup("numerology report", e.personEngine.reportHtml);
+    if (result.nameOk)
+        checkMarkup("celebrities report", e.celebEngine.reportHtml);
+    if (result.matrixOk)
+        checkMarkup("psychomatrix report", e.personMatrix.reportHtml);
+    if (result.petOk)
+        checkMarkup("pet report", e.petEngine.reportHtml);
+    if (result.compOk)
+        checkMarkup("compatibility report", e.compEngine.reportHtml);
+
+    if (calculatePetPage(e.petPage, typed.petName, typed.petBirthDate, forecast, options))
+        checkMarkup("pet page report", e.petPage.reportHtml);
+    QString message;
+    if (calculateAnalyzerPage(e.analyzerEngine, f.text(AnalyzerText), f.date(AnalyzerDate, QDate(2000, 1, 1)), options,
+                              &message))
+        checkMarkup("analyzer report", e.analyzerEngine.reportHtml);
+    return 0;
+}

@@ -1,0 +1,67 @@
+// The graphic chart painted for arbitrary names and dates on every layout: the numbers
+// as the window computes them while typing, the psychomatrix, and the renderer's boxes.
+//
+// Input, one field per line: full name, short name, birth date, forecast date,
+// switches ("11011c": the five options, then c Chaldean), layout number, the marks of
+// the two names (a digit per character).
+
+#include "chart/chartnumerology.h"
+#include "fuzzinput.h"
+#include "special/calculationflow.h"
+#include "special/psychomatrix.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+enum Field { Full, Short, Birth, Forecast, Switches, Layout, FullMarks, ShortMarks };
+
+LetterMarks marksOf(const QByteArray &digits)
+{
+    LetterMarks marks;
+    for (const char c : digits)
+        marks.append(c >= '0' && c <= '9' ? c - '0' : 0);
+    return marks;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    fuzz::silenceQtWarnings();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const fuzz::Fields f(data, size);
+    const QByteArray switches = f.bytes(Switches);
+    CalcOptions options;
+    quint8 *bits[5] = {&options.LP1, &options.LP2, &options.LP3, &options.NameWD, &options.NameDD};
+    for (int i = 0; i < 5 && i < switches.size(); ++i)
+        *bits[i] = switches.at(i) == '1';
+    const QDate birth = f.date(Birth, QDate(1990, 11, 29));
+    // Out-of-range numbers are part of the input: the renderer must refuse them itself.
+    const int layout = f.bytes(Layout).toInt();
+
+    static CNumerology engine;
+    static CNumerologyPMatrix matrix;
+    static CChartNumerology chart;
+    static const QImage background = [] {
+        // A quarter of a real layout picture's area keeps the runs quick; the boxes past
+        // its edges are painted and clipped.
+        QImage image(1050, 1485, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }();
+    preCalculate(engine, f.text(Full), f.text(Short), marksOf(f.bytes(FullMarks)), marksOf(f.bytes(ShortMarks)),
+                 switches.contains('c'), birth, f.date(Forecast, QDate(2026, 12, 15)), options);
+    matrix.calculateMatrix(engine.fullNameUpper, birth);
+    chart.setChartBackground(background);
+    chart.renderChart(engine, engine, matrix, matrix, true, layout);
+    if (chart.chartImage.size() != background.size())
+        fuzz::fail("the chart is not the size of its layout picture");
+    return 0;
+}
