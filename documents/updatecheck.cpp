@@ -54,15 +54,24 @@ QNetworkRequest CUpdateChecker::updateRequest(const QUrl &service)
 
 void CUpdateChecker::checkForUpdates(const QUrl &service)
 {
-    m_manager->get(updateRequest(service));
+    QNetworkReply *reply = m_manager->get(updateRequest(service));
+    // The reply would otherwise hold whatever the other end sends, however much that is:
+    // an answer announced or arriving longer than the limit ends the download.
+    const auto stopWhenTooLong = [reply] {
+        if (reply->bytesAvailable() > maximumAnswerSize
+            || reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maximumAnswerSize)
+            reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, stopWhenTooLong);
+    connect(reply, &QNetworkReply::readyRead, reply, stopWhenTooLong);
 }
 
 void CUpdateChecker::replyFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
     int version = 0;
-    if (reply->error() == QNetworkReply::NoError)
-        version = newerVersionIn(reply->read(maximumAnswerSize));
+    if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= maximumAnswerSize)
+        version = newerVersionIn(reply->readAll());
     if (version != 0)
         emit newerVersionAvailable(versionText(version));
     emit checkFinished(version != 0);

@@ -38,7 +38,8 @@ inline QString updateQuestionText()
 
 /// Asks the update service for the newest version number. The answer arrives later:
 /// newerVersionAvailable when it names a newer version, and checkFinished in every case.
-/// Network errors and unreadable answers are silent.
+/// Network errors, unreadable answers and answers longer than 4 KiB (whose download is
+/// stopped there) are silent.
 class CUpdateChecker : public QObject
 {
     Q_OBJECT

@@ -16,12 +16,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A one-shot HTTP server on 127.0.0.1: answers every request with the given status and
-// body and keeps the request it saw.
+// body and keeps the request it saw. With a declared length it announces that many
+// bytes, sends the body and keeps the connection open, as a service that streams on.
 class LocalService : public QTcpServer
 {
 public:
     QByteArray status = "200 OK";
     QByteArray body;
+    QByteArray declaredLength;
     QByteArray request;
 
     LocalService()
@@ -32,9 +34,11 @@ public:
                 request += socket->readAll();
                 if (!request.contains("\r\n\r\n"))
                     return;
-                socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                socket->disconnectFromHost();
+                const QByteArray length = declaredLength.isEmpty() ? QByteArray::number(body.size()) : declaredLength;
+                socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " + length
+                              + "\r\nConnection: close\r\n\r\n" + body);
+                if (declaredLength.isEmpty())
+                    socket->disconnectFromHost();
             });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         });
@@ -100,21 +104,35 @@ private slots:
         QTest::addColumn<QByteArray>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("offered");
-        QTest::newRow("newer version") << QByteArray("200 OK") << QByteArray("060312,notes") << u"6.3.18"_s;
-        QTest::newRow("same version") << QByteArray("200 OK") << QByteArray("60311") << QString();
-        QTest::newRow("unparsable") << QByteArray("200 OK") << QByteArray("6.4") << QString();
-        QTest::newRow("empty answer") << QByteArray("200 OK") << QByteArray() << QString();
-        QTest::newRow("server error")
-            << QByteArray("500 Internal Server Error") << QByteArray("070000") << QString();
+        QTest::addColumn<QByteArray>("declaredLength");
+        QTest::newRow("newer version") << QByteArray("200 OK") << QByteArray("060312,notes") << u"6.3.18"_s
+                                       << QByteArray();
+        QTest::newRow("same version") << QByteArray("200 OK") << QByteArray("60311") << QString() << QByteArray();
+        QTest::newRow("unparsable") << QByteArray("200 OK") << QByteArray("6.4") << QString() << QByteArray();
+        QTest::newRow("empty answer") << QByteArray("200 OK") << QByteArray() << QString() << QByteArray();
+        QTest::newRow("server error") << QByteArray("500 Internal Server Error") << QByteArray("070000") << QString()
+                                      << QByteArray();
+        QTest::newRow("an HTML page") << QByteArray("200 OK") << QByteArray("<html><body>070000</body></html>")
+                                      << QString() << QByteArray();
+        QTest::newRow("binary") << QByteArray("200 OK") << QByteArray("\x07\x00\x00,\xff\xfe", 6) << QString()
+                                << QByteArray();
+        QTest::newRow("far too long") << QByteArray("200 OK")
+                                      << QByteArray("070000," + QByteArray(8 * 1024 * 1024, 'x')) << QString()
+                                      << QByteArray();
+        // Without stopping the download this would wait for the transfer timeout.
+        QTest::newRow("announced as a gigabyte")
+            << QByteArray("200 OK") << QByteArray("070000,") << QString() << QByteArray("1073741824");
     }
     void askTheService()
     {
         QFETCH(QByteArray, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, offered);
+        QFETCH(QByteArray, declaredLength);
         LocalService service;
         service.status = status;
         service.body = body;
+        service.declaredLength = declaredLength;
         QVERIFY(service.listen(QHostAddress::LocalHost));
 
         QSettings settings(m_dir.filePath(u"links.ini"_s), QSettings::IniFormat);
