@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then builds the
-# library, the command-line tool and their tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs those tests again.
+# Installs what is missing, builds everything and runs every test; then builds
+# everything but the window and its web views (the libraries, the tool, the info panels
+# and their tests) with AddressSanitizer and UndefinedBehaviorSanitizer and runs those
+# tests again; last, runs every fuzz target for 30 seconds (tools/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -12,7 +13,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLITH_GUI=OFF -DORLITH_BENCH=OFF -DORLITH_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLITH_GUI=OFF -DORLITH_PANELS=ON -DORLITH_BENCH=OFF \
+  -DORLITH_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+bash tools/fuzz.sh 30
