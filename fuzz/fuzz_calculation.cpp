@@ -38,23 +38,6 @@ enum Field {
     AnalyzerDate,
 };
 
-LetterMarks marksOf(const QByteArray &digits)
-{
-    LetterMarks marks;
-    for (const char c : digits)
-        marks.append(c >= '0' && c <= '9' ? c - '0' : 0);
-    return marks;
-}
-
-CalcOptions optionsOf(const QByteArray &switches)
-{
-    CalcOptions o;
-    quint8 *bits[5] = {&o.LP1, &o.LP2, &o.LP3, &o.NameWD, &o.NameDD};
-    for (int i = 0; i < 5 && i < switches.size(); ++i)
-        *bits[i] = switches.at(i) == '1';
-    return o;
-}
-
 bool isAsciiLetter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
@@ -151,14 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     typed.partnerBirthDate = f.date(PartnerBirth, QDate(1987, 3, 25));
     typed.petName = f.text(PetName);
     typed.petBirthDate = f.date(PetBirth, QDate(2018, 5, 2));
-    typed.personFullMarks = marksOf(f.bytes(FullMarks));
-    typed.personShortMarks = marksOf(f.bytes(ShortMarks));
-    typed.partnerFullMarks = marksOf(f.bytes(PartnerFullMarks));
-    typed.partnerShortMarks = marksOf(f.bytes(PartnerShortMarks));
+    typed.personFullMarks = f.marks(FullMarks);
+    typed.personShortMarks = f.marks(ShortMarks);
+    typed.partnerFullMarks = f.marks(PartnerFullMarks);
+    typed.partnerShortMarks = f.marks(PartnerShortMarks);
     typed.chaldean = switches.contains('c');
     typed.isFemale = !switches.contains('m');
     const QDate forecast = f.date(Forecast, today);
-    const CalcOptions options = optionsOf(switches);
+    const CalcOptions options = f.options(Switches);
 
     static Engines e;
     preCalculate(e.typingEngine, typed.fullName, typed.shortName, typed.personFullMarks, typed.personShortMarks,

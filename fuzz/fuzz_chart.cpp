@@ -16,14 +16,6 @@ namespace {
 
 enum Field { Full, Short, Birth, Forecast, Switches, Layout, FullMarks, ShortMarks };
 
-LetterMarks marksOf(const QByteArray &digits)
-{
-    LetterMarks marks;
-    for (const char c : digits)
-        marks.append(c >= '0' && c <= '9' ? c - '0' : 0);
-    return marks;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -38,10 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const fuzz::Fields f(data, size);
     const QByteArray switches = f.bytes(Switches);
-    CalcOptions options;
-    quint8 *bits[5] = {&options.LP1, &options.LP2, &options.LP3, &options.NameWD, &options.NameDD};
-    for (int i = 0; i < 5 && i < switches.size(); ++i)
-        *bits[i] = switches.at(i) == '1';
+    const CalcOptions options = f.options(Switches);
     const QDate birth = f.date(Birth, QDate(1990, 11, 29));
     // Out-of-range numbers are part of the input: the renderer must refuse them itself.
     const int layout = f.bytes(Layout).toInt();
@@ -56,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         image.fill(Qt::white);
         return image;
     }();
-    preCalculate(engine, f.text(Full), f.text(Short), marksOf(f.bytes(FullMarks)), marksOf(f.bytes(ShortMarks)),
-                 switches.contains('c'), birth, f.date(Forecast, QDate(2026, 12, 15)), options);
+    preCalculate(engine, f.text(Full), f.text(Short), f.marks(FullMarks), f.marks(ShortMarks), switches.contains('c'),
+                 birth, f.date(Forecast, QDate(2026, 12, 15)), options);
     matrix.calculateMatrix(engine.fullNameUpper, birth);
     chart.setChartBackground(background);
     chart.renderChart(engine, engine, matrix, matrix, true, layout);

@@ -3,6 +3,9 @@
 // Helpers shared by the fuzz targets: inputs split into text fields, one per line, so
 // that seeds are readable files and every mutation still means something.
 
+#include "engine/calcoptions.h"
+#include "engine/numerology.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -64,6 +67,27 @@ public:
         const qint64 first = QDate(1, 1, 1).toJulianDay();
         const qint64 last = QDate(9999, 12, 31).toJulianDay();
         return QDate::fromJulianDay(first + qint64(hash % quint64(last - first + 1)));
+    }
+
+    /// Letter marks, a digit per character; anything else reads 0, as person files read it.
+    LetterMarks marks(int i) const
+    {
+        LetterMarks marks;
+        for (const char c : bytes(i))
+            marks.append(c >= '0' && c <= '9' ? c - '0' : 0);
+        return marks;
+    }
+
+    /// The five options from the first five characters ("11011": 1 on, anything else
+    /// off); missing ones keep their defaults.
+    CalcOptions options(int i) const
+    {
+        const QByteArray bits = bytes(i);
+        CalcOptions o;
+        quint8 *switches[5] = {&o.LP1, &o.LP2, &o.LP3, &o.NameWD, &o.NameDD};
+        for (int k = 0; k < 5 && k < bits.size(); ++k)
+            *switches[k] = bits.at(k) == '1';
+        return o;
     }
 
     int size() const { return int(m_lines.size()); }
