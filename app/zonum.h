@@ -346,6 +346,9 @@ private:
 
     std::array<SlidingWidget, BottomCount> m_bottom{};
     QString m_pendingFile;
+    /// The recent-persons file was there at the start but could not be read: an exit
+    /// with nothing recorded leaves it as it is instead of replacing it by an empty list.
+    bool m_keepAutomaticFile = false;
     std::array<PanelGroup, GroupCount> m_groups{};
 };
 

@@ -42,6 +42,8 @@ void showFileError(const QString &message)
 
 void CZONum::OnSaveFile(bool closeProg)
 {
+    if (closeProg && m_keepAutomaticFile && personHistory.isEmpty())
+        return;
     QString target = automaticFilePath();
     if (!closeProg) {
         target = QFileDialog::getSaveFileName(this, u"Save"_s, documentsFolder(), PersonFile::dialogFilter());
@@ -73,6 +75,12 @@ void CZONum::openPersonFile(const QString &path, bool openProg)
     }
     const PersonFile::Contents contents =
         PersonFile::read(path, openProg ? PersonFile::Kind::Automatic : PersonFile::Kind::Saved);
+    if (openProg) {
+        // A damaged file (or one of a later version) may still be rescued by hand.
+        m_keepAutomaticFile = (contents.status == PersonFile::Contents::CantOpen
+                               || contents.status == PersonFile::Contents::WrongFormat)
+                              && QFileInfo::exists(path);
+    }
     if (contents.status == PersonFile::Contents::NotChosen)
         return;
     if (contents.status == PersonFile::Contents::CantOpen) {

@@ -5,6 +5,7 @@
 #include "app/settingsdlg.h"
 #include "app/zonum.h"
 #include "chart/chartnumerology.h"
+#include "documents/personfile.h"
 #include "engine/calcoptions.h"
 #include "engine/configfile.h"
 #include "panels/expandwidget.h"
@@ -16,6 +17,7 @@
 #include "panels/infonamewidget.h"
 #include "panels/infotodaywidget.h"
 #include "reports/readings.h"
+#include "special/compnumerology.h"
 #include "special/psychomatrix.h"
 
 #include <QAbstractAnimation>
@@ -108,6 +110,40 @@ void acceptNextMessage(QObject *context, MessageSeen &seen)
         seen.text = box->text();
         box->accept();
     });
+}
+
+// Accepts every message box that opens while it lives and keeps what each said, for
+// the paths that must stay silent as well as those that must speak.
+struct MessageLog
+{
+    QStringList texts;
+    QTimer timer;
+    MessageLog()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        timer.start();
+    }
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+PersonRecord annaLee()
+{
+    PersonRecord r;
+    r.fullName = u"Anna Lee"_s;
+    r.shortName = u"Anna Lee"_s;
+    r.birthDate = QDate(1990, 11, 29);
+    return r;
 }
 
 // Centre of a letter of an input-panel name grid: block 0 is the full name, 1 the short one.
@@ -447,6 +483,11 @@ private slots:
         QFETCH(QString, full);
         QFETCH(QString, shortName);
         Window window;
+        window->personFullName->setText(u"Anna Lee"_s);
+        window->personBirthDate->setDate(QDate(1990, 11, 29));
+        window->OnCalcNum();
+        const QList<PersonRecord> recent = window->personHistory;
+        QCOMPARE(recent.size(), 1);
         toggleInput(window.w);
         typePerson(window.w, full, shortName, QDate(1990, 11, 29));
         window->partnerFullName->setText(u"Bob Stone"_s);
@@ -460,7 +501,7 @@ private slots:
         QCOMPARE(window->partnerFullName->text(), QString());
         QCOMPARE(window->personBirthDate->date(), QDate(2000, 1, 1));
         QCOMPARE(window->nameButton->text(), u"ENTER YOUR NAME"_s);
-        QVERIFY(window->personHistory.isEmpty());
+        QCOMPARE(window->personHistory, recent);
         QVERIFY(!window->chartReady);
         QVERIFY(window->mainFeaturesPanel->rowValues.join(QString()).isEmpty());
     }
@@ -474,6 +515,47 @@ private slots:
         QCOMPARE(window->nameButton->text(), u"ENTER YOUR NAME"_s);
         QVERIFY(window->personHistory.isEmpty());
         QVERIFY(window->mainFeaturesPanel->rowValues.join(QString()).isEmpty());
+    }
+
+    // The person stands; only the compatibility is missing.
+    void rejectedPartnerKeepsThePerson()
+    {
+        Window window;
+        window->personFullName->setText(u"Anna Lee"_s);
+        window->personBirthDate->setDate(QDate(1990, 11, 29));
+        window->partnerFullName->setText(u"1234 5678"_s);
+        MessageSeen seen;
+        acceptNextMessage(this, seen);
+        window->OnCalcNum();
+        QCOMPARE(seen.text, u"Error! Incorrect full or short name!"_s);
+        QCOMPARE(seen.title, QString());
+        QCOMPARE(window->personFullName->text(), u"Anna Lee"_s);
+        QCOMPARE(window->personHistory.size(), 1);
+        QVERIFY(window->chartReady);
+        QVERIFY(window->compEngine->reportHtml.isEmpty());
+    }
+
+    void petPageRejections_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("no letter") << u"?! -"_s << QStringList{u"Error! Incorrect pet name!"_s};
+        QTest::newRow("a tab: a blank name") << u"\t"_s << QStringList{u"Error! Incorrect pet name!"_s};
+        QTest::newRow("only control and direction marks") << u"\u200F\u0007"_s << QStringList();
+    }
+    void petPageRejections()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, messages);
+        Window window;
+        window->switchPage(CZONum::Pet);
+        window->petName->setText(name);
+        window->petBirthDate->setDate(QDate(2018, 5, 2));
+        MessageLog log;
+        window->petCalcButton->click();
+        QCOMPARE(log.texts, messages);
+        QVERIFY(window->petEngine->reportHtml.isEmpty());
+        QCOMPARE(window->petName->text(), name);
     }
 
     void reportsLoadWithTheirPictures()
@@ -724,6 +806,7 @@ private slots:
         // Handed over while the start screen shows: opened once the start is over.
         CZONum window;
         window.useUserFiles = false;
+        window.personHistory = {annaLee()};
         window.show();
         window.openPersonFile(path);
         QCOMPARE(window.personFullName->text(), QString());
@@ -741,6 +824,62 @@ private slots:
         QCOMPARE(window.forecastDate->date(), QDate::currentDate());
         if (!full.isEmpty())
             QCOMPARE(window.personEngine->fullNameUpper, full.toUpper());
+        // Whatever the file held, the recent persons are still there.
+        QCOMPARE(window.personHistory.last(), annaLee());
+    }
+
+    void damagedRecentFileIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("calculate");
+        const QByteArray good = "29.11.1990,Anna Lee,Anna Lee,1,,,,,,15.12.2026,,,,,0";
+        QTest::newRow("empty") << QByteArray() << false << false;
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe,\x01\n\x80", 7) << false << false;
+        QTest::newRow("first line of 14 fields")
+            << "29.11.1990,Bad,Line,1,,,,,,15.12.2026,,,,\n" + good << false << false;
+        QTest::newRow("a later version's 16 fields") << good + ",extra" << false << false;
+        QTest::newRow("a folder in its place") << QByteArray() << true << false;
+        QTest::newRow("damaged, then a person calculated") << QByteArray("a,b,c") << false << true;
+    }
+    // A recent-persons file that cannot be read is passed over in silence at the start
+    // and stays as it was unless someone new was calculated.
+    void damagedRecentFileIsKept()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, folder);
+        QFETCH(bool, calculate);
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(data).removeRecursively();
+        QVERIFY(QDir().mkpath(data));
+        const QString file = QDir(data).filePath(u"zonum6.num"_s);
+        if (folder) {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        }
+        MessageLog log;
+        {
+            CZONum window;
+            window.show();
+            window.OnFinishedSU();
+            QVERIFY(window.personHistory.isEmpty());
+            QCOMPARE(window.personFullName->text(), QString());
+            if (calculate) {
+                window.personFullName->setText(u"Sam Stone"_s);
+                window.OnCalcNum();
+            }
+        }
+        QCOMPARE(log.texts, QStringList());
+        if (calculate)
+            QCOMPARE(PersonFile::read(file, PersonFile::Kind::Automatic).records.value(0).fullName, u"Sam Stone"_s);
+        else if (folder)
+            QVERIFY(QFileInfo(file).isDir());
+        else
+            QCOMPARE(fileBytes(file), content);
+        QDir(data).removeRecursively();
     }
 
     void missingFileSaysSo()
