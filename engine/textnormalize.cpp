@@ -12,11 +12,12 @@ bool isBidiFormatting(char16_t u)
     return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
 
+// Every kind of white space separates words as a space does: a no-break or an em space
+// looks like one, and the person file folds all white space into a space, so a name
+// keeping it would come back from the recent list as another name.
 bool breaksLikeASpace(QChar ch)
 {
-    return ch.isSpace()
-           && (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
-               || ch.category() == QChar::Separator_Paragraph);
+    return ch.isSpace();
 }
 
 } // namespace

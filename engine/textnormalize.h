@@ -12,16 +12,17 @@ QString cutText(const QString &text, qsizetype length = maxTextLength);
 
 /// Prepares a typed name for calculation: cut to maxTextLength, control characters and
 /// bidirectional formatting dropped, accents stripped (decomposed, combining marks
-/// dropped), commas removed, runs of spaces collapsed and leading/trailing spaces
-/// dropped.
+/// dropped), commas removed, runs of white space collapsed into one space and
+/// leading/trailing white space dropped.
 QString normalizeText(const QString &text);
 
 /// Only the accent stripping of normalizeText.
 QString stripAccents(const QString &text);
 
 /// Drops what cannot be shown as part of a name: control characters (a tab, line or
-/// page break becomes a space), bidirectional formatting that would reorder the text
-/// around it, and halves of surrogate pairs that have no partner.
+/// page break, like any other white space, becomes a space), bidirectional formatting
+/// that would reorder the text around it, and halves of surrogate pairs that have no
+/// partner.
 QString dropControls(const QString &text);
 
 /// Whether a character outside the BMP (a whole surrogate pair) starts at \a i.

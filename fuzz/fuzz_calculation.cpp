@@ -1,13 +1,15 @@
 // The calculation on arbitrary names and dates: the keystroke pre-calculation, the full
 // calculation with every report (person, celebrities, psychomatrix, pet, partner and
 // compatibility), the pet and analyzer pages. Typed text reaches the reports only
-// escaped, so every report may hold only the markup its builders write.
+// escaped, so every report may hold only the markup its builders write; a calculated
+// person goes into the recent-persons file and must come back from it unchanged.
 //
 // Input, one field per line: full name, short name, birth date, partner's full name,
 // partner's short name, partner's birth date, pet name, pet birth date, forecast date,
 // switches ("11011cm": the five options, then c Chaldean, m male), the marks of the four
 // names (a digit per character), analyzer text, analyzer date.
 
+#include "documents/personfile.h"
 #include "engine/textnormalize.h"
 #include "fuzzinput.h"
 #include "reports/readings.h"
@@ -161,6 +163,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkMarkup("pet report", e.petEngine.reportHtml);
     if (result.compOk)
         checkMarkup("compatibility report", e.compEngine.reportHtml);
+
+    if (result.nameOk && result.matrixOk) {
+        // The window keeps this record in its recent list; the list must come back the
+        // same after the next start.
+        const PersonRecord kept = normalizedRecord(typed);
+        const PersonFile::Contents back = PersonFile::parse(PersonFile::automaticFileBytes({kept}, today),
+                                                            PersonFile::Kind::Automatic);
+        const PersonRecord r = back.records.value(0);
+        if (back.records.size() != 1 || r.fullName != kept.fullName || r.shortName != kept.shortName
+            || r.birthDate != kept.birthDate || r.isFemale != kept.isFemale || r.partnerFullName != kept.partnerFullName
+            || r.partnerShortName != kept.partnerShortName || r.partnerBirthDate != kept.partnerBirthDate
+            || r.petName != kept.petName || r.petBirthDate != kept.petBirthDate || r.chaldean != kept.chaldean)
+            fuzz::fail("a recent person does not come back from the recent-persons file",
+                       kept.fullName + u" | "_s + kept.shortName + u" | "_s + kept.partnerFullName + u" | "_s
+                           + kept.partnerShortName + u" | "_s + kept.petName + u"\n-> "_s + r.fullName + u" | "_s
+                           + r.shortName + u" | "_s + r.partnerFullName + u" | "_s + r.partnerShortName + u" | "_s
+                           + r.petName);
+    }
 
     if (calculatePetPage(e.petPage, typed.petName, typed.petBirthDate, forecast, options))
         checkMarkup("pet page report", e.petPage.reportHtml);

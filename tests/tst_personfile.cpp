@@ -2,6 +2,7 @@
 // records, damaged files, and saves that fail without harming the old file.
 
 #include "documents/personfile.h"
+#include "special/calculationflow.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,6 +230,32 @@ private slots:
         QCOMPARE(c.records.size(), records);
         QCOMPARE(c.records.first().fullName, firstName);
         QCOMPARE(c.records.first().personFullMarks, firstMarks);
+    }
+
+    // The recent list holds persons as the calculation normalised their names; each must
+    // come back from the file as it went in.
+    void normalisedPersonsComeBack_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no-break space") << u"Anna\u00A0Maria Lee"_s;
+        QTest::newRow("em and ideographic spaces") << u"Anna\u2003\u3000Lee"_s;
+        QTest::newRow("tab and a trailing narrow no-break space") << u"Anna\tLee\u202F"_s;
+        QTest::newRow("commas and accents") << u"Zo\u00EB, \u00C5ngstr\u00F6m"_s;
+    }
+    void normalisedPersonsComeBack()
+    {
+        QFETCH(QString, typed);
+        PersonRecord r;
+        r.fullName = typed;
+        r.partnerFullName = typed;
+        r.petName = typed;
+        r.birthDate = QDate(1990, 11, 29);
+        r.partnerBirthDate = QDate(1987, 3, 25);
+        const PersonRecord kept = normalizedRecord(r);
+        const Contents back =
+            PersonFile::parse(PersonFile::automaticFileBytes({kept}, QDate(2026, 12, 15)), Kind::Automatic);
+        QCOMPARE(back.status, Contents::Records);
+        QCOMPARE(back.records, QList<PersonRecord>{kept});
     }
 
     void forecastFieldIgnored()

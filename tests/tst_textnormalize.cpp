@@ -29,6 +29,8 @@ private slots:
         QTest::newRow("combining mark written apart") << u"Jose\u0301"_s << QString() << u"Jose"_s << u"Jose"_s;
         QTest::newRow("tab and line break separate words")
             << u"Ann\tMarie\r\nLee"_s << QString() << u"Ann Marie Lee"_s << u"Ann Lee"_s;
+        QTest::newRow("no-break, em and ideographic spaces separate words")
+            << u"\u00A0Ann\u00A0Marie\u2003\u3000Lee\u202F"_s << QString() << u"Ann Marie Lee"_s << u"Ann Lee"_s;
         QTest::newRow("other control characters dropped") << u"A\u0007nn\u0000 Lee\u007F"_s << QString()
                                                           << u"Ann Lee"_s << u"Ann Lee"_s;
         QTest::newRow("bidirectional overrides dropped")
