@@ -111,6 +111,58 @@ struct Engines
     CCompNumerology compEngine;
 };
 
+struct Input
+{
+    PersonRecord typed;
+    QDate forecast;
+    CalcOptions options;
+    QString analyzerText;
+    QDate analyzerDate;
+};
+
+struct Outcome
+{
+    CalculationResult result;
+    bool petPage = false;
+    bool analyzer = false;
+    /// What the window shows afterwards: the texts of the input panel while typing,
+    /// then every report it loads.
+    QStringList shown;
+};
+
+Outcome runFlows(Engines &e, const Input &in)
+{
+    const PersonRecord &t = in.typed;
+    Outcome o;
+    preCalculate(e.typingEngine, t.fullName, t.shortName, t.personFullMarks, t.personShortMarks, t.chaldean,
+                 t.birthDate, in.forecast, in.options);
+    const CNumerology &k = e.typingEngine;
+    o.shown << k.lifePathText << k.birthdayText << k.expressionText << k.expressionWordsText << k.heartDesireText
+            << k.heartDesireWordsText << k.personalityText << k.personalityWordsText << k.minorExpressionText
+            << k.minorHeartDesireText << k.minorPersonalityText << k.vowelValuesLine << k.consonantValuesLine
+            << k.minorVowelValuesLine << k.minorConsonantValuesLine << k.maturityText << k.karmicLessonsText
+            << k.karmicDebtsText << k.hiddenPassionText << k.challengesText << k.pinnaclesText << k.personalYearText
+            << k.transitPhysical << k.transitMental << k.transitSpiritual
+            << QStringList(k.planesGrid.begin(), k.planesGrid.end()).join(u'|');
+    for (const int n : k.essence)
+        o.shown.last() += QString::number(n);
+
+    const Calculators calculators{e.personEngine, e.partnerEngine, e.petEngine, e.celebEngine,
+                                  e.personMatrix, e.partnerMatrix, e.compEngine};
+    o.result = calculateAll(calculators, t, in.forecast, in.options);
+    const CalculationResult &r = o.result;
+    o.shown << r.errorMessage << (r.nameOk ? e.personEngine.reportHtml : QString())
+            << (r.nameOk ? e.celebEngine.reportHtml : QString()) << (r.matrixOk ? e.personMatrix.reportHtml : QString())
+            << (r.petOk ? e.petEngine.reportHtml : QString()) << (r.compOk ? e.compEngine.reportHtml : QString());
+
+    o.petPage = calculatePetPage(e.petPage, t.petName, t.petBirthDate, in.forecast, in.options);
+    o.shown << e.petPage.errorMessage << (o.petPage ? e.petPage.reportHtml : QString());
+    QString message;
+    o.analyzer = calculateAnalyzerPage(e.analyzerEngine, in.analyzerText, in.analyzerDate, in.options, &message);
+    o.shown << message << (o.analyzer ? e.analyzerEngine.reportHtml : QString());
+    return o;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -127,7 +179,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QDate today(2026, 12, 15);
     const QByteArray switches = f.bytes(Switches);
 
-    PersonRecord typed;
+    Input in;
+    PersonRecord &typed = in.typed;
     typed.fullName = f.text(Full);
     typed.shortName = f.text(Short);
     typed.birthDate = f.date(Birth, QDate(1990, 11, 29));
@@ -142,27 +195,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     typed.partnerShortMarks = f.marks(PartnerShortMarks);
     typed.chaldean = switches.contains('c');
     typed.isFemale = !switches.contains('m');
-    const QDate forecast = f.date(Forecast, today);
-    const CalcOptions options = f.options(Switches);
+    in.forecast = f.date(Forecast, today);
+    in.options = f.options(Switches);
+    in.analyzerText = f.text(AnalyzerText);
+    in.analyzerDate = f.date(AnalyzerDate, QDate(2000, 1, 1));
 
-    static Engines e;
-    preCalculate(e.typingEngine, typed.fullName, typed.shortName, typed.personFullMarks, typed.personShortMarks,
-                 typed.chaldean, typed.birthDate, forecast, options);
-    marksFromLines(e.typingEngine.vowelValuesLine, e.typingEngine.consonantValuesLine);
-
-    const Calculators calculators{e.personEngine, e.partnerEngine, e.petEngine, e.celebEngine,
-                                  e.personMatrix, e.partnerMatrix, e.compEngine};
-    const CalculationResult result = calculateAll(calculators, typed, forecast, options);
+    Engines fresh;
+    const Outcome o = runFlows(fresh, in);
+    const CalculationResult &result = o.result;
     if (result.nameOk)
-        checkMarkup("numerology report", e.personEngine.reportHtml);
+        checkMarkup("numerology report", fresh.personEngine.reportHtml);
     if (result.nameOk)
-        checkMarkup("celebrities report", e.celebEngine.reportHtml);
+        checkMarkup("celebrities report", fresh.celebEngine.reportHtml);
     if (result.matrixOk)
-        checkMarkup("psychomatrix report", e.personMatrix.reportHtml);
+        checkMarkup("psychomatrix report", fresh.personMatrix.reportHtml);
     if (result.petOk)
-        checkMarkup("pet report", e.petEngine.reportHtml);
+        checkMarkup("pet report", fresh.petEngine.reportHtml);
     if (result.compOk)
-        checkMarkup("compatibility report", e.compEngine.reportHtml);
+        checkMarkup("compatibility report", fresh.compEngine.reportHtml);
+    if (o.petPage)
+        checkMarkup("pet page report", fresh.petPage.reportHtml);
+    if (o.analyzer)
+        checkMarkup("analyzer report", fresh.analyzerEngine.reportHtml);
 
     if (result.nameOk && result.matrixOk) {
         // The window keeps this record in its recent list; the list must come back the
@@ -182,11 +236,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                            + r.petName);
     }
 
-    if (calculatePetPage(e.petPage, typed.petName, typed.petBirthDate, forecast, options))
-        checkMarkup("pet page report", e.petPage.reportHtml);
-    QString message;
-    if (calculateAnalyzerPage(e.analyzerEngine, f.text(AnalyzerText), f.date(AnalyzerDate, QDate(2000, 1, 1)), options,
-                              &message))
-        checkMarkup("analyzer report", e.analyzerEngine.reportHtml);
+    // The window keeps its calculators for the whole run: whatever they calculated
+    // before must not show in the next person.
+    static Engines kept;
+    const Outcome again = runFlows(kept, in);
+    for (qsizetype i = 0; i < o.shown.size(); ++i) {
+        if (again.shown.at(i) != o.shown.at(i))
+            fuzz::fail("a calculation shows something of the one before it",
+                       u"item %1:\n"_s.arg(i) + o.shown.at(i).left(300) + u"\n-> "_s + again.shown.at(i).left(300));
+    }
     return 0;
 }

@@ -117,6 +117,7 @@ bool calculatePetPage(CNumerology &petEngine, const QString &typedName, const QD
     const QString name = stripAccents(dropControls(cutText(typedName)));
     if (name.isEmpty()) {
         petEngine.resetChart();
+        petEngine.errorMessage.clear();
         return false;
     }
     return petEngine.calculatePet(name, QString(), petBirthDate, forecastDate, options);

@@ -73,7 +73,8 @@ bool toggleMark(LetterMarks &marks, int index);
 
 /// The pet page: the name is cut like a person's name and loses its accents and control
 /// characters; commas and spacing stay as typed. An empty
-/// name resets the engine and returns false; otherwise the result of calculatePet.
+/// name resets the engine (its message too) and returns false; otherwise the result of
+/// calculatePet.
 bool calculatePetPage(CNumerology &petEngine, const QString &typedName, const QDate &petBirthDate,
                       const QDate &forecastDate, const CalcOptions &options);
 

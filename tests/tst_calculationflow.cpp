@@ -346,13 +346,16 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, ok);
         QFETCH(QString, wordsText);
-        CNumerology pet;
-        QVERIFY(pet.calculatePet(u"Rex"_s, QString(), QDate(2015, 5, 20), forecast));
-        QCOMPARE(calculatePetPage(pet, typed, QDate(2015, 5, 20), forecast, CalcOptions::defaults()), ok);
-        QCOMPARE(pet.reportHtml.isEmpty(), !ok);
-        if (!wordsText.isEmpty())
-            QCOMPARE(pet.expressionWordsText, wordsText);
-        QCOMPARE(pet.errorMessage, !ok && !typed.isEmpty() ? petRejected : QString());
+        // After an accepted and after a rejected pet: nothing of the earlier one stays.
+        for (const QString &earlier : {u"Rex"_s, u"?!"_s}) {
+            CNumerology pet;
+            pet.calculatePet(earlier, QString(), QDate(2015, 5, 20), forecast);
+            QCOMPARE(calculatePetPage(pet, typed, QDate(2015, 5, 20), forecast, CalcOptions::defaults()), ok);
+            QCOMPARE(pet.reportHtml.isEmpty(), !ok);
+            if (!wordsText.isEmpty())
+                QCOMPARE(pet.expressionWordsText, wordsText);
+            QCOMPARE(pet.errorMessage, !ok && !typed.isEmpty() ? petRejected : QString());
+        }
     }
 
     void analyzerPage_data()
