@@ -1,5 +1,6 @@
 // The graphic chart painted for arbitrary names and dates on every layout: the numbers
-// as the window computes them while typing, the psychomatrix, and the renderer's boxes.
+// as the window computes them while typing, the psychomatrix, and the renderer's boxes,
+// painted by a renderer that painted every earlier input and by a fresh one.
 //
 // Input, one field per line: full name, short name, birth date, forecast date,
 // switches ("11011c": the five options, then c Chaldean), layout number, the marks of
@@ -52,5 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     chart.renderChart(engine, engine, matrix, matrix, true, layout);
     if (chart.chartImage.size() != background.size())
         fuzz::fail("the chart is not the size of its layout picture");
+    // The window paints every person with the same renderer: nothing of the charts
+    // before may show.
+    CChartNumerology fresh;
+    fresh.setChartBackground(background);
+    fresh.renderChart(engine, engine, matrix, matrix, true, layout);
+    if (fresh.chartImage != chart.chartImage)
+        fuzz::fail("a chart shows something of the one before it");
     return 0;
 }
