@@ -11,6 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
+if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
+  echo "usage: bash tools/fuzz.sh [SECONDS] [TARGET...]" >&2
+  exit 2
+fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then
   targets=(personfile config readings batchline calculation chart)
