@@ -98,6 +98,10 @@ void CInfoNameWidget::paintEvent(QPaintEvent *)
         const QString guide = nameRow < n ? rowLabels.at(nameRow).toUpper() : QString();
         const bool isNameLine = i == 1 || i == 4;
         for (int j = 0; j < row.size(); ++j) {
+            // Most cells of the value lines are blank; laying out a blank draws nothing
+            // and would cost as much as a letter.
+            if (row.at(j).isSpace())
+                continue;
             const QChar letter = j < guide.size() ? guide.at(j) : u' ';
             const bool master = letter == u'K' || letter == u'V';
             painter.setPen(master && pythagoreanMarks ? markPen : normalPen);

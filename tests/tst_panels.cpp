@@ -16,6 +16,7 @@
 #include "panels/panelstyle.h"
 #include "panels/richnumbertext.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -87,6 +88,8 @@ private slots:
     void richNumberTextPaintsPairs_data();
     void richNumberTextPaintsPairs();
     void rowsNeedAValueEach();
+    void captionShadowFollowsTheCaption_data();
+    void captionShadowFollowsTheCaption();
 
     void todayClicks();
 
@@ -181,6 +184,63 @@ void TestPanels::rowsNeedAValueEach()
     QCOMPARE(countNear(rendered(panel), rows, panelColors::rowBackground, 0), rows.width() * rows.height());
     panel.rowValues << u"29 (11)"_s;
     QVERIFY(countNear(rendered(panel), rows, panelColors::text) > 50);
+}
+
+void TestPanels::captionShadowFollowsTheCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("labelWidth"); // 0: as the panel made it
+    QTest::newRow("unchanged") << u"Main Features"_s << QPoint(0, 0) << 0;
+    QTest::newRow("moved") << u"Main Features"_s << QPoint(13, 7) << 0;
+    QTest::newRow("new caption") << u"Bridges"_s << QPoint(0, 0) << 0;
+    QTest::newRow("new caption, moved") << u"Life Cycles"_s << QPoint(5, 30) << 0;
+    QTest::newRow("narrower label") << u"Main Features"_s << QPoint(0, 0) << 60;
+}
+
+// The panel keeps its caption's shadow between repaints; after a change of caption,
+// place or size it must still look as the plain drop shadow paints it afresh.
+void TestPanels::captionShadowFollowsTheCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QPoint, at);
+    QFETCH(int, labelWidth);
+    const auto shot = [&at](QWidget &panel) {
+        QImage image(240, 70, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        panel.render(&image, at);
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    CInfoWidget kept(header(200, 25));
+    kept.titleLabel->setText(u"Main Features"_s);
+    shot(kept); // the first look is kept
+    kept.titleLabel->setText(caption);
+    if (labelWidth > 0)
+        kept.titleLabel->resize(labelWidth, kept.titleLabel->height());
+
+    CInfoWidget fresh(header(200, 25));
+    auto *plain = new QGraphicsDropShadowEffect;
+    plain->setBlurRadius(3.0);
+    plain->setColor(panelColors::titleShadow);
+    plain->setOffset(1.0, 1.0);
+    fresh.titleLabel->setGraphicsEffect(plain);
+    fresh.titleLabel->setText(caption);
+    if (labelWidth > 0)
+        fresh.titleLabel->resize(labelWidth, fresh.titleLabel->height());
+
+    const QImage a = shot(kept);
+    const QImage b = shot(fresh);
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    // Composed over a transparent picture first, a blended pixel may round one step apart.
+    QVERIFY2(worst <= 1, qPrintable(u"a channel differs by %1"_s.arg(worst)));
+    QVERIFY(countNear(a, QRect(at, QSize(200, 25)), panelColors::text) > 20);
 }
 
 void TestPanels::todayClicks()
