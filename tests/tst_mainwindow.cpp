@@ -522,7 +522,7 @@ private slots:
         window->OnCalcNum();
         // Base 2 + 2 = 4; year 4 + 6 = 1; month 1 + 1 = 2; day 2 + 6 = 8.
         QCOMPARE(window->todayBox->rowValues, (QStringList{u"1 (2013)"_s, u"2 (Jan)"_s, u"8"_s}));
-        QCOMPARE(window->calendarPopout->captionLabel->text(), reading(107, 8));
+        QCOMPARE(window->calendarPopout->captionLabel->text() + u"<br />"_s, reading(107, 8));
         QCOMPARE(window->calendarPanel->calendarDate, QDate(2013, 1, 15));
         window->forecastDate->setDate(QDate(2013, 1, 16));
         QCOMPARE(window->todayBox->rowValues.value(2), u"9"_s);

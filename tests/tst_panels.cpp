@@ -12,9 +12,11 @@
 #include "panels/infomatrwidget.h"
 #include "panels/infonamewidget.h"
 #include "panels/infotodaywidget.h"
+#include "panels/panelfill.h"
 #include "panels/panelpicture.h"
 #include "panels/panelstyle.h"
 #include "panels/richnumbertext.h"
+#include "reports/readings.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -88,6 +90,8 @@ private slots:
     void richNumberTextPaintsPairs_data();
     void richNumberTextPaintsPairs();
     void rowsNeedAValueEach();
+    void rowTextsKeepToTheirColumns_data();
+    void rowTextsKeepToTheirColumns();
     void captionShadowFollowsTheCaption_data();
     void captionShadowFollowsTheCaption();
 
@@ -115,6 +119,8 @@ private slots:
     void expandTurnsRoundMidSlide();
     void expandDecidesByWidth_data();
     void expandDecidesByWidth();
+    void expandCaptionFits_data();
+    void expandCaptionFits();
 
     void sharpPictures_data();
     void sharpPictures();
@@ -184,6 +190,49 @@ void TestPanels::rowsNeedAValueEach()
     QCOMPARE(countNear(rendered(panel), rows, panelColors::rowBackground, 0), rows.width() * rows.height());
     panel.rowValues << u"29 (11)"_s;
     QVERIFY(countNear(rendered(panel), rows, panelColors::text) > 50);
+}
+
+void TestPanels::rowTextsKeepToTheirColumns_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    // Every caption of the window's list panels, with a short value.
+    const QStringList labels = panelRows::mainFeatures() + panelRows::additionalFeatures() +
+                               panelRows::personFeatures() + panelRows::lifeCycles() + panelRows::bridges() +
+                               panelRows::compatibility() + panelRows::familyStability() +
+                               panelRows::compatibilityDetails();
+    for (const QString &label : QSet<QString>(labels.cbegin(), labels.cend()))
+        QTest::newRow(qPrintable(label)) << label << u"8/17"_s;
+    // Long values: in the row font, and past 12 characters in the smaller one.
+    QTest::newRow("12 characters") << u"Life Path"_s << u"22/22 (22/4)"_s;
+    QTest::newRow("life path of all digits") << u"Life Path"_s << u"2+9+1+1+1+9+9+0=32=5"_s;
+    QTest::newRow("every lesson") << u"Karmic Lessons"_s << u"1,2,3,4,5,6,7,8,9"_s;
+}
+
+// A label ends before the value column (at 104) and a value inside the panel's frame.
+void TestPanels::rowTextsKeepToTheirColumns()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    CInfoWidget panel(header(200, 25));
+    panel.resize(200, 25 + 16 + 6);
+    panel.rowLabels = {label};
+    panel.rowValues = {value};
+    const QImage image = rendered(panel);
+    const auto inkColumns = [&image](int from, int to) {
+        QList<int> columns;
+        for (int x = from; x < to; ++x)
+            if (countNear(image, QRect(x, 27, 1, 17), panelColors::rowBackground, 40) < 17)
+                columns << x;
+        return columns;
+    };
+    const QList<int> labelInk = inkColumns(3, 104);
+    QVERIFY(!labelInk.isEmpty());
+    QVERIFY2(labelInk.last() <= 101, qPrintable(u"the label reaches x %1"_s.arg(labelInk.last())));
+    // The frame's inner line is at x 196.
+    const QList<int> valueInk = inkColumns(104, 196);
+    QVERIFY(!valueInk.isEmpty());
+    QVERIFY2(valueInk.last() <= 194, qPrintable(u"the value reaches x %1"_s.arg(valueInk.last())));
 }
 
 void TestPanels::captionShadowFollowsTheCaption_data()
@@ -463,6 +512,9 @@ void TestPanels::essenceStripAges()
     }
     // The transit letters run on to the strip's edge.
     QVERIFY(ink(1616, 20, 184) > 0);
+    // "100" is condensed into its column, not cut at its edges.
+    for (const int edge : {1600, 1615})
+        QVERIFY2(ink(edge, 4, 1) == 0, qPrintable(u"ink at x %1"_s.arg(edge)));
 
     // Without transits only the ages are written.
     essence.rowLabels = {QString(), QString(), QString()};
@@ -622,6 +674,50 @@ void TestPanels::expandDecidesByWidth()
     expand.slotExpand();
     QCOMPARE(expand.animation->startValue().toRect(), QRect(800 + 13 - width, 0, width, 98));
     QCOMPARE(expand.animation->endValue().toRect().width(), opens ? 613 : 13);
+}
+
+void TestPanels::expandCaptionFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("fits");
+    const QString sentence = u"A starting time, with energy behind new ideas and a first step that carries well. "_s;
+    QTest::newRow("short") << sentence << false << true;
+    QTest::newRow("eight lines at 12 pixels") << sentence.repeated(8) << true << true;
+    QTest::newRow("rich text, six paragraphs")
+        << QStringList(6, sentence.trimmed()).join(u"<br />"_s) << true << true;
+    QTest::newRow("five lines and a last break") << sentence.repeated(5).trimmed() + u"<br />"_s << false << true;
+    QTest::newRow("too long for any size") << sentence.repeated(40) << true << false;
+    QTest::newRow("empty") << QString() << false << true;
+    // What the window shows: the personal day's reading, 1 to 9.
+    clearReadings();
+    loadReadingsFrom(QStringLiteral(ORLITH_BIN_DIR "/eng.dat"));
+    for (int day = 1; day <= 9; ++day)
+        QTest::newRow(qPrintable(u"personal day %1"_s.arg(day))) << reading(107, day) << false << true;
+}
+
+// The caption shrinks only as far as its text needs to fit the 550 x 78 box.
+void TestPanels::expandCaptionFits()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+    QFETCH(bool, fits);
+    if (text.isEmpty() && QByteArray(QTest::currentDataTag()).startsWith("personal day"))
+        QSKIP("no shipped readings beside the tests");
+    CExpandWidget expand(nullptr, 600, 200);
+    expand.setCaption(text);
+    // All of it, but for the line break that ends every reading.
+    QVERIFY(text.startsWith(expand.captionLabel->text()));
+    QVERIFY(!expand.captionLabel->text().endsWith(u"<br />"_s));
+    QCOMPARE(expand.captionLabel->text().size(), text.size() - (text.endsWith(u"<br />"_s) ? 6 : 0));
+    QCOMPARE(expand.captionPixelSize() < 12, smaller);
+    QVERIFY(expand.captionPixelSize() >= 9);
+    QLabel *label = expand.captionLabel;
+    label->ensurePolished();
+    QCOMPARE(label->font().pixelSize(), expand.captionPixelSize());
+    // The label's own measure of the wrapped text.
+    QCOMPARE(label->heightForWidth(label->width()) <= label->height(), fits);
+    QCOMPARE(label->toolTip().isEmpty(), fits);
 }
 
 void TestPanels::sharpPictures_data()
