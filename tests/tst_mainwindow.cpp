@@ -303,6 +303,13 @@ private slots:
         }
         QCOMPARE(onScreen, leftShown);
         QCOMPARE(window->selectorHighlight->geometry(), QRect(0, highlightY, 165, 80));
+        // The selector is shorter than its buttons; it scrolls to the chosen one.
+        const QWidget *viewport = window->selectorArea->viewport();
+        const QWidget *button = window->pageButtons[size_t(page)];
+        const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        QVERIFY2(shown.top() >= 0 && shown.bottom() < viewport->height(),
+                 qPrintable(u"button at %1..%2 of a %3 pixel view"_s.arg(shown.top()).arg(shown.bottom()).arg(
+                     viewport->height())));
     }
 
     void pageButtonsDoNothingWhileInputIsOpen()
