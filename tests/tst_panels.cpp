@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -100,6 +101,8 @@ private slots:
     void nameClicks_data();
     void nameClicks();
     void nameHoverHighlight();
+    void nameScrollsSideways_data();
+    void nameScrollsSideways();
     void nameMarks_data();
     void nameMarks();
 
@@ -357,6 +360,48 @@ void TestPanels::nameClicks()
         QCOMPARE(clicks.at(0).at(0).toInt(), row);
         QCOMPARE(clicks.at(0).at(1).toInt(), idx);
     }
+}
+
+void TestPanels::nameScrollsSideways_data()
+{
+    QTest::addColumn<int>("words");   // of the full name; 0: the fixture's short names
+    QTest::addColumn<int>("notches"); // of the wheel, towards the name's end
+    QTest::addColumn<int>("scroll");  // -1: as far as it goes
+    QTest::newRow("fits: nothing moves") << 0 << 3 << 0;
+    QTest::newRow("long: one notch, three letters") << 12 << 1 << 27;
+    QTest::newRow("long: two notches") << 12 << 2 << 54;
+    QTest::newRow("long: not before the start") << 12 << -2 << 0;
+    QTest::newRow("long: not past the end") << 12 << 400 << -1;
+}
+
+// A name too long for the panel scrolls under the wheel; clicks still find their letter.
+void TestPanels::nameScrollsSideways()
+{
+    QFETCH(int, words);
+    QFETCH(int, notches);
+    QFETCH(int, scroll);
+    CInfoNameWidget panel(header(600, 25));
+    fillNames(panel);
+    panel.interactive = true;
+    if (words > 0) {
+        const QString name = QStringList(words, u"Konstantin"_s).join(u' ');
+        panel.rowLabels[0] = QString(name.size(), u' ');
+        panel.rowLabels[1] = name;
+        panel.rowLabels[2] = QString(name.size(), u' ');
+        panel.rowValues[1] = QStringList(words, u"=7/34"_s).join(u'+');
+    }
+    const QImage before = rendered(panel);
+    QWheelEvent wheel(QPointF(300, 60), QPointF(300, 60), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&panel, &wheel);
+    const int most = qMax(0, panel.contentWidth() + 4 - (600 - 5));
+    QCOMPARE(panel.horizontalScroll(), scroll < 0 ? most : scroll);
+    QCOMPARE(rendered(panel) == before, panel.horizontalScroll() == 0);
+
+    QSignalSpy clicks(&panel, &CInfoNameWidget::symbolCliked);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(3 + 9 * 2 + 4, 50));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(1).toInt(), (9 * 2 + 4 + panel.horizontalScroll()) / 9);
 }
 
 void TestPanels::nameHoverHighlight()
@@ -681,12 +726,14 @@ void TestPanels::expandCaptionFits_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("smaller");
     QTest::addColumn<bool>("fits");
-    const QString sentence = u"A starting time, with energy behind new ideas and a first step that carries well. "_s;
+    const QString sentence =
+        u"A starting time, with energy behind new ideas and a first step that carries well. "_s;
     QTest::newRow("short") << sentence << false << true;
     QTest::newRow("eight lines at 12 pixels") << sentence.repeated(8) << true << true;
     QTest::newRow("rich text, six paragraphs")
         << QStringList(6, sentence.trimmed()).join(u"<br />"_s) << true << true;
-    QTest::newRow("five lines and a last break") << sentence.repeated(5).trimmed() + u"<br />"_s << false << true;
+    QTest::newRow("five lines and a last break")
+        << sentence.repeated(5).trimmed() + u"<br />"_s << false << true;
     QTest::newRow("too long for any size") << sentence.repeated(40) << true << false;
     QTest::newRow("empty") << QString() << false << true;
     // What the window shows: the personal day's reading, 1 to 9.
