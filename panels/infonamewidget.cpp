@@ -1,6 +1,7 @@
 #include "infonamewidget.h"
 
 #include "engine/calcoptions.h"
+#include "engine/textnormalize.h"
 #include "panelstyle.h"
 #include "richnumbertext.h"
 
@@ -47,7 +48,7 @@ int CInfoNameWidget::contentWidth() const
     int widest = 0;
     for (qsizetype i = 0; i < rowLabels.size(); ++i) {
         const int sums = i < rowValues.size() ? metrics.horizontalAdvance(rowValues.at(i)) : 0;
-        widest = qMax(widest, columnWidth * int(rowLabels.at(i).size()) + 13 + sums);
+        widest = qMax(widest, columnWidth * int(characterCells(rowLabels.at(i)).size()) + 13 + sums);
     }
     return widest;
 }
@@ -87,7 +88,7 @@ std::optional<CInfoNameWidget::Letter> CInfoNameWidget::letterAt(QPoint pos) con
     if (column < 0 || block < 0 || block > 1)
         return std::nullopt;
     const qsizetype nameRow = 3 * block + 1;
-    if (nameRow >= rowLabels.size() || column >= rowLabels.at(nameRow).size())
+    if (nameRow >= rowLabels.size() || column >= characterCells(rowLabels.at(nameRow)).size())
         return std::nullopt;
     return Letter{block, column};
 }
@@ -141,30 +142,32 @@ void CInfoNameWidget::paintEvent(QPaintEvent *)
     }
     for (int i = 0; i < n; ++i) {
         const int y = rowTop(i);
-        const QString &row = rowLabels.at(i);
+        // One column per character, as in the engine's value lines: a character outside
+        // the BMP takes one column, not one per half of its surrogate pair.
+        const QStringList row = characterCells(rowLabels.at(i));
         const int nameRow = i < 3 ? 1 : 4;
-        const QString guide = nameRow < n ? rowLabels.at(nameRow).toUpper() : QString();
+        const QStringList guide = characterCells(nameRow < n ? rowLabels.at(nameRow).toUpper() : QString());
         const bool isNameLine = i == 1 || i == 4;
         painter.translate(-scroll, 0);
         for (int j = 0; j < row.size(); ++j) {
             // Most cells of the value lines are blank; laying out a blank draws nothing
             // and would cost as much as a letter. Columns scrolled out of sight neither.
             const int x = 4 + columnWidth * j;
-            if (row.at(j).isSpace() || x + columnWidth < scroll || x > scroll + w)
+            if (row.at(j) == u" "_s || x + columnWidth < scroll || x > scroll + w)
                 continue;
-            const QChar letter = j < guide.size() ? guide.at(j) : u' ';
+            const QChar letter = j < guide.size() ? guide.at(j).front() : QChar(u' ');
             const bool master = letter == u'K' || letter == u'V';
             painter.setPen(master && pythagoreanMarks ? markPen : normalPen);
             const QRect cell(x, y, columnWidth, 16);
             // Without the reduction of K and V their values are 11 and 22: two digits
             // stacked in the one column the letter has.
-            if (master && !isNameLine && row.at(j) != u' ' && masterDigits && pythagoreanMarks) {
+            if (master && !isNameLine && row.at(j) != u" "_s && masterDigits && pythagoreanMarks) {
                 painter.setFont(stackedFont);
                 painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
                                  letter == u'K' ? u"1\n1"_s : u"2\n2"_s);
             } else {
                 painter.setFont(letterFont);
-                painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, QString(row.at(j)));
+                painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, row.at(j));
             }
         }
         painter.setPen(normalPen);
