@@ -110,7 +110,10 @@ void CInfoEssenceWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     paintRowBackground(painter, shownRows);
     const qreal dpr = essenceStrip.devicePixelRatio();
-    const QRectF shown(pageStep * ageMode, 0, width() - 5, 16 * shownRows + 6);
+    // Whole age columns only (37 of them): the panel's last three pixels would show a
+    // sliver of the next age's numbers and letters.
+    const int shownWidth = (width() - 5) / ageColumn * ageColumn;
+    const QRectF shown(pageStep * ageMode, 0, shownWidth, 16 * shownRows + 6);
     painter.drawImage(QRectF(QPointF(4, headerHeight()), shown.size()), essenceStrip,
                       QRectF(shown.topLeft() * dpr, shown.size() * dpr));
     paintFrameAndHeader(painter, shownRows);

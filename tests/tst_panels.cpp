@@ -524,6 +524,11 @@ void TestPanels::essencePages()
     QCOMPARE(essence.ageButton->geometry(), QRect(528, 0, 64, 25));
 
     QList<QImage> pages{rendered(essence)};
+    // Whole columns of 16 pixels from x 4: 37 of them, up to the frame's lines at x 596
+    // and 597, and nothing of a 38th beside them.
+    const QRect pastLastColumn(598, 26, 1, 16 * 6);
+    QCOMPARE(countNear(pages.first(), pastLastColumn, panelColors::rowBackground, 0),
+             pastLastColumn.width() * pastLastColumn.height());
     for (int press = 1; press <= 3; ++press) {
         QTest::mouseClick(essence.ageButton, Qt::LeftButton);
         QCOMPARE(essence.ageMode, press % 3);
