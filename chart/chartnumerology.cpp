@@ -172,8 +172,7 @@ void CChartNumerology::drawListBox(QPainter &p, const ChartStyle &style, const Q
             // "Rational Thought" is a little wider than its column: condensed, it keeps
             // its last letter and its distance from the value.
             drawFittedText(p, QRectF(4, rowY(k), 96, rowHeight), left, labels.at(k), labelFont);
-            drawFittedText(p, QRectF(104, rowY(k), 92, rowHeight), left, values.at(k),
-                           listValueFont(values.at(k)));
+            drawFittedText(p, QRectF(104, rowY(k), 92, rowHeight), left, values.at(k), listValueFont(values.at(k)));
         }
     });
 }

@@ -10,8 +10,7 @@ class QPainter;
 /// where that is not enough; \a font itself when the text fits already. Labels and values
 /// of the panels and the chart keep their size this way, and only the few long ones
 /// ("Rational Thought") are condensed.
-QFont fittedFont(const QPainter &painter, const QFont &font, const QString &text, qreal room,
-                 int narrowest = 80);
+QFont fittedFont(const QPainter &painter, const QFont &font, const QString &text, qreal room, int narrowest = 80);
 
 /// Draws \a text into \a box as QPainter::drawText does, in \a font condensed as far as
 /// needed to fit the box's width less \a margin.

@@ -10,17 +10,17 @@ CCaptionShadow::CCaptionShadow(QLabel *label) : QGraphicsDropShadowEffect(label)
 QString CCaptionShadow::stateKey(qreal devicePixelRatio) const
 {
     const QColor ink = m_label->palette().color(m_label->foregroundRole());
-    return m_label->text() + u'\n' + m_label->font().key() + u'\n' + m_label->styleSheet() +
-           u"\n%1x%2 %3 %4 %5 %6 %7,%8 %9"_s.arg(m_label->width())
-               .arg(m_label->height())
-               .arg(devicePixelRatio)
-               .arg(ink.rgba())
-               .arg(int(m_label->alignment()))
-               .arg(blurRadius())
-               .arg(offset().x())
-               .arg(offset().y())
-               .arg(color().rgba()) +
-           (m_label->isEnabled() ? u'e' : u'd');
+    return m_label->text() + u'\n' + m_label->font().key() + u'\n' + m_label->styleSheet()
+           + u"\n%1x%2 %3 %4 %5 %6 %7,%8 %9"_s.arg(m_label->width())
+                 .arg(m_label->height())
+                 .arg(devicePixelRatio)
+                 .arg(ink.rgba())
+                 .arg(int(m_label->alignment()))
+                 .arg(blurRadius())
+                 .arg(offset().x())
+                 .arg(offset().y())
+                 .arg(color().rgba())
+           + (m_label->isEnabled() ? u'e' : u'd');
 }
 
 void CCaptionShadow::draw(QPainter *painter)

@@ -64,8 +64,7 @@ void CExpandWidget::setCaptionPixels(int pixels)
     if (pixels == m_captionPixels)
         return;
     m_captionPixels = pixels;
-    captionLabel->setStyleSheet(
-        u"QLabel { background:none; border:none; color: #ffffff; font: %1px; }"_s.arg(pixels));
+    captionLabel->setStyleSheet(u"QLabel { background:none; border:none; color: #ffffff; font: %1px; }"_s.arg(pixels));
 }
 
 void CExpandWidget::setCaption(const QString &text)

@@ -59,11 +59,9 @@ void CInfoCalendarWidget::paintEvent(QPaintEvent *)
     for (int row = 0; row < 3; ++row) {
         const QStringList texts = columnTexts(row);
         for (int k = 0; k < texts.size(); ++k)
-            drawFittedText(painter, QRect(54 + 60 * k, y0 + 16 * row, 60, 16), Qt::AlignCenter, texts.at(k),
-                           font, 2);
+            drawFittedText(painter, QRect(54 + 60 * k, y0 + 16 * row, 60, 16), Qt::AlignCenter, texts.at(k), font, 2);
     }
     for (int i = 0; i < n; ++i)
-        drawFittedText(painter, QRect(4, y0 + 16 * i, 46, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                       rowLabels.at(i), font);
+        drawFittedText(painter, QRect(4, y0 + 16 * i, 46, 16), Qt::AlignLeft | Qt::AlignVCenter, rowLabels.at(i), font);
     paintFrameAndHeader(painter, n);
 }

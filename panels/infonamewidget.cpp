@@ -205,8 +205,7 @@ void CInfoNameWidget::paintScrollHints(QPainter &painter, int scroll) const
         QColor clear = panelColors::rowBackground;
         clear.setAlpha(0);
         gradient.setColorAt(1, clear);
-        painter.fillRect(QRect(QPoint(qMin(edge, edge + inward * fade), top), QSize(fade, bottom - top)),
-                         gradient);
+        painter.fillRect(QRect(QPoint(qMin(edge, edge + inward * fade), top), QSize(fade, bottom - top)), gradient);
         QPainterPath arrow;
         const qreal tip = edge + inward * 3;
         arrow.moveTo(tip, middle);

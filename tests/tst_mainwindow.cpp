@@ -307,9 +307,10 @@ private slots:
         const QWidget *viewport = window->selectorArea->viewport();
         const QWidget *button = window->pageButtons[size_t(page)];
         const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
-        QVERIFY2(shown.top() >= 0 && shown.bottom() < viewport->height(),
-                 qPrintable(u"button at %1..%2 of a %3 pixel view"_s.arg(shown.top()).arg(shown.bottom()).arg(
-                     viewport->height())));
+        QVERIFY2(
+            shown.top() >= 0 && shown.bottom() < viewport->height(),
+            qPrintable(
+                u"button at %1..%2 of a %3 pixel view"_s.arg(shown.top()).arg(shown.bottom()).arg(viewport->height())));
     }
 
     void pageButtonsDoNothingWhileInputIsOpen()

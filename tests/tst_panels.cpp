@@ -200,10 +200,9 @@ void TestPanels::rowTextsKeepToTheirColumns_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("value");
     // Every caption of the window's list panels, with a short value.
-    const QStringList labels = panelRows::mainFeatures() + panelRows::additionalFeatures() +
-                               panelRows::personFeatures() + panelRows::lifeCycles() + panelRows::bridges() +
-                               panelRows::compatibility() + panelRows::familyStability() +
-                               panelRows::compatibilityDetails();
+    const QStringList labels = panelRows::mainFeatures() + panelRows::additionalFeatures() + panelRows::personFeatures()
+                               + panelRows::lifeCycles() + panelRows::bridges() + panelRows::compatibility()
+                               + panelRows::familyStability() + panelRows::compatibilityDetails();
     for (const QString &label : QSet<QString>(labels.cbegin(), labels.cend()))
         QTest::newRow(qPrintable(label)) << label << u"8/17"_s;
     // Long values: in the row font, and past 12 characters in the smaller one.
@@ -287,8 +286,8 @@ void TestPanels::captionShadowFollowsTheCaption()
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
+            worst = std::max(
+                {worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     // Composed over a transparent picture first, a blended pixel may round one step apart.
     QVERIFY2(worst <= 1, qPrintable(u"a channel differs by %1"_s.arg(worst)));
@@ -731,14 +730,11 @@ void TestPanels::expandCaptionFits_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("smaller");
     QTest::addColumn<bool>("fits");
-    const QString sentence =
-        u"A starting time, with energy behind new ideas and a first step that carries well. "_s;
+    const QString sentence = u"A starting time, with energy behind new ideas and a first step that carries well. "_s;
     QTest::newRow("short") << sentence << false << true;
     QTest::newRow("eight lines at 12 pixels") << sentence.repeated(8) << true << true;
-    QTest::newRow("rich text, six paragraphs")
-        << QStringList(6, sentence.trimmed()).join(u"<br />"_s) << true << true;
-    QTest::newRow("five lines and a last break")
-        << sentence.repeated(5).trimmed() + u"<br />"_s << false << true;
+    QTest::newRow("rich text, six paragraphs") << QStringList(6, sentence.trimmed()).join(u"<br />"_s) << true << true;
+    QTest::newRow("five lines and a last break") << sentence.repeated(5).trimmed() + u"<br />"_s << false << true;
     QTest::newRow("too long for any size") << sentence.repeated(40) << true << false;
     QTest::newRow("empty") << QString() << false << true;
     // What the window shows: the personal day's reading, 1 to 9.
