@@ -473,6 +473,9 @@ void CZONum::createInputPanel()
     inputPanel = new QWidget(this);
     inputPanel->setObjectName(u"inputPanel"_s);
     inputPanel->setStyleSheet(styles.panel);
+    // Its background is opaque: marked so, the pages beneath it are not painted again on
+    // every keystroke and every frame of its slide.
+    inputPanel->setAutoFillBackground(true);
     inputContent = new QWidget(inputPanel);
     inputContent->setGeometry(0, 0, 1016, 570);
     inputContent->setStyleSheet(styles.framedPanel);

@@ -363,7 +363,7 @@ void CZONum::slotPNC(const QDate &date)
                            u"%1 (%2)"_s.arg(month).arg(QLocale().standaloneMonthName(date.month(),
                                                                                      QLocale::ShortFormat)),
                            QString::number(day)};
-    calendarPopout->captionLabel->setText(reading(107, day));
+    calendarPopout->setCaption(reading(107, day));
     calendarPanel->calendarDate = date;
     todayBox->update();
     calendarPanel->update();
@@ -403,7 +403,7 @@ void CZONum::OnResData()
     nameButtonCaption = u"ENTER YOUR NAME"_s;
     showNameCaption();
     forecastDate->setDate(QDate::currentDate());
-    calendarPopout->captionLabel->clear();
+    calendarPopout->setCaption(QString());
     slotPNC(forecastDate->date());
     update();
 }

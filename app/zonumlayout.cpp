@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +76,39 @@ constexpr std::array<int, 1> analyzerGroupY{8};
 
 // Highlight position of each page's selector button.
 constexpr std::array<int, CZONum::PageCount> highlightY{0, 80, 240, 320, 400, 480, 560, 160};
+
+// The selector is shorter than its eight buttons on a small window: it scrolls so that
+// the chosen page's button (and its highlight) can be seen, the least distance needed.
+void revealInSelector(QScrollArea *area, const QWidget *button, bool animated)
+{
+    QScrollBar *bar = area->verticalScrollBar();
+    const int view = area->maximumViewportSize().height();
+    const int top = button->y();
+    const int bottom = button->y() + button->height();
+    int target = bar->value();
+    if (top < target)
+        target = top;
+    else if (bottom > target + view)
+        target = bottom - view;
+    target = qBound(0, target, qMax(0, area->widget()->height() - view));
+    auto *slide = bar->findChild<QPropertyAnimation *>(u"selectorScroll"_s);
+    if (slide)
+        slide->stop();
+    if (target == bar->value())
+        return;
+    if (!animated) {
+        bar->setValue(target);
+        return;
+    }
+    if (!slide) {
+        slide = new QPropertyAnimation(bar, "value", bar);
+        slide->setObjectName(u"selectorScroll"_s);
+        slide->setDuration(300);
+        slide->setEasingCurve(QEasingCurve::OutCubic);
+    }
+    slide->setEndValue(target);
+    slide->start();
+}
 
 } // namespace
 
@@ -156,6 +190,7 @@ void CZONum::placeWidgets(QSize size)
     const int w = size.width();
     const int h = size.height();
     selectorArea->setGeometry(w - 190, 10, 180, h - 160);
+    revealInSelector(selectorArea, pageButtons[size_t(currentPage)], false);
 
     const QRect r = reportRect(currentPage, size);
     reportArea->setGeometry(r);
@@ -300,6 +335,7 @@ void CZONum::switchPage(int index)
     reportAreaAnimation->start();
     highlightAnimation->setEndValue(QRect(0, highlightY[size_t(index)], 165, 80));
     highlightAnimation->start();
+    revealInSelector(selectorArea, pageButtons[size_t(index)], true);
 }
 
 void CZONum::OnNameSel()

@@ -2,6 +2,7 @@
 
 #include "engine/numerology.h"
 #include "engine/textnormalize.h"
+#include "fittedfont.h"
 #include "special/psychomatrix.h"
 
 #include <QPainter>
@@ -168,12 +169,10 @@ void CChartNumerology::drawListBox(QPainter &p, const ChartStyle &style, const Q
             return;
         const QFont labelFont = arial(10);
         for (int k = 0; k < labels.size(); ++k) {
-            p.setFont(labelFont);
-            // "Rational Thought" is a little wider than its column; it may run into the
-            // gap before the value rather than lose its last letter.
-            p.drawText(QRectF(4, rowY(k), 96, rowHeight), left | Qt::TextDontClip, labels.at(k));
-            p.setFont(listValueFont(values.at(k)));
-            p.drawText(QRectF(104, rowY(k), 92, rowHeight), left, values.at(k));
+            // "Rational Thought" is a little wider than its column: condensed, it keeps
+            // its last letter and its distance from the value.
+            drawFittedText(p, QRectF(4, rowY(k), 96, rowHeight), left, labels.at(k), labelFont);
+            drawFittedText(p, QRectF(104, rowY(k), 92, rowHeight), left, values.at(k), listValueFont(values.at(k)));
         }
     });
 }

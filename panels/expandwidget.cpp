@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +14,25 @@ namespace {
 
 // Narrower than this, the panel counts as closed (it is 13 pixels wide when shut).
 constexpr int openThreshold = 30;
+
+// The caption's own size, and the smallest it is brought down to so that a long text
+// fits its box (a wider default font or a longer reading would lose its last line).
+constexpr int largestCaptionPixels = 12;
+constexpr int smallestCaptionPixels = 9;
+
+int wrappedHeight(const QString &text, QFont font, int pixels, int width)
+{
+    font.setPixelSize(pixels);
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(font);
+        document.setHtml(text);
+        document.setTextWidth(width);
+        return qCeil(document.size().height());
+    }
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+}
 
 } // namespace
 
@@ -30,11 +52,36 @@ CExpandWidget::CExpandWidget(QWidget *parent, int expandedWidth, int animationDu
 
     captionLabel = new QLabel(this);
     captionLabel->setGeometry(25, 12, expandedWidth - 50, panelHeight - 20);
-    captionLabel->setStyleSheet(u"QLabel { background:none; border:none; color: #ffffff; font: 12px; }"_s);
+    setCaptionPixels(largestCaptionPixels);
     captionLabel->setWordWrap(true);
 
     animation = new QPropertyAnimation(this, "geometry", this);
     connect(expandButton, &QPushButton::clicked, this, &CExpandWidget::slotExpand);
+}
+
+void CExpandWidget::setCaptionPixels(int pixels)
+{
+    if (pixels == m_captionPixels)
+        return;
+    m_captionPixels = pixels;
+    captionLabel->setStyleSheet(u"QLabel { background:none; border:none; color: #ffffff; font: %1px; }"_s.arg(pixels));
+}
+
+void CExpandWidget::setCaption(const QString &text)
+{
+    // A reading ends each of its lines in a break; after the last one that is an empty
+    // line, which only takes room from the text.
+    static const QRegularExpression trailingBreaks(u"(<br\\s*/?>\\s*)+$"_s);
+    const QString shown = QString(text).remove(trailingBreaks);
+    int pixels = largestCaptionPixels;
+    const QFont font = captionLabel->font();
+    const QSize box = captionLabel->size();
+    while (pixels > smallestCaptionPixels && wrappedHeight(shown, font, pixels, box.width()) > box.height())
+        --pixels;
+    setCaptionPixels(pixels);
+    captionLabel->setText(shown);
+    const bool fits = wrappedHeight(shown, font, pixels, box.width()) <= box.height();
+    captionLabel->setToolTip(fits ? QString() : shown);
 }
 
 void CExpandWidget::slotExpand()

@@ -29,9 +29,21 @@ public:
     static constexpr int closedWidth = 13;
     static constexpr int panelHeight = 98;
 
+    /// Shows \a text (without trailing line breaks) in the caption, in the largest size
+    /// from 12 pixels down to 9 at which it fits the caption's box; if even the smallest
+    /// does not fit, the whole text is also the caption's tool tip.
+    void setCaption(const QString &text);
+    /// Pixel size of the caption's font.
+    int captionPixelSize() const { return m_captionPixels; }
+
 public slots:
     void slotExpand();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void setCaptionPixels(int pixels);
+
+    int m_captionPixels = 0;
 };

@@ -1,5 +1,6 @@
 #include "infocalendarwidget.h"
 
+#include "chart/fittedfont.h"
 #include "engine/numerology.h"
 #include "panelstyle.h"
 
@@ -51,14 +52,16 @@ void CInfoCalendarWidget::paintEvent(QPaintEvent *)
     const int n = int(rowLabels.size());
     const int y0 = rowTop(0);
     paintRowBackground(painter, n);
-    painter.setFont(panelFont(u"Arial"_s, 10));
+    const QFont font = panelFont(u"Arial"_s, 10);
     painter.setPen(QPen(panelColors::text, 1));
+    // Month names of some languages are longer than the column; condensed, they keep
+    // clear of the next one.
     for (int row = 0; row < 3; ++row) {
         const QStringList texts = columnTexts(row);
         for (int k = 0; k < texts.size(); ++k)
-            painter.drawText(QRect(54 + 60 * k, y0 + 16 * row, 60, 16), Qt::AlignCenter, texts.at(k));
+            drawFittedText(painter, QRect(54 + 60 * k, y0 + 16 * row, 60, 16), Qt::AlignCenter, texts.at(k), font, 2);
     }
     for (int i = 0; i < n; ++i)
-        painter.drawText(QRect(4, y0 + 16 * i, 46, 16), Qt::AlignLeft | Qt::AlignVCenter, rowLabels.at(i));
+        drawFittedText(painter, QRect(4, y0 + 16 * i, 46, 16), Qt::AlignLeft | Qt::AlignVCenter, rowLabels.at(i), font);
     paintFrameAndHeader(painter, n);
 }

@@ -1,7 +1,9 @@
 #include "infoessencewidget.h"
 
+#include "chart/fittedfont.h"
 #include "panelstyle.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPushButton>
 
@@ -34,7 +36,14 @@ CInfoEssenceWidget::CInfoEssenceWidget(const QImage &headerImage, QWidget *paren
 {
     resize(600, 133);
     ageButton = new QPushButton(u"< Age >"_s, this);
-    ageButton->setStyleSheet(u"QPushButton { color: #101010; background-color: none; border: none; }"_s);
+    // The near-black caption needs a light face under it; the button brings its own
+    // picture, so the title bar it shares with the other wide panels stays plain.
+    const QString images = QCoreApplication::applicationDirPath() + u"/images/"_s;
+    ageButton->setStyleSheet(
+        u"QPushButton, QPushButton:pressed { color: #101010; background-color: none; border: none; "
+        "border-image: url(%1agebut.png); } "
+        "QPushButton:hover { border-image: url(%1agebuth.png); }"_s.arg(images));
+    ageButton->setCursor(Qt::PointingHandCursor);
     ageButton->setGeometry(528, 0, 64, headerHeight());
     connect(ageButton, &QPushButton::clicked, this, &CInfoEssenceWidget::OnSwitchAge);
     essenceStrip = emptyStrip(devicePixelRatioF());
@@ -62,9 +71,14 @@ void CInfoEssenceWidget::drawStrip(qreal devicePixelRatio)
         painter.fillRect(QRect(x, 0, ageColumn, height + 1), QColor(78, 64, 55));
 
     painter.setPen(QPen(panelColors::text, 1));
-    painter.setFont(panelFont(u"Arial"_s, 9));
-    for (int age = 0; ageColumn * age < agesEdge; ++age)
-        painter.drawText(QRect(ageColumn * age, 3, ageColumn, 16), Qt::AlignCenter, QString::number(age));
+    const QFont numberFont = panelFont(u"Arial"_s, 9);
+    for (int age = 0; ageColumn * age < agesEdge; ++age) {
+        // "100" is wider than its column; condensed, it stays clear of its neighbours.
+        const QString text = QString::number(age);
+        painter.setFont(fittedFont(painter, numberFont, text, ageColumn - 1, 70));
+        painter.drawText(QRect(ageColumn * age, 3, ageColumn, 16), Qt::AlignCenter, text);
+    }
+    painter.setFont(numberFont);
     if (!rowLabels.isEmpty() && !rowLabels.first().isEmpty()) {
         for (int age = 0; ageColumn * age < agesEdge && age < int(essenceSums.size()); ++age) {
             painter.drawText(QRect(ageColumn * age, sumRowY, ageColumn, 16), Qt::AlignCenter,
@@ -96,7 +110,10 @@ void CInfoEssenceWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     paintRowBackground(painter, shownRows);
     const qreal dpr = essenceStrip.devicePixelRatio();
-    const QRectF shown(pageStep * ageMode, 0, width() - 5, 16 * shownRows + 6);
+    // Whole age columns only (37 of them): the panel's last three pixels would show a
+    // sliver of the next age's numbers and letters.
+    const int shownWidth = (width() - 5) / ageColumn * ageColumn;
+    const QRectF shown(pageStep * ageMode, 0, shownWidth, 16 * shownRows + 6);
     painter.drawImage(QRectF(QPointF(4, headerHeight()), shown.size()), essenceStrip,
                       QRectF(shown.topLeft() * dpr, shown.size() * dpr));
     paintFrameAndHeader(painter, shownRows);

@@ -1,5 +1,6 @@
 #include "infoexprplanwidget.h"
 
+#include "chart/fittedfont.h"
 #include "panelstyle.h"
 
 #include <QPainter>
@@ -21,17 +22,21 @@ void CInfoExprPlanWidget::paintEvent(QPaintEvent *)
         return index < rowValues.size() ? rowValues.at(index) : QString();
     };
     paintRowBackground(painter, n);
-    painter.setFont(panelFont(u"Arial"_s, 10));
+    const QFont font = panelFont(u"Arial"_s, 10);
     painter.setPen(QPen(panelColors::text, 1));
+    // A long name fills a cell with many letters ("A4E3I2O2U1=12/48, 12"): condensed,
+    // it keeps clear of the next column.
+    const auto drawFitted = [&painter, &font](const QRect &box, int flags, const QString &text) {
+        drawFittedText(painter, box, flags, text, font, 4);
+    };
     const QString planes[] = {u"Mental"_s, u"Physical"_s, u"Emotional"_s, u"Intuitive"_s};
     for (int c = 0; c < 4; ++c) {
-        painter.drawText(QRect(121 + 120 * c, y0, 120, 16), Qt::AlignCenter, planes[c] + u' ' + cell(15 + c));
+        drawFitted(QRect(121 + 120 * c, y0, 120, 16), Qt::AlignCenter, planes[c] + u' ' + cell(15 + c));
         for (int r = 0; r < 3; ++r)
-            painter.drawText(QRect(121 + 120 * c, y0 + 16 + 16 * r, 120, 16), Qt::AlignCenter,
-                             cell(5 * r + c));
+            drawFitted(QRect(121 + 120 * c, y0 + 16 + 16 * r, 120, 16), Qt::AlignCenter, cell(5 * r + c));
     }
     for (int i = 1; i < n; ++i)
-        painter.drawText(QRect(4, y0 + 16 * i, 113, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         rowLabels.at(i) + u' ' + cell(5 * i - 1));
+        drawFitted(QRect(4, y0 + 16 * i, 113, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   rowLabels.at(i) + u' ' + cell(5 * i - 1));
     paintFrameAndHeader(painter, n);
 }

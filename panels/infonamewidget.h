@@ -31,6 +31,12 @@ public:
     /// The letter under \a pos; nothing when no letter of a name line is there.
     std::optional<Letter> letterAt(QPoint pos) const;
 
+    /// How far the grid is scrolled to the left, in pixels. A long name with its sums is
+    /// wider than the panel; the mouse wheel then scrolls it sideways.
+    int horizontalScroll() const;
+    /// Width of the longest row with its sums, in pixels.
+    int contentWidth() const;
+
 signals:
     void symbolCliked(int row, int idx);
 
@@ -39,4 +45,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    int maximumScroll() const;
+    void paintScrollHints(QPainter &painter, int scroll) const;
+
+    int m_scroll = 0;
 };

@@ -29,6 +29,6 @@ void CInfoTodayWidget::paintEvent(QPaintEvent *)
     painter.setFont(panelFont(u"Arial"_s, 11, true));
     painter.drawText(QPoint(90, 40), rowValues.at(1));
     painter.drawText(QPoint(90, 60), rowValues.at(0));
-    painter.setPen(QColor(156, 182, 45));
+    painter.setPen(panelColors::accent);
     painter.drawText(QRect(QPoint(15, 0), QPoint(179, 24)), Qt::AlignCenter, u"Today"_s);
 }

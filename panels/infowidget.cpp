@@ -1,5 +1,6 @@
 #include "infowidget.h"
 
+#include "chart/fittedfont.h"
 #include "panelpicture.h"
 #include "panelstyle.h"
 #include "richnumbertext.h"
@@ -64,19 +65,21 @@ void CInfoWidget::paintEvent(QPaintEvent *)
     const int n = int(rowLabels.size());
     paintRowBackground(painter, n);
     if (n > 0 && rowValues.size() == n) {
+        // A label ends a few pixels before the value column and a value inside the frame;
+        // the few longer ones ("Rational Thought") are condensed to fit.
+        const qreal labelRoom = valueX - 4 - 4;
+        const qreal valueRoom = width() - 8 - valueX;
         for (int i = 0; i < n; ++i) {
             const int y = rowTop(i);
-            painter.setFont(rowFont);
-            drawRichNumberText(painter, 4, y, rowLabels.at(i), plainValues);
+            const QString &label = rowLabels.at(i);
+            painter.setFont(fittedFont(painter, rowFont, label, labelRoom));
+            drawRichNumberText(painter, 4, y, label, plainValues);
             const QString &value = rowValues.at(i);
             // Long values (several karmic lessons, a long derivation) would run past the
             // panel's edge in the row font.
-            if (value.size() > 12) {
-                painter.setFont(longValueFont);
-                drawRichNumberText(painter, 104, y + 3, value, plainValues);
-            } else {
-                drawRichNumberText(painter, 104, y, value, plainValues);
-            }
+            const bool longValue = value.size() > 12;
+            painter.setFont(fittedFont(painter, longValue ? longValueFont : rowFont, value, valueRoom));
+            drawRichNumberText(painter, valueX, longValue ? y + 3 : y, value, plainValues);
         }
     }
     paintFrameAndHeader(painter, n);

@@ -31,6 +31,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 
+    /// Left edge of the values of a list panel's rows.
+    static constexpr int valueX = 104;
+
     /// Top of row \a row (y of its text).
     int rowTop(int row) const { return headerHeight() + 3 + 16 * row; }
     /// The row background under \a rows rows, from the header down.

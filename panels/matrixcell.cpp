@@ -75,7 +75,7 @@ QString compMatrixCellText(int personCount, int partnerCount)
 void paintMatrixCell(QPainter &painter, int x, int y, const QString &caption, const QString &value)
 {
     painter.setFont(panelFont(u"Tahoma"_s, 12, true));
-    painter.setPen(QColor(156, 182, 45));
+    painter.setPen(panelColors::accent);
     painter.drawText(QRect(x, y + 10, 105, 57), Qt::AlignCenter, value);
     painter.setFont(panelFont(u"Tahoma"_s, 9));
     painter.setPen(QColor(237, 219, 178));

@@ -1,6 +1,7 @@
 #include "panelstyle.h"
 
-#include <QGraphicsDropShadowEffect>
+#include "captionshadow.h"
+
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +22,7 @@ QLabel *createCaptionLabel(QWidget *parent, const QRect &geometry)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, panelColors::text);
     label->setPalette(palette);
-    auto *shadow = new QGraphicsDropShadowEffect(label);
+    auto *shadow = new CCaptionShadow(label);
     shadow->setBlurRadius(3.0);
     shadow->setColor(panelColors::titleShadow);
     shadow->setOffset(1.0, 1.0);

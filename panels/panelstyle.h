@@ -17,6 +17,7 @@ inline const QColor outerFrame{93, 84, 78};
 inline const QColor innerFrame{57, 46, 40};
 inline const QColor titleShadow{63, 63, 63, 180};
 inline const QColor mark{240, 96, 64};
+inline const QColor accent{156, 182, 45};
 } // namespace panelColors
 
 /// Font of the panels by family and point size ("Arial", "Courier", "Tahoma"; the

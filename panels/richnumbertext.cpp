@@ -1,5 +1,6 @@
 #include "richnumbertext.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QStaticText>
 
@@ -41,7 +42,18 @@ QString richNumberHtml(const QString &text, bool plain)
 
 void drawRichNumberText(QPainter &painter, int x, int y, const QString &text, bool plain)
 {
-    QStaticText staticText(richNumberHtml(text, plain));
-    staticText.setTextFormat(Qt::RichText);
-    painter.drawStaticText(x, y, staticText);
+    // Parsing and laying out rich text is most of what a panel's repaint costs, and the
+    // same captions and values come back on every repaint (and on every keystroke in a
+    // name field): their laid-out forms are kept, per font. Painting happens on the GUI
+    // thread only.
+    static QCache<QString, QStaticText> laidOut(2000);
+    const QString html = richNumberHtml(text, plain);
+    const QString key = painter.font().key() + u'\n' + html;
+    QStaticText *staticText = laidOut.object(key);
+    if (!staticText) {
+        staticText = new QStaticText(html);
+        staticText->setTextFormat(Qt::RichText);
+        laidOut.insert(key, staticText);
+    }
+    painter.drawStaticText(x, y, *staticText);
 }

@@ -1,6 +1,7 @@
 # The info panels and their sheet tool (they need Qt Widgets).
 if(ORLITH_WITH_PANELS)
   orlith_add_test(tst_panels SOURCES tst_panels.cpp LIBS orlith_panels)
+  add_dependencies(tst_panels eng_dat)
   orlith_add_test(tst_panelimages SOURCES tst_panelimages.cpp LIBS orlith_panels)
   # The same reference pictures painted for a high-density screen (tests/data/panels/*@2x.png).
   add_test(NAME tst_panelimages_2x COMMAND tst_panelimages)

@@ -121,6 +121,8 @@ void TestImages::files_data()
     withSharp(u"cbc.png"_s, 12, 12, Tone::Any);
     withSharp(u"tbar.png"_s, 200, 25, Tone::Dark);
     withSharp(u"tbar2.png"_s, 600, 25, Tone::Dark);
+    withSharp(u"agebut.png"_s, 64, 25, Tone::Transparent);
+    withSharp(u"agebuth.png"_s, 64, 25, Tone::Transparent);
     withSharp(u"todaywidg.png"_s, 180, 104, Tone::Dark);
     withSharp(u"expandwidget.png"_s, 13, 98, Tone::Any);
     withSharp(u"psq.png"_s, 600, 291, Tone::Dark);
@@ -209,7 +211,7 @@ void TestImages::files()
 void TestImages::sharpIsTheSamePicture_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"savebut", "openbbuth", "pselbut", "darr", "cbc", "tbar", "tbar2", "todaywidg",
+    for (const char *name : {"savebut", "openbbuth", "pselbut", "darr", "cbc", "tbar", "tbar2", "agebut", "todaywidg",
                              "expandwidget", "psq", "logoh", "logo"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }

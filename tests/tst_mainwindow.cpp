@@ -339,6 +339,14 @@ private slots:
         }
         QCOMPARE(onScreen, leftShown);
         QCOMPARE(window->selectorHighlight->geometry(), QRect(0, highlightY, 165, 80));
+        // The selector is shorter than its buttons; it scrolls to the chosen one.
+        const QWidget *viewport = window->selectorArea->viewport();
+        const QWidget *button = window->pageButtons[size_t(page)];
+        const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        QVERIFY2(
+            shown.top() >= 0 && shown.bottom() < viewport->height(),
+            qPrintable(
+                u"button at %1..%2 of a %3 pixel view"_s.arg(shown.top()).arg(shown.bottom()).arg(viewport->height())));
     }
 
     void pageButtonsDoNothingWhileInputIsOpen()
@@ -604,7 +612,7 @@ private slots:
         window->OnCalcNum();
         // Base 2 + 2 = 4; year 4 + 6 = 1; month 1 + 1 = 2; day 2 + 6 = 8.
         QCOMPARE(window->todayBox->rowValues, (QStringList{u"1 (2013)"_s, u"2 (Jan)"_s, u"8"_s}));
-        QCOMPARE(window->calendarPopout->captionLabel->text(), reading(107, 8));
+        QCOMPARE(window->calendarPopout->captionLabel->text() + u"<br />"_s, reading(107, 8));
         QCOMPARE(window->calendarPanel->calendarDate, QDate(2013, 1, 15));
         window->forecastDate->setDate(QDate(2013, 1, 16));
         QCOMPARE(window->todayBox->rowValues.value(2), u"9"_s);

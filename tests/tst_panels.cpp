@@ -12,10 +12,13 @@
 #include "panels/infomatrwidget.h"
 #include "panels/infonamewidget.h"
 #include "panels/infotodaywidget.h"
+#include "panels/panelfill.h"
 #include "panels/panelpicture.h"
 #include "panels/panelstyle.h"
 #include "panels/richnumbertext.h"
+#include "reports/readings.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -23,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -87,12 +91,18 @@ private slots:
     void richNumberTextPaintsPairs_data();
     void richNumberTextPaintsPairs();
     void rowsNeedAValueEach();
+    void rowTextsKeepToTheirColumns_data();
+    void rowTextsKeepToTheirColumns();
+    void captionShadowFollowsTheCaption_data();
+    void captionShadowFollowsTheCaption();
 
     void todayClicks();
 
     void nameClicks_data();
     void nameClicks();
     void nameHoverHighlight();
+    void nameScrollsSideways_data();
+    void nameScrollsSideways();
     void nameMarks_data();
     void nameMarks();
 
@@ -112,6 +122,8 @@ private slots:
     void expandTurnsRoundMidSlide();
     void expandDecidesByWidth_data();
     void expandDecidesByWidth();
+    void expandCaptionFits_data();
+    void expandCaptionFits();
 
     void sharpPictures_data();
     void sharpPictures();
@@ -183,6 +195,105 @@ void TestPanels::rowsNeedAValueEach()
     QVERIFY(countNear(rendered(panel), rows, panelColors::text) > 50);
 }
 
+void TestPanels::rowTextsKeepToTheirColumns_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    // Every caption of the window's list panels, with a short value.
+    const QStringList labels = panelRows::mainFeatures() + panelRows::additionalFeatures() + panelRows::personFeatures()
+                               + panelRows::lifeCycles() + panelRows::bridges() + panelRows::compatibility()
+                               + panelRows::familyStability() + panelRows::compatibilityDetails();
+    for (const QString &label : QSet<QString>(labels.cbegin(), labels.cend()))
+        QTest::newRow(qPrintable(label)) << label << u"8/17"_s;
+    // Long values: in the row font, and past 12 characters in the smaller one.
+    QTest::newRow("12 characters") << u"Life Path"_s << u"22/22 (22/4)"_s;
+    QTest::newRow("life path of all digits") << u"Life Path"_s << u"2+9+1+1+1+9+9+0=32=5"_s;
+    QTest::newRow("every lesson") << u"Karmic Lessons"_s << u"1,2,3,4,5,6,7,8,9"_s;
+}
+
+// A label ends before the value column (at 104) and a value inside the panel's frame.
+void TestPanels::rowTextsKeepToTheirColumns()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    CInfoWidget panel(header(200, 25));
+    panel.resize(200, 25 + 16 + 6);
+    panel.rowLabels = {label};
+    panel.rowValues = {value};
+    const QImage image = rendered(panel);
+    const auto inkColumns = [&image](int from, int to) {
+        QList<int> columns;
+        for (int x = from; x < to; ++x)
+            if (countNear(image, QRect(x, 27, 1, 17), panelColors::rowBackground, 40) < 17)
+                columns << x;
+        return columns;
+    };
+    const QList<int> labelInk = inkColumns(3, 104);
+    QVERIFY(!labelInk.isEmpty());
+    QVERIFY2(labelInk.last() <= 101, qPrintable(u"the label reaches x %1"_s.arg(labelInk.last())));
+    // The frame's inner line is at x 196.
+    const QList<int> valueInk = inkColumns(104, 196);
+    QVERIFY(!valueInk.isEmpty());
+    QVERIFY2(valueInk.last() <= 194, qPrintable(u"the value reaches x %1"_s.arg(valueInk.last())));
+}
+
+void TestPanels::captionShadowFollowsTheCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("labelWidth"); // 0: as the panel made it
+    QTest::newRow("unchanged") << u"Main Features"_s << QPoint(0, 0) << 0;
+    QTest::newRow("moved") << u"Main Features"_s << QPoint(13, 7) << 0;
+    QTest::newRow("new caption") << u"Bridges"_s << QPoint(0, 0) << 0;
+    QTest::newRow("new caption, moved") << u"Life Cycles"_s << QPoint(5, 30) << 0;
+    QTest::newRow("narrower label") << u"Main Features"_s << QPoint(0, 0) << 60;
+}
+
+// The panel keeps its caption's shadow between repaints; after a change of caption,
+// place or size it must still look as the plain drop shadow paints it afresh.
+void TestPanels::captionShadowFollowsTheCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QPoint, at);
+    QFETCH(int, labelWidth);
+    const auto shot = [&at](QWidget &panel) {
+        QImage image(240, 70, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        panel.render(&image, at);
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    CInfoWidget kept(header(200, 25));
+    kept.titleLabel->setText(u"Main Features"_s);
+    shot(kept); // the first look is kept
+    kept.titleLabel->setText(caption);
+    if (labelWidth > 0)
+        kept.titleLabel->resize(labelWidth, kept.titleLabel->height());
+
+    CInfoWidget fresh(header(200, 25));
+    auto *plain = new QGraphicsDropShadowEffect;
+    plain->setBlurRadius(3.0);
+    plain->setColor(panelColors::titleShadow);
+    plain->setOffset(1.0, 1.0);
+    fresh.titleLabel->setGraphicsEffect(plain);
+    fresh.titleLabel->setText(caption);
+    if (labelWidth > 0)
+        fresh.titleLabel->resize(labelWidth, fresh.titleLabel->height());
+
+    const QImage a = shot(kept);
+    const QImage b = shot(fresh);
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            worst = std::max(
+                {worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    // Composed over a transparent picture first, a blended pixel may round one step apart.
+    QVERIFY2(worst <= 1, qPrintable(u"a channel differs by %1"_s.arg(worst)));
+    QVERIFY(countNear(a, QRect(at, QSize(200, 25)), panelColors::text) > 20);
+}
+
 void TestPanels::todayClicks()
 {
     CInfoTodayWidget today(header(180, 104));
@@ -248,6 +359,48 @@ void TestPanels::nameClicks()
         QCOMPARE(clicks.at(0).at(0).toInt(), row);
         QCOMPARE(clicks.at(0).at(1).toInt(), idx);
     }
+}
+
+void TestPanels::nameScrollsSideways_data()
+{
+    QTest::addColumn<int>("words");   // of the full name; 0: the fixture's short names
+    QTest::addColumn<int>("notches"); // of the wheel, towards the name's end
+    QTest::addColumn<int>("scroll");  // -1: as far as it goes
+    QTest::newRow("fits: nothing moves") << 0 << 3 << 0;
+    QTest::newRow("long: one notch, three letters") << 12 << 1 << 27;
+    QTest::newRow("long: two notches") << 12 << 2 << 54;
+    QTest::newRow("long: not before the start") << 12 << -2 << 0;
+    QTest::newRow("long: not past the end") << 12 << 400 << -1;
+}
+
+// A name too long for the panel scrolls under the wheel; clicks still find their letter.
+void TestPanels::nameScrollsSideways()
+{
+    QFETCH(int, words);
+    QFETCH(int, notches);
+    QFETCH(int, scroll);
+    CInfoNameWidget panel(header(600, 25));
+    fillNames(panel);
+    panel.interactive = true;
+    if (words > 0) {
+        const QString name = QStringList(words, u"Konstantin"_s).join(u' ');
+        panel.rowLabels[0] = QString(name.size(), u' ');
+        panel.rowLabels[1] = name;
+        panel.rowLabels[2] = QString(name.size(), u' ');
+        panel.rowValues[1] = QStringList(words, u"=7/34"_s).join(u'+');
+    }
+    const QImage before = rendered(panel);
+    QWheelEvent wheel(QPointF(300, 60), QPointF(300, 60), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&panel, &wheel);
+    const int most = qMax(0, panel.contentWidth() + 4 - (600 - 5));
+    QCOMPARE(panel.horizontalScroll(), scroll < 0 ? most : scroll);
+    QCOMPARE(rendered(panel) == before, panel.horizontalScroll() == 0);
+
+    QSignalSpy clicks(&panel, &CInfoNameWidget::symbolCliked);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(3 + 9 * 2 + 4, 50));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(1).toInt(), (9 * 2 + 4 + panel.horizontalScroll()) / 9);
 }
 
 void TestPanels::nameHoverHighlight()
@@ -370,6 +523,11 @@ void TestPanels::essencePages()
     QCOMPARE(essence.ageButton->geometry(), QRect(528, 0, 64, 25));
 
     QList<QImage> pages{rendered(essence)};
+    // Whole columns of 16 pixels from x 4: 37 of them, up to the frame's lines at x 596
+    // and 597, and nothing of a 38th beside them.
+    const QRect pastLastColumn(598, 26, 1, 16 * 6);
+    QCOMPARE(countNear(pages.first(), pastLastColumn, panelColors::rowBackground, 0),
+             pastLastColumn.width() * pastLastColumn.height());
     for (int press = 1; press <= 3; ++press) {
         QTest::mouseClick(essence.ageButton, Qt::LeftButton);
         QCOMPARE(essence.ageMode, press % 3);
@@ -403,6 +561,9 @@ void TestPanels::essenceStripAges()
     }
     // The transit letters run on to the strip's edge.
     QVERIFY(ink(1616, 20, 184) > 0);
+    // "100" is condensed into its column, not cut at its edges.
+    for (const int edge : {1600, 1615})
+        QVERIFY2(ink(edge, 4, 1) == 0, qPrintable(u"ink at x %1"_s.arg(edge)));
 
     // Without transits only the ages are written.
     essence.rowLabels = {QString(), QString(), QString()};
@@ -562,6 +723,49 @@ void TestPanels::expandDecidesByWidth()
     expand.slotExpand();
     QCOMPARE(expand.animation->startValue().toRect(), QRect(800 + 13 - width, 0, width, 98));
     QCOMPARE(expand.animation->endValue().toRect().width(), opens ? 613 : 13);
+}
+
+void TestPanels::expandCaptionFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("fits");
+    const QString sentence = u"A starting time, with energy behind new ideas and a first step that carries well. "_s;
+    QTest::newRow("short") << sentence << false << true;
+    QTest::newRow("eight lines at 12 pixels") << sentence.repeated(8) << true << true;
+    QTest::newRow("rich text, six paragraphs") << QStringList(6, sentence.trimmed()).join(u"<br />"_s) << true << true;
+    QTest::newRow("five lines and a last break") << sentence.repeated(5).trimmed() + u"<br />"_s << false << true;
+    QTest::newRow("too long for any size") << sentence.repeated(40) << true << false;
+    QTest::newRow("empty") << QString() << false << true;
+    // What the window shows: the personal day's reading, 1 to 9.
+    clearReadings();
+    loadReadingsFrom(QStringLiteral(ORLITH_BIN_DIR "/eng.dat"));
+    for (int day = 1; day <= 9; ++day)
+        QTest::newRow(qPrintable(u"personal day %1"_s.arg(day))) << reading(107, day) << false << true;
+}
+
+// The caption shrinks only as far as its text needs to fit the 550 x 78 box.
+void TestPanels::expandCaptionFits()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+    QFETCH(bool, fits);
+    if (text.isEmpty() && QByteArray(QTest::currentDataTag()).startsWith("personal day"))
+        QSKIP("no shipped readings beside the tests");
+    CExpandWidget expand(nullptr, 600, 200);
+    expand.setCaption(text);
+    // All of it, but for the line break that ends every reading.
+    QVERIFY(text.startsWith(expand.captionLabel->text()));
+    QVERIFY(!expand.captionLabel->text().endsWith(u"<br />"_s));
+    QCOMPARE(expand.captionLabel->text().size(), text.size() - (text.endsWith(u"<br />"_s) ? 6 : 0));
+    QCOMPARE(expand.captionPixelSize() < 12, smaller);
+    QVERIFY(expand.captionPixelSize() >= 9);
+    QLabel *label = expand.captionLabel;
+    label->ensurePolished();
+    QCOMPARE(label->font().pixelSize(), expand.captionPixelSize());
+    // The label's own measure of the wrapped text.
+    QCOMPARE(label->heightForWidth(label->width()) <= label->height(), fits);
+    QCOMPARE(label->toolTip().isEmpty(), fits);
 }
 
 void TestPanels::sharpPictures_data()

@@ -322,28 +322,37 @@ QImage titleBar(int width, int scale)
     p.setPen(QPen(QBrush(under), 1));
     p.drawLine(QPointF(0, h - 0.5), QPointF(width, h - 0.5));
     p.fillRect(QRectF(3, 6, 2, 13), pal::green);
-    // Small ornament on the right, away from the caption written from x = 10. The wide
-    // bar ends in a light plate instead: the essence panel's "< Age >" button writes its
-    // near-black text at x = 528..592.
-    QPointF o(width - 14, 12.5);
-    if (width >= 600) {
-        const QRectF plate(531.5, 5.5, 57, 15);
-        QLinearGradient face(0, plate.top(), 0, plate.bottom());
-        face.setColorAt(0, QColor(0xee, 0xdc, 0xae));
-        face.setColorAt(1, QColor(0xc8, 0xa9, 0x6a));
-        kit::softShadow(p, roundRect(plate, 7.5), QPointF(0, 1), 1.5, QColor(0, 0, 0, 140));
-        p.setPen(QPen(pal::goldDeep, 1));
-        p.setBrush(face);
-        p.drawRoundedRect(plate, 7.5, 7.5);
-        o = QPointF(plate.left() - 4, 12.5);
-    } else {
-        p.fillPath(kit::star(o, 5.5, 1.6, 4), kit::alpha(pal::gold, 0.85));
-    }
+    // Small ornament on the right, away from the caption written from x = 10. A panel
+    // with a button in its title bar (the essence panel's "< Age >") brings the button's
+    // own face, which covers the ornament.
+    const QPointF o(width - 14, 12.5);
+    p.fillPath(kit::star(o, 5.5, 1.6, 4), kit::alpha(pal::gold, 0.85));
     p.setPen(Qt::NoPen);
     p.setBrush(kit::alpha(pal::gold, 0.55));
     p.drawEllipse(o + QPointF(-10, 0), 1.1, 1.1);
     p.drawEllipse(o + QPointF(-15, 0), 0.8, 0.8);
     p.drawEllipse(o + QPointF(-19, 0), 0.6, 0.6);
+    return img;
+}
+
+// The light plate behind the essence panel's "< Age >" button (64 x 25, the title bar's
+// height); the program writes the near-black caption over it. The plate reaches the
+// button's right edge, over the title bar's ornament beneath (its tip at 63.5).
+QImage ageButton(bool hover, int scale)
+{
+    QImage img = kit::canvas(64, 25, Qt::transparent, scale);
+    QPainter p;
+    kit::begin(p, img);
+    const QRectF plate(3.5, 5.5, 60, 15);
+    QLinearGradient face(0, plate.top(), 0, plate.bottom());
+    face.setColorAt(0, hover ? QColor(0xf8, 0xec, 0xc8) : QColor(0xee, 0xdc, 0xae));
+    face.setColorAt(1, hover ? QColor(0xd8, 0xbc, 0x80) : QColor(0xc8, 0xa9, 0x6a));
+    kit::softShadow(p, roundRect(plate, 7.5), QPointF(0, 1), 1.5, QColor(0, 0, 0, 140));
+    if (hover)
+        kit::glow(p, roundRect(plate, 7.5), 2, kit::alpha(pal::green, 0.7));
+    p.setPen(QPen(hover ? pal::green : pal::goldDeep, 1));
+    p.setBrush(face);
+    p.drawRoundedRect(plate, 7.5, 7.5);
     return img;
 }
 
@@ -630,6 +639,8 @@ void addInterfacePictures(QList<Picture> &list)
     addSharp(u"cbc.png"_s, {12, 12}, dark, [](int scale) { return checkedBox(scale); });
     addSharp(u"tbar.png"_s, {200, 25}, dark, [](int scale) { return titleBar(200, scale); });
     addSharp(u"tbar2.png"_s, {600, 25}, dark, [](int scale) { return titleBar(600, scale); });
+    addSharp(u"agebut.png"_s, {64, 25}, dark, [](int scale) { return ageButton(false, scale); });
+    addSharp(u"agebuth.png"_s, {64, 25}, dark, [](int scale) { return ageButton(true, scale); });
     addSharp(u"todaywidg.png"_s, {180, 104}, dark, [](int scale) { return todayWidget(scale); });
     addSharp(u"expandwidget.png"_s, {13, 98}, dark, [](int scale) { return expandTab(scale); });
     addSharp(u"psq.png"_s, {600, 291}, dark, [](int scale) { return matrixPanel(scale); });

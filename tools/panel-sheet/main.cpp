@@ -299,7 +299,7 @@ int run(QApplication &app, const QCommandLineParser &parser)
     popOut->anchorX = left + 600;
     popOut->anchorY = y + 3;
     popOut->move(popOut->anchorX, popOut->anchorY);
-    popOut->captionLabel->setText(reading(107, engine.personalDayOf(forecast)));
+    popOut->setCaption(reading(107, engine.personalDayOf(forecast)));
     popOut->slotExpand();
     auto *today = new CInfoTodayWidget(pictures.today, &sheet);
     today->rowLabels = panelRows::today();
