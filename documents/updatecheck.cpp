@@ -33,6 +33,13 @@ int newerVersionIn(const QByteArray &answer, int current)
     return ok && version > current ? version : 0;
 }
 
+int newerVersionInReply(QNetworkReply *reply, int current)
+{
+    if (reply->error() != QNetworkReply::NoError)
+        return 0;
+    return newerVersionIn(reply->read(maximumAnswerSize), current);
+}
+
 bool updateCheckDue(const QDateTime &lastCheck, const QDateTime &now)
 {
     return !lastCheck.isValid() || now > lastCheck.addDays(7);
@@ -60,9 +67,7 @@ void CUpdateChecker::checkForUpdates(const QUrl &service)
 void CUpdateChecker::replyFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
-    int version = 0;
-    if (reply->error() == QNetworkReply::NoError)
-        version = newerVersionIn(reply->read(maximumAnswerSize));
+    const int version = newerVersionInReply(reply);
     if (version != 0)
         emit newerVersionAvailable(versionText(version));
     emit checkFinished(version != 0);
