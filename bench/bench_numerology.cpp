@@ -1,12 +1,15 @@
 // Timing of the engine's hot paths:
-//   - calculateChart with computeOnly (what every keystroke in a name field runs),
+//   - calculateChart with computeOnly, and preCalculate around it (normalising the typed
+//     texts first): what every keystroke in a name field runs,
 //   - calculateChart building the full report over the shipped readings,
 //   - orlith-cli numbers --batch throughput (run separately: bench/cli-batch.sh).
-// Prints the median and 90th percentile over many runs.
+// Prints the median and 90th percentile over many runs. The machine is shared, so
+// compare figures taken at the same load, or count instructions with
+//   valgrind --tool=callgrind --toggle-collect='*keystroke*' bench_numerology --keystroke-only
 
-#include "engine/calcoptions.h"
 #include "engine/numerology.h"
 #include "reports/readings.h"
+#include "special/calculationflow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,8 +34,22 @@ template <typename F> void measure(const char *label, int runs, F &&body)
         ns.push_back(timer.nsecsElapsed());
     }
     std::sort(ns.begin(), ns.end());
-    std::printf("%-48s median %8.1f us   p90 %8.1f us   (%d runs)\n", label, double(ns[ns.size() / 2]) / 1000.0,
+    std::printf("%-48s median %8.2f us   p90 %8.2f us   (%d runs)\n", label, double(ns[ns.size() / 2]) / 1000.0,
                 double(ns[ns.size() * 9 / 10]) / 1000.0, runs);
+}
+
+const QString full = u"Anna Maria Lee"_s, shortName = u"Anna Lee"_s;
+const QDate birth(1990, 11, 29), forecast(2026, 12, 15);
+
+[[gnu::noinline]] void keystrokeChart(CNumerology &engine, int i)
+{
+    engine.calculateChart(full, shortName, {}, {}, false, birth.addDays(i % 1000), forecast, true,
+                          CalcOptions::defaults());
+}
+
+[[gnu::noinline]] void keystrokePreCalculate(CNumerology &engine, int i)
+{
+    preCalculate(engine, full, QString(), {}, {}, false, birth.addDays(i % 1000), forecast, CalcOptions::defaults());
 }
 
 } // namespace
@@ -40,19 +57,19 @@ template <typename F> void measure(const char *label, int runs, F &&body)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    calcOptions() = CalcOptions::defaults();
+    const bool keystrokeOnly = app.arguments().contains(u"--keystroke-only"_s);
     loadReadingsFrom(QStringLiteral(ORLITH_BIN_DIR "/eng.dat"));
 
     CNumerology engine;
     engine.imagesBase = u"/opt/orlith/images/doc/"_s;
-    const QString full = u"Anna Maria Lee"_s, shortName = u"Anna Lee"_s;
-    const QDate birth(1990, 11, 29), forecast(2026, 12, 15);
-
-    measure("calculateChart computeOnly=true", 20000, [&](int i) {
-        engine.calculateChart(full, shortName, {}, {}, false, birth.addDays(i % 1000), forecast, true);
-    });
+    const int runs = keystrokeOnly ? 2000 : 20000;
+    measure("calculateChart computeOnly=true", runs, [&](int i) { keystrokeChart(engine, i); });
+    measure("preCalculate (normalise + computeOnly)", runs, [&](int i) { keystrokePreCalculate(engine, i); });
+    if (keystrokeOnly)
+        return 0;
     measure("calculateChart computeOnly=false (full report)", 3000, [&](int i) {
-        engine.calculateChart(full, shortName, {}, {}, false, birth.addDays(i % 1000), forecast, false);
+        engine.calculateChart(full, shortName, {}, {}, false, birth.addDays(i % 1000), forecast, false,
+                              CalcOptions::defaults());
     });
     std::printf("report size: %lld characters\n", static_cast<long long>(engine.reportHtml.size()));
     return 0;

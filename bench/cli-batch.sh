@@ -1,21 +1,58 @@
 #!/usr/bin/env bash
-# Throughput of `orlith-cli numbers --batch`: N random persons (default 20000).
+# Throughput of `orlith-cli numbers --batch` on N random persons (default 100000), with
+# the full output and with --fields, and of `celebrities --batch` on 1000 persons.
+# Prints the median of RUNS runs (default 5) and the machine's load: the machine is
+# shared, so figures taken under different loads do not compare.
+#
+#   bench/cli-batch.sh [path/to/orlith-cli] [N] [RUNS]
 set -euo pipefail
 cli="${1:-build/bin/orlith-cli}"
-n="${2:-20000}"
+n="${2:-100000}"
+runs="${3:-5}"
 input="$(mktemp)"
-trap 'rm -f "$input"' EXIT
-python3 - "$n" > "$input" <<'PY'
+celebrities="$(mktemp)"
+trap 'rm -f "$input" "$celebrities"' EXIT
+python3 - "$n" "$input" "$celebrities" <<'PY'
 import json, random, sys
 random.seed(7)
 first = ["Anna", "Maria", "John", "Kevin", "Yvonne", "Lowry", "Wendy", "Zoe", "Renee", "Victor"]
 last = ["Lee", "Smith", "Garcia", "Kowalski", "Nguyen", "Vance", "Young"]
-for i in range(int(sys.argv[1])):
+def person():
     name = " ".join(random.choice(first) for _ in range(random.randint(1, 3))) + " " + random.choice(last)
-    print(json.dumps({"full": name, "birth": "%04d-%02d-%02d" % (random.randint(1900, 2020), random.randint(1, 12), random.randint(1, 28)),
-                      "forecast": "2026-12-15", "options": random.choice(["11011", "10011", "11111", "00000"])}))
+    return {"full": name, "birth": "%04d-%02d-%02d" % (random.randint(1900, 2020), random.randint(1, 12), random.randint(1, 28)),
+            "forecast": "2026-12-15", "options": random.choice(["11011", "10011", "11111", "00000"])}
+with open(sys.argv[2], "w") as f:
+    for _ in range(int(sys.argv[1])):
+        print(json.dumps(person()), file=f)
+with open(sys.argv[3], "w") as f:
+    for _ in range(1000):
+        print(json.dumps(person()), file=f)
 PY
-start=$(date +%s.%N)
-"$cli" numbers --batch "$input" > /dev/null
-end=$(date +%s.%N)
-python3 -c "import sys; n=int(sys.argv[1]); t=float(sys.argv[3])-float(sys.argv[2]); print(f'orlith-cli numbers --batch: {n} persons in {t:.2f} s = {n/t:,.0f} persons/s')" "$n" "$start" "$end"
+
+# Median persons per second of one command line, over $runs runs.
+measure() {
+    local label="$1" count="$2"
+    shift 2
+    local times=()
+    for _ in $(seq "$runs"); do
+        local start end
+        start=$(date +%s.%N)
+        "$@" > /dev/null || [ $? -eq 1 ]
+        end=$(date +%s.%N)
+        times+=("$(python3 -c "print(float('$end') - float('$start'))")")
+    done
+    python3 - "$label" "$count" "${times[@]}" <<'PY'
+import statistics, sys
+label, count, times = sys.argv[1], int(sys.argv[2]), [float(t) for t in sys.argv[3:]]
+median = statistics.median(times)
+print(f"{label}: {count} persons, median {median:.3f} s = {count / median:,.0f} persons/s "
+      f"(runs: {', '.join(f'{t:.3f}' for t in times)})")
+PY
+}
+
+echo "load before: $(uptime)"
+measure "numbers --batch" "$n" "$cli" numbers --batch "$input"
+measure "numbers --batch --fields (4 numbers)" "$n" "$cli" numbers --batch "$input" \
+    --fields lifePath,expression,heartDesire,personality
+measure "celebrities --batch" 1000 "$cli" celebrities --batch "$celebrities"
+echo "load after: $(uptime)"

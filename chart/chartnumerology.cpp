@@ -1,7 +1,7 @@
 #include "chartnumerology.h"
 
-#include "engine/calcoptions.h"
 #include "engine/numerology.h"
+#include "engine/textnormalize.h"
 #include "special/psychomatrix.h"
 
 #include <QPainter>
@@ -112,8 +112,8 @@ void CChartNumerology::renderChart(const CNumerology &personEngine, const CNumer
                                    const CNumerologyPMatrix &personMatrix, const CNumerologyPMatrix &, bool,
                                    int layoutIndex)
 {
-    // The option is read once, so a chart never mixes two settings.
-    const bool nameDD = calcOptions().NameDD != 0;
+    // The option the numbers were calculated with, so a chart never mixes two settings.
+    const bool nameDD = personEngine.options.NameDD != 0;
     startFromBackground();
     if (chartImage.isNull() || layoutIndex < 0 || layoutIndex >= chartLayoutCount)
         return;
@@ -247,21 +247,23 @@ void CChartNumerology::drawNameBox(QPainter &p, const ChartStyle &style, const Q
         const QFont summaryFont = arial(10);
         for (int k = 0; k < 6; ++k) {
             const int y = rowY(k);
-            const QString &line = lines[size_t(k)];
+            // One column per character, as in the engine's value lines: a character outside
+            // the BMP takes one column, not one per half of its surrogate pair.
+            const QStringList line = characterCells(lines[size_t(k)]);
             // Rows 0-2 belong to the full name (line 1), rows 3-5 to the short name (line 4).
-            const QString &name = lines[k < 3 ? 1 : 4];
+            const QStringList name = characterCells(lines[k < 3 ? 1 : 4]);
             const bool valueRow = k != 1 && k != 4;
             int x = 4;
             for (qsizetype j = 0; j < line.size(); ++j, x += 9) {
-                const QChar ch = line.at(j);
-                const QChar letter = j < name.size() ? name.at(j).toUpper() : QChar();
+                const QString &ch = line.at(j);
+                const QChar letter = j < name.size() ? name.at(j).front().toUpper() : QChar();
                 const QRectF cell(x, y, 9, rowHeight);
-                if (!nameDD && valueRow && ch != u' ' && (letter == u'K' || letter == u'V')) {
+                if (!nameDD && valueRow && ch != u" "_s && (letter == u'K' || letter == u'V')) {
                     p.setFont(stackedFont);
                     p.drawText(cell, left, letter == u'K' ? u"1\n1"_s : u"2\n2"_s);
                 } else {
                     p.setFont(letterFont);
-                    p.drawText(cell, left, QString(ch));
+                    p.drawText(cell, left, ch);
                 }
             }
             p.setFont(summaryFont);

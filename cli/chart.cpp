@@ -3,6 +3,8 @@
 #include "cli.h"
 
 #include "chart/chartnumerology.h"
+#include "reports/wholefile.h"
+#include "special/calculationflow.h"
 #include "special/psychomatrix.h"
 
 #include <QBuffer>
@@ -10,7 +12,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -20,9 +21,7 @@ namespace {
 QList<Flag> chartFlags()
 {
     QList<Flag> flags = personFlags();
-    flags << Flag{u"forecast"_s, true, u"forecast date YYYY-MM-DD (default: today)"_s}
-          << Flag{u"chaldean"_s, false, u"use the Chaldean letter values"_s}
-          << Flag{u"options"_s, true, u"five 0/1 switches LP1 LP2 LP3 NameWD NameDD (default 11011)"_s}
+    flags << forecastFlag() << chaldeanFlag() << optionsFlag()
           << Flag{u"layout"_s, true, u"layout 0..11 (10 \"Blank V\", 11 \"Blank H\"; default 0)"_s}
           << Flag{u"out"_s, true, u"image file; the suffix picks the format (.png, .jpg, ...)"_s}
           << Flag{u"images"_s, true, u"folder of the layout pictures (default: images/ beside the tool)"_s};
@@ -52,18 +51,13 @@ QByteArray imageFormatFor(const QString &path)
 
 QImage layoutPicture(const Params &params, int layout)
 {
-    const QString dir = params.value(u"images"_s, appDir() + u"/images"_s);
+    const QString dir = params.has(u"images") ? params.value(u"images") : appDir() + u"/images"_s;
     const QString path = dir + u'/' + chartLayoutFile(layout);
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull())
         throw UsageError{u"cannot read layout picture %1: %2"_s.arg(path, reader.errorString())};
     return picture;
-}
-
-[[noreturn]] void writeFailure(const QString &path, const QString &why)
-{
-    throw UsageError{u"cannot write %1: %2"_s.arg(path, why)};
 }
 
 // Encoded in memory first: the file then sees one plain write whose failure it can name
@@ -74,51 +68,25 @@ QByteArray encodeImage(const QImage &image, const QByteArray &format, const QStr
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (!writer.write(image))
-        writeFailure(path, writer.errorString());
+        throw OutputError{u"cannot write %1: %2"_s.arg(path, writer.errorString())};
     return buffer.data();
-}
-
-// A file is written beside the target and renamed over it, so a failed write never
-// leaves half an image behind. A device or pipe is written in place: renaming over it
-// would replace the node itself.
-void writeImage(const QImage &image, const QString &path, const QByteArray &format)
-{
-    const QByteArray bytes = encodeImage(image, format, path);
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            writeFailure(path, file.errorString());
-        if (file.write(bytes) != bytes.size() || !file.flush())
-            writeFailure(path, file.errorString());
-        return;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        writeFailure(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        writeFailure(path, why);
-    }
-    if (!file.commit())
-        writeFailure(path, file.errorString());
 }
 
 QJsonObject runChart(const Params &params)
 {
-    const PersonInput person = personInput(params);
+    const PersonRecord person = normalizedRecord(personRecord(params, false));
+    const QDate forecast = forecastValue(params);
+    const CalcOptions options = optionsValue(params);
     const int layout = layoutValue(params);
     if (!hasFlag(params, u"out"_s))
         throw UsageError{u"missing --out FILE.png"_s};
     const QString out = textValue(params, u"out"_s);
     const QByteArray format = imageFormatFor(out);
     const QImage picture = layoutPicture(params, layout);
-    calcOptions() = optionsValue(params);
 
     CNumerology engine;
     engine.reportWanted = false;
-    if (!calculatePerson(engine, person))
+    if (!calculatePerson(engine, person, forecast, options))
         return invalid(engine.errorMessage);
     CNumerologyPMatrix matrix;
     matrix.calculateMatrix(person.fullName, person.birthDate);
@@ -127,7 +95,9 @@ QJsonObject runChart(const Params &params)
     chart.setChartBackground(picture);
     // The partner is not drawn; the person stands in for it.
     chart.renderChart(engine, engine, matrix, matrix, true, layout);
-    writeImage(chart.chartImage, out, format);
+    QString error;
+    if (!writeWholeFile(out, encodeImage(chart.chartImage, format, out), &error))
+        throw OutputError{error};
     return QJsonObject{{u"valid"_s, true},
                        {u"layout"_s, layout},
                        {u"layoutName"_s, chartLayoutName(layout)},

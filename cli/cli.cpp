@@ -1,16 +1,48 @@
 #include "cli.h"
 
-#include "engine/textnormalize.h"
-#include "reports/preparehtml.h"
 #include "reports/readings.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTextStream>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace cli {
+
+void Params::insert(const QString &name, const QString &value)
+{
+    for (auto &entry : m_values) {
+        if (entry.first == name) {
+            entry.second = value;
+            return;
+        }
+    }
+    m_values.append({name, value});
+}
+
+const QString *Params::find(QStringView name) const
+{
+    for (const auto &entry : m_values) {
+        if (entry.first == name)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
+QString Params::value(QStringView name) const
+{
+    const QString *v = find(name);
+    return v ? *v : QString();
+}
+
+void Params::addDefaults(const Params &defaults)
+{
+    for (const auto &entry : defaults.m_values) {
+        if (!has(entry.first))
+            m_values.append(entry);
+    }
+}
 
 QList<Command> &commands()
 {
@@ -18,9 +50,45 @@ QList<Command> &commands()
     return all;
 }
 
-bool hasFlag(const Params &params, const QString &flag)
+QDate today()
 {
-    return params.contains(flag);
+    static const QDate date = QDate::currentDate();
+    return date;
+}
+
+QDate parseDate(QStringView text, bool *ok)
+{
+    *ok = false;
+    if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-')
+        return {};
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (int i = 0; i < lengths[p]; ++i) {
+            const char16_t c = text.at(starts[p] + i).unicode();
+            if (c < u'0' || c > u'9')
+                return {};
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    }
+    const QDate date(parts[0], parts[1], parts[2]);
+    *ok = date.isValid();
+    return date;
+}
+
+QDate dateValue(const Params &params, const QString &flag, bool required, const QDate &fallback)
+{
+    const QString *text = params.find(flag);
+    if (!text) {
+        if (required)
+            throw UsageError{u"missing --%1 YYYY-MM-DD"_s.arg(flag)};
+        return fallback;
+    }
+    bool ok = false;
+    const QDate date = parseDate(*text, &ok);
+    if (!ok)
+        throw UsageError{u"--%1: '%2' is not a date (YYYY-MM-DD)"_s.arg(flag, *text)};
+    return date;
 }
 
 QString textValue(const Params &params, const QString &flag)
@@ -28,43 +96,64 @@ QString textValue(const Params &params, const QString &flag)
     return params.value(flag);
 }
 
-QDate dateValue(const Params &params, const QString &flag, bool required, const QDate &fallback)
+bool hasFlag(const Params &params, const QString &flag)
 {
-    const auto it = params.constFind(flag);
-    if (it == params.constEnd()) {
-        if (required)
-            throw UsageError{u"missing --%1 YYYY-MM-DD"_s.arg(flag)};
-        return fallback;
-    }
-    const QDate date = QDate::fromString(*it, Qt::ISODate);
-    if (!date.isValid() || it->size() != 10)
-        throw UsageError{u"--%1: '%2' is not a date (YYYY-MM-DD)"_s.arg(flag, *it)};
-    return date;
+    return params.has(flag);
 }
 
-CalcOptions optionsValue(const Params &params, const QString &flag)
+CalcOptions optionsValue(const Params &params)
 {
-    const auto it = params.constFind(flag);
-    if (it == params.constEnd())
+    const QString *bits = params.find(u"options");
+    if (!bits)
         return CalcOptions::defaults();
-    const QString &bits = *it;
-    if (bits.size() != 5 || !std::all_of(bits.begin(), bits.end(), [](QChar c) { return c == u'0' || c == u'1'; }))
-        throw UsageError{u"--%1: '%2' is not five 0/1 characters (LP1 LP2 LP3 NameWD NameDD)"_s.arg(flag, bits)};
-    const auto bit = [&bits](int i) { return quint8(bits.at(i) == u'1'); };
+    if (bits->size() != 5 || !std::all_of(bits->begin(), bits->end(), [](QChar c) { return c == u'0' || c == u'1'; }))
+        throw UsageError{u"--options: '%1' is not five 0/1 characters (LP1 LP2 LP3 NameWD NameDD)"_s.arg(*bits)};
+    const auto bit = [bits](int i) { return quint8(bits->at(i) == u'1'); };
     return CalcOptions{bit(0), bit(1), bit(2), bit(3), bit(4)};
 }
 
 LetterMarks marksValue(const Params &params, const QString &flag)
 {
     LetterMarks marks;
-    const QString digits = params.value(flag);
-    marks.reserve(digits.size());
-    for (const QChar c : digits) {
+    const QString *digits = params.find(flag);
+    if (!digits)
+        return marks;
+    marks.reserve(digits->size());
+    for (const QChar c : *digits) {
         if (c < u'0' || c > u'2')
-            throw UsageError{u"--%1: '%2' is not a string of 0/1/2 digits"_s.arg(flag, digits)};
+            throw UsageError{u"--%1: '%2' is not a string of 0/1/2 digits"_s.arg(flag, *digits)};
         marks.append(c.unicode() - u'0');
     }
     return marks;
+}
+
+QDate forecastValue(const Params &params)
+{
+    return dateValue(params, u"forecast"_s, false, today());
+}
+
+const Flag &forecastFlag()
+{
+    static const Flag flag{u"forecast"_s, true, u"forecast date YYYY-MM-DD (default: today)"_s};
+    return flag;
+}
+
+const Flag &chaldeanFlag()
+{
+    static const Flag flag{u"chaldean"_s, false, u"use the Chaldean letter values"_s};
+    return flag;
+}
+
+const Flag &optionsFlag()
+{
+    static const Flag flag{u"options"_s, true, u"five 0/1 switches LP1 LP2 LP3 NameWD NameDD (default 11011)"_s};
+    return flag;
+}
+
+const Flag &dataFlag()
+{
+    static const Flag flag{u"data"_s, true, u"path of eng.dat (default: the one beside the tool)"_s};
+    return flag;
 }
 
 QList<Flag> personFlags(const QString &prefix)
@@ -78,37 +167,51 @@ QList<Flag> personFlags(const QString &prefix)
     };
 }
 
-PersonInput personInput(const Params &params, const QString &prefix)
+QList<Flag> sexFlags()
 {
-    PersonInput p;
-    if (!hasFlag(params, prefix + u"full"_s))
-        throw UsageError{u"missing --%1full TEXT"_s.arg(prefix)};
-    p.fullName = normalizeText(textValue(params, prefix + u"full"_s));
-    p.shortName = defaultShortName(normalizeText(textValue(params, prefix + u"short"_s)), p.fullName);
-    p.birthDate = dateValue(params, prefix + u"birth"_s, true);
-    p.forecastDate = dateValue(params, u"forecast"_s, false, QDate::currentDate());
-    p.chaldean = hasFlag(params, u"chaldean"_s);
-    p.fullMarks = marksValue(params, prefix + u"marks-full"_s);
-    p.shortMarks = marksValue(params, prefix + u"marks-short"_s);
-    p.options = optionsValue(params);
-    return p;
+    return {{u"female"_s, false, u"the person is a woman (default)"_s}, {u"male"_s, false, u"the person is a man"_s}};
 }
 
-bool calculatePerson(CNumerology &engine, const PersonInput &person, bool computeOnly)
+PersonRecord personRecord(const Params &params, bool withPartner)
 {
-    return engine.calculateChart(person.fullName, person.shortName, person.fullMarks, person.shortMarks,
-                                 person.chaldean, person.birthDate, person.forecastDate, computeOnly,
-                                 person.options);
-}
-
-QJsonArray toJsonArray(const QList<int> &values)
-{
-    return toJsonArrayOf(values);
+    const auto required = [&params](const QString &flag) {
+        if (!params.has(flag))
+            throw UsageError{u"missing --%1 TEXT"_s.arg(flag)};
+        return params.value(flag);
+    };
+    PersonRecord r;
+    r.fullName = required(u"full"_s);
+    r.shortName = params.value(u"short");
+    r.birthDate = dateValue(params, u"birth"_s, true);
+    r.personFullMarks = marksValue(params, u"marks-full"_s);
+    r.personShortMarks = marksValue(params, u"marks-short"_s);
+    r.chaldean = params.has(u"chaldean");
+    if (params.has(u"female") && params.has(u"male"))
+        throw UsageError{u"--female and --male exclude each other"_s};
+    r.isFemale = !params.has(u"male");
+    if (withPartner) {
+        r.partnerFullName = required(u"partner-full"_s);
+        r.partnerShortName = params.value(u"partner-short");
+        r.partnerBirthDate = dateValue(params, u"partner-birth"_s, true);
+        r.partnerFullMarks = marksValue(params, u"partner-marks-full"_s);
+        r.partnerShortMarks = marksValue(params, u"partner-marks-short"_s);
+    }
+    return r;
 }
 
 QJsonObject invalid(const QString &error)
 {
     return QJsonObject{{u"valid"_s, false}, {u"error"_s, error}};
+}
+
+QJsonObject nameTexts(const CNumerology &e)
+{
+    return QJsonObject{
+        {u"expressionText"_s, e.expressionText},   {u"expressionWordsText"_s, e.expressionWordsText},
+        {u"heartDesireText"_s, e.heartDesireText}, {u"heartDesireWordsText"_s, e.heartDesireWordsText},
+        {u"personalityText"_s, e.personalityText}, {u"personalityWordsText"_s, e.personalityWordsText},
+        {u"vowelValuesLine"_s, e.vowelValuesLine}, {u"consonantValuesLine"_s, e.consonantValuesLine},
+    };
 }
 
 QString appDir()
@@ -118,21 +221,17 @@ QString appDir()
 
 void loadReadingsFor(const Params &params)
 {
-    const QString path = params.value(u"data"_s, appDir() + u"/eng.dat"_s);
-    if (!QFile::exists(path))
-        throw UsageError{u"readings file not found: "_s + path};
+    static QString loaded;
+    const QString path = params.has(u"data") ? params.value(u"data") : appDir() + u"/eng.dat"_s;
+    if (path == loaded)
+        return;
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        throw UsageError{u"cannot read the readings file "_s + path};
+    file.close();
     clearReadings();
     loadReadingsFrom(path);
-}
-
-void writeReportFile(const QString &path, const QString &html)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw UsageError{u"cannot write "_s + path};
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
-    writePreparedHtml(html, out);
+    loaded = path;
 }
 
 } // namespace cli

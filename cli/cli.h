@@ -1,25 +1,23 @@
 #pragma once
 
-// Shared plumbing of the command-line tool: flags, batch files of JSON lines, person
-// input and JSON output. Subcommands only translate between these and the library.
+// Shared plumbing of the command-line tool: flags, person input, readings and JSON
+// output. Subcommands only translate between these and the library; each source file
+// registers its own commands.
 
 #include "engine/calcoptions.h"
 #include "engine/numerology.h"
+#include "engine/personrecord.h"
 #include "jsonwriter.h"
 
 #include <QDate>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <utility>
 
 namespace cli {
-
-/// Flag values of one request: flag name (without dashes) -> value; a boolean flag
-/// that is set maps to an empty string.
-using Params = QHash<QString, QString>;
 
 struct Flag
 {
@@ -28,9 +26,34 @@ struct Flag
     QString help;
 };
 
-/// A usage problem (bad flag, bad date): exit status 2 on the command line, an error
-/// object in a batch.
+/// Flag values of one request by flag name (without dashes); a switch that is set has
+/// an empty value.
+class Params
+{
+public:
+    void insert(const QString &name, const QString &value);
+    bool has(QStringView name) const { return find(name) != nullptr; }
+    /// The value, or an empty string when the flag is absent.
+    QString value(QStringView name) const;
+    const QString *find(QStringView name) const;
+    bool isEmpty() const { return m_values.isEmpty(); }
+    const QList<std::pair<QString, QString>> &values() const { return m_values; }
+    /// Adds the flags of \a defaults that are not set here.
+    void addDefaults(const Params &defaults);
+
+private:
+    QList<std::pair<QString, QString>> m_values;
+};
+
+/// A usage problem (bad flag, bad date, unreadable readings file): exit status 2 on
+/// the command line, an error object for its line in a batch.
 struct UsageError
+{
+    QString message;
+};
+
+/// An output that could not be written (exit status 2).
+struct OutputError
 {
     QString message;
 };
@@ -42,19 +65,25 @@ struct Command
     QList<Flag> flags;
     bool batch = true; ///< accepts --batch FILE
     /// Runs one request. Throws UsageError for bad input. An object with "valid": false
-    /// makes the tool exit with status 1.
+    /// and "error" marks rejected input.
     std::function<QJsonObject(const Params &)> run;
-    /// Alternative to run for high-volume commands: writes the object straight into the
-    /// writer and returns whether the input was valid.
-    std::function<bool(const Params &, JsonWriter &)> write = {};
-    /// Batch lines may be calculated on several threads (the command keeps no shared
-    /// state between lines).
+    /// Alternative to run for high-volume commands: writes the object of an accepted
+    /// request into the writer, or returns the message of a rejected one (writing
+    /// nothing).
+    std::function<QString(const Params &, JsonWriter &)> write = {};
+    /// Batch lines may be calculated on several threads (the command keeps no state
+    /// shared between lines and loads no readings).
     bool parallel = false;
     /// Paints text into images, so the tool starts with a (window-less) GUI application.
     bool painting = false;
+    /// Flags that may stand beside --batch: they apply to every line that does not set
+    /// them itself, and are checked before the first line is read.
+    QStringList batchWideFlags = {};
+    /// Checks the batch-wide flags; throws UsageError.
+    std::function<void(const Params &)> checkBatchWide = {};
 };
 
-/// Every subcommand; each source file of the tool registers its own.
+/// Every subcommand.
 QList<Command> &commands();
 struct Registrar
 {
@@ -62,36 +91,33 @@ struct Registrar
 };
 
 // --- reading flag values ---------------------------------------------------------------
+/// Today's date, read once: every request of a batch uses the same day.
+QDate today();
+/// A date written exactly YYYY-MM-DD.
+QDate parseDate(QStringView text, bool *ok);
 QDate dateValue(const Params &params, const QString &flag, bool required, const QDate &fallback = {});
 QString textValue(const Params &params, const QString &flag);
 bool hasFlag(const Params &params, const QString &flag);
-CalcOptions optionsValue(const Params &params, const QString &flag = QStringLiteral("options"));
+CalcOptions optionsValue(const Params &params);
 LetterMarks marksValue(const Params &params, const QString &flag);
+/// --forecast, or today.
+QDate forecastValue(const Params &params);
 
+// Flags several commands share.
+const Flag &forecastFlag();
+const Flag &chaldeanFlag();
+const Flag &optionsFlag();
+const Flag &dataFlag();
 /// The flags of one person as the full calculation reads them, prefixed for the
 /// partner ("partner-full", ...).
 QList<Flag> personFlags(const QString &prefix = {});
+/// --female and --male.
+QList<Flag> sexFlags();
 
-/// One person's input, normalised and with the default short name, ready for
-/// calculateChart.
-struct PersonInput
-{
-    QString fullName;
-    QString shortName;
-    QDate birthDate;
-    QDate forecastDate;
-    bool chaldean = false;
-    LetterMarks fullMarks;
-    LetterMarks shortMarks;
-    CalcOptions options;
-};
-PersonInput personInput(const Params &params, const QString &prefix = {});
+/// The person (and, when asked, the partner) as typed: the library normalises.
+PersonRecord personRecord(const Params &params, bool withPartner);
 
-/// Runs calculateChart on the person as the full calculation does (options applied).
-bool calculatePerson(CNumerology &engine, const PersonInput &person, bool computeOnly = false);
-
-QJsonArray toJsonArray(const QList<int> &values);
-template <typename Container> QJsonArray toJsonArrayOf(const Container &values)
+template <typename Container> QJsonArray toJsonArray(const Container &values)
 {
     QJsonArray array;
     for (const auto &v : values)
@@ -99,12 +125,14 @@ template <typename Container> QJsonArray toJsonArrayOf(const Container &values)
     return array;
 }
 QJsonObject invalid(const QString &error);
+/// The name texts the analyzer and pet pages show: expression, heart's desire and
+/// personality with their per-word texts, and the two value lines.
+QJsonObject nameTexts(const CNumerology &engine);
 
-/// Folder beside the tool that holds eng.dat and images/.
+/// Folder of the tool, which holds eng.dat and images/.
 QString appDir();
-/// Loads eng.dat from --data when given, otherwise the one beside the tool.
+/// Makes the readings of --data (or the eng.dat beside the tool) the loaded ones. The
+/// file is deciphered only when it differs from the one loaded last.
 void loadReadingsFor(const Params &params);
-/// Writes a report as one self-contained HTML file (pictures embedded).
-void writeReportFile(const QString &path, const QString &html);
 
 } // namespace cli

@@ -1,30 +1,64 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <charconv>
-#include <string>
+#include <cstring>
+#include <string_view>
 
 namespace cli {
 
 /// A compact JSON writer for the high-volume outputs (batches of thousands of persons),
 /// where building a document object first costs more than the calculation itself.
+/// Objects written one after another accumulate in the buffer; newline() ends a line.
 class JsonWriter
 {
 public:
-    void beginObject() { separate(); m_out += '{'; m_first = true; }
-    void endObject() { m_out += '}'; m_first = false; }
-    void beginArray(const char *key) { name(key); m_out += '['; m_first = true; }
-    void endArray() { m_out += ']'; m_first = false; }
+    void beginObject()
+    {
+        value();
+        put('{');
+        m_needComma = false;
+    }
+    void endObject()
+    {
+        put('}');
+        m_needComma = true;
+    }
+    void beginArray(const char *key)
+    {
+        name(key);
+        put('[');
+        m_needComma = false;
+    }
+    void endArray()
+    {
+        put(']');
+        m_needComma = true;
+    }
 
-    void field(const char *key, int value) { name(key); number(value); }
-    void field(const char *key, bool value) { name(key); m_out += value ? "true" : "false"; }
-    void field(const char *key, const QString &value) { name(key); string(value); }
+    void field(const char *key, int v)
+    {
+        name(key);
+        number(v);
+    }
+    void field(const char *key, bool v)
+    {
+        name(key);
+        append(v ? std::string_view("true") : std::string_view("false"));
+        m_needComma = true;
+    }
+    void field(const char *key, const QString &v)
+    {
+        name(key);
+        string(v);
+    }
     template <typename Container> void intArray(const char *key, const Container &values)
     {
         beginArray(key);
         for (int v : values) {
-            separate();
+            value();
             number(v);
         }
         endArray();
@@ -33,41 +67,80 @@ public:
     {
         beginArray(key);
         for (const QString &v : values) {
-            separate();
+            value();
             string(v);
         }
         endArray();
     }
 
-    QByteArray data() const { return QByteArray::fromRawData(m_out.data(), qsizetype(m_out.size())); }
-    void clear() { m_out.clear(); m_first = true; } // keeps the buffer for the next object
+    /// Appends text that already is one JSON value.
+    void raw(QByteArrayView json)
+    {
+        value();
+        append(std::string_view(json.data(), size_t(json.size())));
+        m_needComma = true;
+    }
+    void newline()
+    {
+        put('\n');
+        m_needComma = false;
+    }
+
+    /// A position to come back to with rewind(): drops what was written after it.
+    qsizetype mark() const { return m_size; }
+    void rewind(qsizetype position)
+    {
+        m_size = position;
+        m_needComma = false;
+    }
+
+    std::string_view data() const { return {m_buffer.constData(), size_t(m_size)}; }
+    bool isEmpty() const { return m_size == 0; }
+    /// Empties the writer and keeps its buffer for the next objects.
+    void clear()
+    {
+        m_size = 0;
+        m_needComma = false;
+    }
 
 private:
-    void separate()
+    /// Room for \a n more bytes; the caller writes them and moves m_size on.
+    char *room(qsizetype n)
     {
-        if (!m_first)
-            m_out += ',';
-        m_first = false;
+        if (m_size + n > m_buffer.size())
+            m_buffer.resize(std::max<qsizetype>(2 * m_buffer.size(), m_size + n + 4096));
+        return m_buffer.data() + m_size;
+    }
+    void put(char c) { *room(1) = c, ++m_size; }
+    void append(std::string_view text)
+    {
+        std::memcpy(room(qsizetype(text.size())), text.data(), text.size());
+        m_size += qsizetype(text.size());
+    }
+    void value()
+    {
+        if (m_needComma)
+            put(',');
     }
     void name(const char *key)
     {
-        separate();
-        m_out += '"';
-        m_out += key;
-        m_out += "\":";
-        m_first = true;
+        value();
+        put('"');
+        append(key);
+        append("\":");
+        m_needComma = false;
     }
-    void number(int value)
+    void number(int v)
     {
-        char buffer[16];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        m_out.append(buffer, size_t(end - buffer));
-        m_first = false;
+        char *p = room(16);
+        m_size += std::to_chars(p, p + 16, v).ptr - p;
+        m_needComma = true;
     }
-    void string(const QString &value);
+    void string(const QString &v);
 
-    std::string m_out;
-    bool m_first = true;
+    QByteArray m_buffer; // grows, never shrinks; bytes past m_size are scratch
+    qsizetype m_size = 0;
+    bool m_needComma = false;
 };
 
 } // namespace cli

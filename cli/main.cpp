@@ -1,54 +1,55 @@
 // orlith-cli: the numerology engine and reports without a window.
 
+#include "batch.h"
 #include "cli.h"
+#include "output.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonParseError>
-#include <cstdio>
-#include <cstdlib>
 #include <QThread>
+#include <cstdio>
 #include <memory>
-#include <thread>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace cli;
 
 namespace {
 
-void printLine(const QByteArray &bytes, FILE *stream = stdout)
-{
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fputc('\n', stream);
-}
-
 int usageFailure(const QString &message)
 {
-    printLine(u"orlith-cli: "_s.toUtf8() + message.toUtf8(), stderr);
+    printError(message);
     return 2;
 }
 
-void printHelp()
+QString helpText()
 {
     QString text = u"orlith-cli - Orlith Numerology on the command line\n\n"
-                   "Usage: orlith-cli COMMAND [FLAGS]\n"
-                   "       orlith-cli COMMAND --batch FILE   (JSON lines, '-' for standard input)\n\n"
-                   "Each request prints one compact JSON object. Exit status: 0 valid, 1 rejected input\n"
-                   "(the object has \"valid\": false and \"error\"), 2 bad flags or dates.\n"
-                   "In a batch every line is an object whose keys are the flag names camel-cased\n"
-                   "(--marks-full becomes \"marksFull\"; switches take true/false); one output line per\n"
-                   "input line, and a malformed line gives an error object naming its line number.\n"_s;
+                   "Usage: orlith-cli COMMAND [--FLAG VALUE | --FLAG=VALUE | --SWITCH]...\n"
+                   "       orlith-cli COMMAND --batch FILE [--threads N]   (JSON lines; '-' reads standard input)\n\n"
+                   "Every line printed on standard output is one compact JSON object. A value that\n"
+                   "starts with \"--\" must be written --FLAG=VALUE; an empty value is an error; dates are\n"
+                   "YYYY-MM-DD.\n"
+                   "Exit status: 0 all input accepted; 1 input rejected (the object has \"valid\": false\n"
+                   "and \"error\"; in a batch, any line rejected); 2 bad flags or dates, unreadable input\n"
+                   "or output that could not be written (the reason goes to standard error).\n\n"
+                   "Batch: every non-blank line is one request, an object whose keys are the flag names\n"
+                   "in camelCase (--marks-full becomes \"marksFull\"); values are strings, switches true\n"
+                   "or false, null means not given. One output line per request, in input order; a\n"
+                   "rejected or malformed line gives an error object starting \"line N: \". Lines longer\n"
+                   "than %1 bytes are rejected. --threads N (default 2) spreads the lines of the\n"
+                   "commands that allow it over N threads.\n"_s.arg(maxBatchLineBytes);
     for (const Command &command : std::as_const(commands())) {
         text += u"\n"_s + command.name + u" - "_s + command.summary + u'\n';
         for (const Flag &flag : command.flags)
             text += u"  --"_s + flag.name + (flag.takesValue ? u" VALUE"_s : QString()) + u"  "_s + flag.help + u'\n';
         if (command.batch)
-            text += u"  --batch FILE  JSON lines, one request each\n"_s;
+            text += u"  --batch FILE  JSON lines, one request each"_s
+                    + (command.batchWideFlags.isEmpty()
+                           ? QString()
+                           : u" (beside it: --"_s + command.batchWideFlags.join(u", --"_s) + u")"_s)
+                    + u'\n';
     }
-    std::fputs(text.toUtf8().constData(), stdout);
+    return text;
 }
 
 const Flag *findFlag(const Command &command, const QString &name)
@@ -60,123 +61,83 @@ const Flag *findFlag(const Command &command, const QString &name)
     return nullptr;
 }
 
-QString kebabCase(const QString &camel)
-{
-    QString out;
-    for (const QChar c : camel) {
-        if (c.isUpper())
-            out += u'-' + c.toLower();
-        else
-            out += c;
-    }
-    return out;
-}
-
-// Parses one batch line into flag values; returns an error message or an empty string.
-QString paramsFromJson(const Command &command, const QByteArray &line, Params &params)
-{
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(line, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return u"not valid JSON (%1)"_s.arg(parseError.errorString());
-    if (!doc.isObject())
-        return u"not a JSON object"_s;
-    const QJsonObject object = doc.object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString name = kebabCase(it.key());
-        const Flag *flag = findFlag(command, name);
-        if (!flag)
-            return u"unknown key '%1'"_s.arg(it.key());
-        if (it->isNull())
-            continue;
-        if (!flag->takesValue) {
-            if (!it->isBool())
-                return u"'%1' must be true or false"_s.arg(it.key());
-            if (it->toBool())
-                params.insert(name, QString());
-        } else {
-            if (!it->isString())
-                return u"'%1' must be a string"_s.arg(it.key());
-            params.insert(name, it->toString());
-        }
-    }
-    return {};
-}
-
-// One batch line: its output object.
-QByteArray batchLine(const Command &command, const QByteArray &line, int number, JsonWriter &writer)
+struct Invocation
 {
     Params params;
-    const QString error = paramsFromJson(command, line, params);
-    QJsonObject result;
-    if (!error.isEmpty()) {
-        result = invalid(u"line %1: %2"_s.arg(number).arg(error));
-    } else {
-        try {
-            if (command.write) {
-                writer.clear();
-                command.write(params, writer);
-                return writer.data() + '\n';
-            }
-            result = command.run(params);
-        } catch (const UsageError &e) {
-            result = invalid(u"line %1: %2"_s.arg(number).arg(e.message));
+    QString batchPath;
+    bool batch = false;
+    int threads = 0;
+};
+
+// Reads the flags of one command line. Throws UsageError.
+Invocation parseArguments(const Command &command, QStringList args)
+{
+    Invocation in;
+    while (!args.isEmpty()) {
+        QString arg = args.takeFirst();
+        if (!arg.startsWith(u"--"_s) || arg.size() == 2)
+            throw UsageError{u"unexpected argument '%1'"_s.arg(arg)};
+        QString value;
+        bool hasValue = false;
+        const qsizetype eq = arg.indexOf(u'=');
+        if (eq > 0) {
+            value = arg.mid(eq + 1);
+            arg.truncate(eq);
+            hasValue = true;
+        }
+        const QString name = arg.mid(2);
+        const Flag *flag = findFlag(command, name);
+        const bool runnerFlag = (name == u"batch"_s || name == u"threads"_s) && command.batch;
+        if (!flag && !runnerFlag)
+            throw UsageError{u"unknown flag '%1' for %2"_s.arg(arg, command.name)};
+        if (flag && !flag->takesValue) {
+            if (hasValue)
+                throw UsageError{u"%1 takes no value"_s.arg(arg)};
+            in.params.insert(name, QString());
+            continue;
+        }
+        if (!hasValue) {
+            // A flag never takes the next flag as its value: "--full --chaldean" is a
+            // forgotten name, not a person called --chaldean.
+            if (args.isEmpty() || args.first().startsWith(u"--"_s))
+                throw UsageError{u"%1 needs a value (write %1=VALUE for a value starting with --)"_s.arg(arg)};
+            value = args.takeFirst();
+        }
+        if (value.isEmpty())
+            throw UsageError{u"%1: empty value"_s.arg(arg)};
+        if (name == u"batch"_s && runnerFlag) {
+            in.batch = true;
+            in.batchPath = value;
+        } else if (name == u"threads"_s && runnerFlag) {
+            bool ok = false;
+            in.threads = value.toInt(&ok);
+            if (!ok || in.threads < 1 || in.threads > 64)
+                throw UsageError{u"--threads: '%1' is not a number from 1 to 64"_s.arg(value)};
+        } else {
+            in.params.insert(name, value);
         }
     }
-    return QJsonDocument(result).toJson(QJsonDocument::Compact) + '\n';
+    if (in.threads && !in.batch)
+        throw UsageError{u"--threads only applies with --batch"_s};
+    if (in.batch) {
+        for (const auto &entry : in.params.values()) {
+            if (!command.batchWideFlags.contains(entry.first))
+                throw UsageError{u"--batch cannot be combined with --%1"_s.arg(entry.first)};
+        }
+    }
+    return in;
 }
 
-int runBatch(const Command &command, const QString &path)
+int runSingle(const Command &command, const Params &params)
 {
-    FILE *in = path == u"-"_s ? stdin : std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!in)
-        return usageFailure(u"cannot open batch file "_s + path);
-
-    // Lines are read in chunks; a parallel command splits each chunk between two
-    // threads, and the results are written in input order.
-    constexpr int chunkSize = 512;
-    const int threads = command.parallel ? std::max(1, std::min(2, QThread::idealThreadCount())) : 1;
-    std::vector<QByteArray> lines, outputs;
-    std::vector<JsonWriter> writers(static_cast<size_t>(threads));
-    char *buffer = nullptr;
-    size_t capacity = 0;
-    int number = 0;
-    for (bool done = false; !done;) {
-        lines.clear();
-        while (int(lines.size()) < chunkSize) {
-            const ssize_t length = ::getline(&buffer, &capacity, in);
-            if (length < 0) {
-                done = true;
-                break;
-            }
-            QByteArray line(buffer, length);
-            if (line.endsWith('\n'))
-                line.chop(1);
-            if (line.endsWith('\r'))
-                line.chop(1);
-            lines.push_back(std::move(line));
-        }
-        outputs.assign(lines.size(), QByteArray());
-        const int first = number + 1;
-        const auto work = [&](int worker) {
-            for (size_t i = size_t(worker); i < lines.size(); i += size_t(threads))
-                outputs[i] = batchLine(command, lines[i], first + int(i), writers[size_t(worker)]);
-        };
-        std::vector<std::thread> helpers;
-        for (int t = 1; t < threads; ++t)
-            helpers.emplace_back(work, t);
-        work(0);
-        for (std::thread &t : helpers)
-            t.join();
-        for (const QByteArray &out : outputs)
-            std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-        number += int(lines.size());
+    JsonWriter writer;
+    const bool accepted = runRequest(command, params, writer);
+    writer.newline();
+    if (!writeOut(writer.data()) || !flushOut()) {
+        printError(outputError());
+        return 2;
     }
-    std::free(buffer);
-    if (in != stdin)
-        std::fclose(in);
-    std::fflush(stdout);
-    return 0;
+    return accepted ? 0 : 1;
 }
 
 // Painting text needs a GUI application; it runs on the offscreen platform unless the
@@ -202,8 +163,13 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usageFailure(u"no command given; see orlith-cli --help"_s);
-    if (args.first() == u"--help"_s || args.first() == u"-h"_s || args.first() == u"help"_s) {
-        printHelp();
+    if (args.first() == u"--help"_s || args.first() == u"-h"_s || args.first() == u"help"_s
+        || args.contains(u"--help"_s)) {
+        const QByteArray help = helpText().toUtf8();
+        if (!writeOut({help.constData(), size_t(help.size())}) || !flushOut()) {
+            printError(outputError());
+            return 2;
+        }
         return 0;
     }
     const QString name = args.takeFirst();
@@ -213,64 +179,19 @@ int main(int argc, char **argv)
         return usageFailure(u"unknown command '%1'; see orlith-cli --help"_s.arg(name));
     const Command &command = *it;
 
-    Params params;
-    QString batchPath;
-    while (!args.isEmpty()) {
-        QString arg = args.takeFirst();
-        if (arg == u"--help"_s) {
-            printHelp();
-            return 0;
-        }
-        if (!arg.startsWith(u"--"_s))
-            return usageFailure(u"unexpected argument '%1'"_s.arg(arg));
-        QString value;
-        bool hasValue = false;
-        const qsizetype eq = arg.indexOf(u'=');
-        if (eq > 0) {
-            value = arg.mid(eq + 1);
-            arg.truncate(eq);
-            hasValue = true;
-        }
-        const QString flagName = arg.mid(2);
-        if (flagName == u"batch"_s && command.batch) {
-            if (!hasValue && args.isEmpty())
-                return usageFailure(u"--batch needs a file name (or - for standard input)"_s);
-            batchPath = hasValue ? value : args.takeFirst();
-            continue;
-        }
-        const Flag *flag = findFlag(command, flagName);
-        if (!flag)
-            return usageFailure(u"unknown flag '%1' for %2"_s.arg(arg, command.name));
-        if (flag->takesValue) {
-            if (!hasValue) {
-                if (args.isEmpty())
-                    return usageFailure(u"%1 needs a value"_s.arg(arg));
-                value = args.takeFirst();
-            }
-            params.insert(flagName, value);
-        } else {
-            if (hasValue)
-                return usageFailure(u"%1 takes no value"_s.arg(arg));
-            params.insert(flagName, QString());
-        }
-    }
-
-    if (!batchPath.isEmpty()) {
-        if (!params.isEmpty())
-            return usageFailure(u"--batch cannot be combined with other flags"_s);
-        return runBatch(command, batchPath);
-    }
     try {
-        if (command.write) {
-            JsonWriter writer;
-            const bool valid = command.write(params, writer);
-            printLine(writer.data());
-            return valid ? 0 : 1;
+        const Invocation in = parseArguments(command, args);
+        if (in.batch) {
+            // Batch-wide flags are checked once, before any line is read.
+            if (command.checkBatchWide)
+                command.checkBatchWide(in.params);
+            const int threads = in.threads ? in.threads : std::clamp(QThread::idealThreadCount(), 1, 2);
+            return runBatch(command, in.batchPath, in.params, threads);
         }
-        const QJsonObject result = command.run(params);
-        printLine(QJsonDocument(result).toJson(QJsonDocument::Compact));
-        return result.value(u"valid"_s).toBool(true) ? 0 : 1;
+        return runSingle(command, in.params);
     } catch (const UsageError &e) {
+        return usageFailure(e.message);
+    } catch (const OutputError &e) {
         return usageFailure(e.message);
     }
 }

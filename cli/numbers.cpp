@@ -3,119 +3,201 @@
 #include "cli.h"
 #include "reporting.h"
 
-#include "engine/textnormalize.h"
 #include "reports/readings.h"
-
-#include <QJsonDocument>
+#include "special/calculationflow.h"
 
 using namespace Qt::StringLiterals;
 
 namespace cli {
 namespace {
 
+// --- numbers -----------------------------------------------------------------------------
+
+void put(JsonWriter &w, const char *key, int v)
+{
+    w.field(key, v);
+}
+void put(JsonWriter &w, const char *key, const QString &v)
+{
+    w.field(key, v);
+}
+void put(JsonWriter &w, const char *key, const QList<int> &v)
+{
+    w.intArray(key, v);
+}
+template <std::size_t N> void put(JsonWriter &w, const char *key, const std::array<int, N> &v)
+{
+    w.intArray(key, v);
+}
+template <std::size_t N> void put(JsonWriter &w, const char *key, const std::array<QString, N> &v)
+{
+    w.stringArray(key, v);
+}
+
+struct NumberField
+{
+    const char *name;
+    void (*write)(const CNumerology &, JsonWriter &, const char *);
+};
+
+template <auto member> void field(const CNumerology &e, JsonWriter &w, const char *key)
+{
+    put(w, key, e.*member);
+}
+
+// Every result field of the numbers command, in the order of the full output.
+const std::array numberFields{
+    NumberField{"fullNameUpper", field<&CNumerology::fullNameUpper>},
+    NumberField{"shortNameUpper", field<&CNumerology::shortNameUpper>},
+    NumberField{"lifePath", field<&CNumerology::lifePath>},
+    NumberField{"lifePathSum", field<&CNumerology::lifePathSum>},
+    NumberField{"lifePathText", field<&CNumerology::lifePathText>},
+    NumberField{"birthdayNumber", field<&CNumerology::birthdayNumber>},
+    NumberField{"birthdayText", field<&CNumerology::birthdayText>},
+    NumberField{"expression", field<&CNumerology::expression>},
+    NumberField{"expressionText", field<&CNumerology::expressionText>},
+    NumberField{"expressionWordsText", field<&CNumerology::expressionWordsText>},
+    NumberField{"heartDesire", field<&CNumerology::heartDesire>},
+    NumberField{"heartDesireText", field<&CNumerology::heartDesireText>},
+    NumberField{"heartDesireWordsText", field<&CNumerology::heartDesireWordsText>},
+    NumberField{"personality", field<&CNumerology::personality>},
+    NumberField{"personalityText", field<&CNumerology::personalityText>},
+    NumberField{"personalityWordsText", field<&CNumerology::personalityWordsText>},
+    NumberField{"minorExpression", field<&CNumerology::minorExpression>},
+    NumberField{"minorExpressionText", field<&CNumerology::minorExpressionText>},
+    NumberField{"minorExpressionWordsText", field<&CNumerology::minorExpressionWordsText>},
+    NumberField{"minorHeartDesire", field<&CNumerology::minorHeartDesire>},
+    NumberField{"minorHeartDesireText", field<&CNumerology::minorHeartDesireText>},
+    NumberField{"minorHeartDesireWordsText", field<&CNumerology::minorHeartDesireWordsText>},
+    NumberField{"minorPersonality", field<&CNumerology::minorPersonality>},
+    NumberField{"minorPersonalityText", field<&CNumerology::minorPersonalityText>},
+    NumberField{"minorPersonalityWordsText", field<&CNumerology::minorPersonalityWordsText>},
+    NumberField{"maturity", field<&CNumerology::maturity>},
+    NumberField{"maturityText", field<&CNumerology::maturityText>},
+    NumberField{"rationalThought", field<&CNumerology::rationalThought>},
+    NumberField{"rationalThoughtText", field<&CNumerology::rationalThoughtText>},
+    NumberField{"balance", field<&CNumerology::balance>},
+    NumberField{"balanceText", field<&CNumerology::balanceText>},
+    NumberField{"subconsciousConfidence", field<&CNumerology::subconsciousConfidence>},
+    NumberField{"subconsciousConfidenceText", field<&CNumerology::subconsciousConfidenceText>},
+    NumberField{"karmicLessons", field<&CNumerology::karmicLessons>},
+    NumberField{"karmicLessonsText", field<&CNumerology::karmicLessonsText>},
+    NumberField{"hiddenPassion", field<&CNumerology::hiddenPassion>},
+    NumberField{"hiddenPassionText", field<&CNumerology::hiddenPassionText>},
+    NumberField{"karmicDebts", field<&CNumerology::karmicDebts>},
+    NumberField{"karmicDebtsText", field<&CNumerology::karmicDebtsText>},
+    NumberField{"vowelValuesLine", field<&CNumerology::vowelValuesLine>},
+    NumberField{"consonantValuesLine", field<&CNumerology::consonantValuesLine>},
+    NumberField{"minorVowelValuesLine", field<&CNumerology::minorVowelValuesLine>},
+    NumberField{"minorConsonantValuesLine", field<&CNumerology::minorConsonantValuesLine>},
+    NumberField{"challenges",
+                [](const CNumerology &e, JsonWriter &w, const char *key) {
+                    put(w, key, std::array<int, 4>{e.challenge1, e.challenge2, e.challenge3, e.challenge4});
+                }},
+    NumberField{"challengesText", field<&CNumerology::challengesText>},
+    NumberField{"pinnacles",
+                [](const CNumerology &e, JsonWriter &w, const char *key) {
+                    put(w, key, std::array<int, 4>{e.pinnacle1, e.pinnacle2, e.pinnacle3, e.pinnacle4});
+                }},
+    NumberField{"pinnaclesText", field<&CNumerology::pinnaclesText>},
+    NumberField{"ageSpansText", field<&CNumerology::ageSpansText>},
+    NumberField{"bridgeLifeExpressionText", field<&CNumerology::bridgeLifeExpressionText>},
+    NumberField{"bridgeHeartPersonalityText", field<&CNumerology::bridgeHeartPersonalityText>},
+    NumberField{"planeCounts", field<&CNumerology::planeCounts>},
+    NumberField{"planesGrid", field<&CNumerology::planesGrid>},
+    NumberField{"personalYearBase", field<&CNumerology::personalYearBase>},
+    NumberField{"personalYear", field<&CNumerology::personalYear>},
+    NumberField{"personalMonth", field<&CNumerology::personalMonth>},
+    NumberField{"personalDay", field<&CNumerology::personalDay>},
+    NumberField{"personalYearText", field<&CNumerology::personalYearText>},
+    NumberField{"age", field<&CNumerology::age>},
+    NumberField{"transitPhysical", field<&CNumerology::transitPhysical>},
+    NumberField{"transitMental", field<&CNumerology::transitMental>},
+    NumberField{"transitSpiritual", field<&CNumerology::transitSpiritual>},
+    NumberField{"essence", field<&CNumerology::essence>},
+    NumberField{"essenceSum", field<&CNumerology::essenceSum>},
+    NumberField{"valid", [](const CNumerology &, JsonWriter &w, const char *key) { w.field(key, true); }},
+};
+
+QList<int> parseFields(const QString &list)
+{
+    QList<int> fields;
+    for (const QString &name : list.split(u',')) {
+        const auto it = std::find_if(numberFields.begin(), numberFields.end(),
+                                     [&name](const NumberField &f) { return name == QLatin1StringView(f.name); });
+        if (it == numberFields.end())
+            throw UsageError{u"--fields: unknown field '%1' (orlith-cli --help lists them)"_s.arg(name)};
+        const int index = int(it - numberFields.begin());
+        if (fields.contains(index))
+            throw UsageError{u"--fields: '%1' is named twice"_s.arg(name)};
+        fields.append(index);
+    }
+    return fields;
+}
+
+// The fields a request asks for; a batch asks with the same list on every line, so the
+// last list is kept per thread.
+const QList<int> &selectedFields(const Params &params)
+{
+    static const QList<int> all = [] {
+        QList<int> every;
+        for (int i = 0; i < int(numberFields.size()); ++i)
+            every.append(i);
+        return every;
+    }();
+    const QString *list = params.find(u"fields");
+    if (!list)
+        return all;
+    thread_local QString lastList;
+    thread_local QList<int> lastFields;
+    if (*list != lastList) {
+        lastFields = parseFields(*list);
+        lastList = *list;
+    }
+    return lastFields;
+}
+
+QString fieldNames()
+{
+    QStringList names;
+    for (const NumberField &f : numberFields)
+        names.append(QString::fromLatin1(f.name));
+    return names.join(u',');
+}
+
 QList<Flag> numbersFlags()
 {
     QList<Flag> flags = personFlags();
-    flags << Flag{u"forecast"_s, true, u"forecast date YYYY-MM-DD (default: today)"_s}
-          << Flag{u"chaldean"_s, false, u"use the Chaldean letter values"_s}
-          << Flag{u"options"_s, true, u"five 0/1 switches LP1 LP2 LP3 NameWD NameDD (default 11011)"_s};
+    flags << forecastFlag() << chaldeanFlag() << optionsFlag()
+          << Flag{u"fields"_s, true, u"print only these results, in this order: NAME,NAME,... of "_s + fieldNames()};
     return flags;
 }
 
-void writeNumbers(const CNumerology &e, JsonWriter &w)
+QString writeNumbers(const Params &params, JsonWriter &w)
 {
-    w.beginObject();
-    w.field("fullNameUpper", e.fullNameUpper);
-    w.field("shortNameUpper", e.shortNameUpper);
-    w.field("lifePath", e.lifePath);
-    w.field("lifePathSum", e.lifePathSum);
-    w.field("lifePathText", e.lifePathText);
-    w.field("birthdayNumber", e.birthdayNumber);
-    w.field("birthdayText", e.birthdayText);
-    w.field("expression", e.expression);
-    w.field("expressionText", e.expressionText);
-    w.field("expressionWordsText", e.expressionWordsText);
-    w.field("heartDesire", e.heartDesire);
-    w.field("heartDesireText", e.heartDesireText);
-    w.field("heartDesireWordsText", e.heartDesireWordsText);
-    w.field("personality", e.personality);
-    w.field("personalityText", e.personalityText);
-    w.field("personalityWordsText", e.personalityWordsText);
-    w.field("minorExpression", e.minorExpression);
-    w.field("minorExpressionText", e.minorExpressionText);
-    w.field("minorExpressionWordsText", e.minorExpressionWordsText);
-    w.field("minorHeartDesire", e.minorHeartDesire);
-    w.field("minorHeartDesireText", e.minorHeartDesireText);
-    w.field("minorHeartDesireWordsText", e.minorHeartDesireWordsText);
-    w.field("minorPersonality", e.minorPersonality);
-    w.field("minorPersonalityText", e.minorPersonalityText);
-    w.field("minorPersonalityWordsText", e.minorPersonalityWordsText);
-    w.field("maturity", e.maturity);
-    w.field("maturityText", e.maturityText);
-    w.field("rationalThought", e.rationalThought);
-    w.field("rationalThoughtText", e.rationalThoughtText);
-    w.field("balance", e.balance);
-    w.field("balanceText", e.balanceText);
-    w.field("subconsciousConfidence", e.subconsciousConfidence);
-    w.field("subconsciousConfidenceText", e.subconsciousConfidenceText);
-    w.intArray("karmicLessons", e.karmicLessons);
-    w.field("karmicLessonsText", e.karmicLessonsText);
-    w.intArray("hiddenPassion", e.hiddenPassion);
-    w.field("hiddenPassionText", e.hiddenPassionText);
-    w.intArray("karmicDebts", e.karmicDebts);
-    w.field("karmicDebtsText", e.karmicDebtsText);
-    w.field("vowelValuesLine", e.vowelValuesLine);
-    w.field("consonantValuesLine", e.consonantValuesLine);
-    w.field("minorVowelValuesLine", e.minorVowelValuesLine);
-    w.field("minorConsonantValuesLine", e.minorConsonantValuesLine);
-    w.intArray("challenges", std::array<int, 4>{e.challenge1, e.challenge2, e.challenge3, e.challenge4});
-    w.field("challengesText", e.challengesText);
-    w.intArray("pinnacles", std::array<int, 4>{e.pinnacle1, e.pinnacle2, e.pinnacle3, e.pinnacle4});
-    w.field("pinnaclesText", e.pinnaclesText);
-    w.field("ageSpansText", e.ageSpansText);
-    w.field("bridgeLifeExpressionText", e.bridgeLifeExpressionText);
-    w.field("bridgeHeartPersonalityText", e.bridgeHeartPersonalityText);
-    w.intArray("planeCounts", e.planeCounts);
-    w.stringArray("planesGrid", e.planesGrid);
-    w.field("personalYearBase", e.personalYearBase);
-    w.field("personalYear", e.personalYear);
-    w.field("personalMonth", e.personalMonth);
-    w.field("personalDay", e.personalDay);
-    w.field("personalYearText", e.personalYearText);
-    w.field("age", e.age);
-    w.field("transitPhysical", e.transitPhysical);
-    w.field("transitMental", e.transitMental);
-    w.field("transitSpiritual", e.transitSpiritual);
-    w.intArray("essence", e.essence);
-    w.intArray("essenceSum", e.essenceSum);
-    w.field("valid", true);
-    w.endObject();
-}
-
-bool runNumbers(const Params &params, JsonWriter &w)
-{
-    const PersonInput person = personInput(params);
+    const PersonRecord typed = personRecord(params, false);
+    const QDate forecast = forecastValue(params);
+    const CalcOptions options = optionsValue(params);
+    const QList<int> &fields = selectedFields(params);
     thread_local CNumerology engine;
     // The names are validated as in the window; the report itself is never printed here.
     engine.reportWanted = false;
-    if (!calculatePerson(engine, person)) {
-        w.beginObject();
-        w.field("valid", false);
-        w.field("error", engine.errorMessage);
-        w.endObject();
-        return false;
-    }
-    writeNumbers(engine, w);
-    return true;
+    if (!calculatePerson(engine, normalizedRecord(typed), forecast, options))
+        return engine.errorMessage;
+    w.beginObject();
+    for (const int i : fields)
+        numberFields[std::size_t(i)].write(engine, w, numberFields[std::size_t(i)].name);
+    w.endObject();
+    return {};
 }
 
-const QString analyzerEmpty = u"Enter your data before calculation!"_s;
+// --- analyze -----------------------------------------------------------------------------
 
 QString analyzerText(const Params &params)
 {
-    if (!hasFlag(params, u"text"_s))
+    if (!params.has(u"text"))
         throw UsageError{u"missing --text TEXT"_s};
-    return normalizeText(textValue(params, u"text"_s));
+    return params.value(u"text");
 }
 
 QDate analyzerDate(const Params &params)
@@ -129,48 +211,52 @@ QJsonObject runAnalyze(const Params &params)
     const QString text = analyzerText(params);
     const QDate date = analyzerDate(params);
     const CalcOptions options = optionsValue(params);
-    if (text.isEmpty())
-        return invalid(analyzerEmpty);
-    static CNumerology engine;
-    engine.resetChart();
-    engine.calculateAnalyzer(text, date, options);
-    QJsonObject o;
+    thread_local CNumerology engine;
+    QString error;
+    if (!calculateAnalyzerPage(engine, text, date, options, &error))
+        return invalid(error);
+    QJsonObject o = nameTexts(engine);
     o.insert(u"lifePath"_s, engine.lifePath);
     o.insert(u"lifePathText"_s, engine.lifePathText);
     o.insert(u"expression"_s, engine.expression);
-    o.insert(u"expressionText"_s, engine.expressionText);
-    o.insert(u"expressionWordsText"_s, engine.expressionWordsText);
-    o.insert(u"heartDesireText"_s, engine.heartDesireText);
-    o.insert(u"heartDesireWordsText"_s, engine.heartDesireWordsText);
-    o.insert(u"personalityText"_s, engine.personalityText);
-    o.insert(u"personalityWordsText"_s, engine.personalityWordsText);
     o.insert(u"karmicLessonsText"_s, engine.karmicLessonsText);
     o.insert(u"hiddenPassionText"_s, engine.hiddenPassionText);
     o.insert(u"subconsciousConfidenceText"_s, engine.subconsciousConfidenceText);
-    o.insert(u"vowelValuesLine"_s, engine.vowelValuesLine);
-    o.insert(u"consonantValuesLine"_s, engine.consonantValuesLine);
-    o.insert(u"planesGrid"_s, toJsonArrayOf(engine.planesGrid));
+    o.insert(u"planesGrid"_s, toJsonArray(engine.planesGrid));
     o.insert(u"valid"_s, true);
     return o;
 }
 
+QString analyzerReport(const Params &params, QString &error)
+{
+    CNumerology engine;
+    engine.imagesBase = reportImagesDir();
+    if (!calculateAnalyzerPage(engine, analyzerText(params), analyzerDate(params), optionsValue(params), &error))
+        return {};
+    return engine.reportHtml;
+}
+
+// --- report ------------------------------------------------------------------------------
+
 QJsonObject runReport(const Params &params)
 {
-    const QString kind = textValue(params, u"kind"_s);
+    const QString kind = params.value(u"kind");
     const auto builder = reportKinds().constFind(kind);
     if (builder == reportKinds().constEnd())
         throw UsageError{u"--kind must be one of: "_s + QStringList(reportKinds().keys()).join(u", "_s)};
-    if (!hasFlag(params, u"out"_s))
+    if (!params.has(u"out"))
         throw UsageError{u"missing --out FILE.html"_s};
     loadReadingsFor(params);
     QString error;
     const QString html = (*builder)(params, error);
     if (!error.isEmpty())
         return invalid(error);
-    const QString out = textValue(params, u"out"_s);
+    const QString out = params.value(u"out");
     writeReportFile(out, html);
     return QJsonObject{{u"valid"_s, true}, {u"kind"_s, kind}, {u"out"_s, out}};
 }
+
+// --- readings ----------------------------------------------------------------------------
 
 QJsonValue packedDateJson(int packed)
 {
@@ -210,53 +296,46 @@ QJsonObject runReadings(const Params &params)
 
 QString numerologyReport(const Params &params, QString &error)
 {
-    const PersonInput person = personInput(params);
-    CNumerology engine;
-    engine.imagesBase = reportImagesDir();
-    if (!calculatePerson(engine, person)) {
-        error = engine.errorMessage;
+    Calculators &c = reportCalculators();
+    const CalculationResult result = calculateAll(c, personRecord(params, false), forecastValue(params),
+                                                  optionsValue(params));
+    if (!result.nameOk) {
+        error = result.errorMessage;
         return {};
     }
-    return engine.reportHtml;
-}
-
-QString analyzerReport(const Params &params, QString &error)
-{
-    const QString text = analyzerText(params);
-    if (text.isEmpty()) {
-        error = analyzerEmpty;
-        return {};
-    }
-    CNumerology engine;
-    engine.imagesBase = reportImagesDir();
-    engine.calculateAnalyzer(text, analyzerDate(params), optionsValue(params));
-    return engine.reportHtml;
+    return c.personEngine.reportHtml;
 }
 
 const ReportKindRegistrar numerologyKind(u"numerology"_s, numerologyReport);
 const ReportKindRegistrar analyzerKind(u"analyzer"_s, analyzerReport);
 
-const Registrar numbersCommand(Command{
-    u"numbers"_s, u"every number and display text of one person"_s, numbersFlags(), true, nullptr, runNumbers, true});
+const Registrar numbersCommand(Command{u"numbers"_s,
+                                       u"every number and display text of one person"_s,
+                                       numbersFlags(),
+                                       true,
+                                       nullptr,
+                                       writeNumbers,
+                                       true,
+                                       false,
+                                       {u"fields"_s},
+                                       [](const Params &params) { selectedFields(params); }});
 
-const Registrar analyzeCommand(Command{
-    u"analyze"_s,
-    u"name number and date number of any text"_s,
-    {{u"text"_s, true, u"name, title or any text"_s},
-     {u"date"_s, true, u"date YYYY-MM-DD (default 2000-01-01)"_s},
-     {u"options"_s, true, u"five 0/1 switches (NameDD applies)"_s}},
-    true,
-    runAnalyze});
+const Registrar analyzeCommand(Command{u"analyze"_s,
+                                       u"name number and date number of any text"_s,
+                                       {{u"text"_s, true, u"name, title or any text"_s},
+                                        {u"date"_s, true, u"date YYYY-MM-DD (default 2000-01-01)"_s},
+                                        {u"options"_s, true, u"five 0/1 switches (NameDD applies)"_s}},
+                                       true,
+                                       runAnalyze,
+                                       {},
+                                       true});
 
-const Registrar reportCommand(Command{u"report"_s,
-                                      u"writes a report as one self-contained HTML file"_s,
-                                      reportFlags(),
-                                      false,
-                                      runReport});
+const Registrar reportCommand(Command{u"report"_s, u"writes a report as one self-contained HTML file"_s, reportFlags(),
+                                      false, runReport});
 
 const Registrar readingsCommand(Command{u"readings"_s,
                                         u"every non-empty reading and celebrity record of a readings file"_s,
-                                        {{u"data"_s, true, u"path of eng.dat (default: the one beside the tool)"_s}},
+                                        {dataFlag()},
                                         false,
                                         runReadings});
 

@@ -1,5 +1,9 @@
 #include "reporting.h"
 
+#include "reports/preparehtml.h"
+#include "special/compnumerology.h"
+#include "special/psychomatrix.h"
+
 using namespace Qt::StringLiterals;
 
 namespace cli {
@@ -15,29 +19,53 @@ QList<Flag> reportFlags()
     QList<Flag> flags{
         {u"kind"_s, true, u"numerology, analyzer, psychomatrix, compatibility, celebrities or pet"_s},
         {u"out"_s, true, u"the HTML file to write"_s},
-        {u"data"_s, true, u"path of eng.dat (default: the one beside the tool)"_s},
+        dataFlag(),
     };
     flags += personFlags();
     flags += personFlags(u"partner-"_s);
-    flags << Flag{u"forecast"_s, true, u"forecast date YYYY-MM-DD (default: today)"_s}
-          << Flag{u"chaldean"_s, false, u"use the Chaldean letter values"_s}
-          << Flag{u"options"_s, true, u"five 0/1 switches LP1 LP2 LP3 NameWD NameDD (default 11011)"_s}
-          << Flag{u"female"_s, false, u"the person is a woman (default)"_s}
-          << Flag{u"male"_s, false, u"the person is a man"_s}
-          << Flag{u"text"_s, true, u"analyzer: the text"_s}
-          << Flag{u"date"_s, true, u"analyzer: the date"_s}
+    flags << forecastFlag() << chaldeanFlag() << optionsFlag();
+    flags += sexFlags();
+    flags << Flag{u"text"_s, true, u"analyzer: the text"_s} << Flag{u"date"_s, true, u"analyzer: the date"_s}
           << Flag{u"name"_s, true, u"pet: the pet's name"_s};
     return flags;
 }
 
 QString reportImagesDir()
 {
-    return appDir() + u"/images/doc/"_s;
+    return picturesFolder() + u"doc/"_s;
 }
 
 QString celebrityImagesDir()
 {
-    return appDir() + u"/images/doc2/"_s;
+    return picturesFolder() + u"doc2/"_s;
+}
+
+Calculators &reportCalculators()
+{
+    struct Set
+    {
+        CNumerology personEngine, partnerEngine, petEngine, celebEngine;
+        CNumerologyPMatrix personMatrix, partnerMatrix;
+        CCompNumerology compEngine;
+        Calculators calculators{personEngine, partnerEngine, petEngine, celebEngine,
+                                personMatrix, partnerMatrix, compEngine};
+        Set()
+        {
+            for (QString *base : {&personEngine.imagesBase, &partnerEngine.imagesBase, &personMatrix.imagesBase,
+                                  &partnerMatrix.imagesBase, &compEngine.imagesBase})
+                *base = reportImagesDir();
+            celebEngine.imagesBase = celebrityImagesDir();
+        }
+    };
+    thread_local Set set;
+    return set.calculators;
+}
+
+void writeReportFile(const QString &path, const QString &html)
+{
+    QString error;
+    if (!writePreparedHtmlFile(path, html, picturesFolder(), &error))
+        throw OutputError{error};
 }
 
 } // namespace cli

@@ -3,6 +3,7 @@
 // The kinds of `orlith-cli report`: each source file registers the reports it builds.
 
 #include "cli.h"
+#include "special/calculationflow.h"
 
 #include <QMap>
 
@@ -22,7 +23,15 @@ struct ReportKindRegistrar
 QList<Flag> reportFlags();
 
 /// Picture folders beside the tool, as the window gives them to its calculators.
-QString reportImagesDir();      ///< images/doc/
-QString celebrityImagesDir();   ///< images/doc2/
+QString reportImagesDir();    ///< images/doc/
+QString celebrityImagesDir(); ///< images/doc2/
+
+/// The calculators of the full calculation, one set per thread, with the picture folders
+/// the window gives them.
+Calculators &reportCalculators();
+
+/// Writes a report as one self-contained HTML file (pictures embedded). Throws
+/// OutputError when the file cannot be written.
+void writeReportFile(const QString &path, const QString &html);
 
 } // namespace cli

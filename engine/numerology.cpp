@@ -1,10 +1,12 @@
 #include "numerology.h"
 
-#include "calcoptions.h"
-
+#include "reports/numerologyreport.h"
+#include "reports/readings.h"
+#include "special/celebritiesreport.h"
+#include "special/petreport.h"
 #include "textnormalize.h"
 
-#include <QStringList>
+#include <QVarLengthArray>
 #include <cstdlib>
 #include <limits>
 
@@ -27,6 +29,32 @@ bool isVowelLetter(QChar c)
     return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U';
 }
 
+// Names arrive upper-cased, so the ASCII case is the common one; other characters go
+// through the full mapping (a dotless i becomes I).
+QChar upper(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z')
+        return QChar(char16_t(u - (u'a' - u'A')));
+    return u < 0x80 ? c : c.toUpper();
+}
+
+// QString::toUpper for a name; plain ASCII, the common case, is mapped directly.
+QString upperCased(const QString &text)
+{
+    const qsizetype n = text.size();
+    const auto *in = reinterpret_cast<const char16_t *>(text.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (in[i] >= 0x80)
+            return text.toUpper();
+    }
+    QString out(n, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < n; ++i)
+        o[i] = in[i] >= u'a' && in[i] <= u'z' ? char16_t(in[i] - (u'a' - u'A')) : in[i];
+    return out;
+}
+
 // Chaldean values of A..Z. No letter is worth 9.
 constexpr int chaldeanValues[26] = {1, 2, 3, 4, 5, 8, 3, 5, 1, 1, 2, 3, 4,
                                     5, 7, 8, 1, 2, 2, 4, 6, 6, 6, 6, 1, 1};
@@ -39,39 +67,139 @@ constexpr int pythagoreanValues[26] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4,
 constexpr int planeCells[26] = {0, 6, 11, 9, 1, 7, 8, 4, 2, 4, 3, 8, 9,
                                 4, 2, 4, 7, 2, 6, 6, 7, 11, 5, 6, 7, 2};
 
-QString joinNumbers(const QList<int> &numbers, const QString &separator)
+// The parts of a date, read once: QDate works each of them out from the day number on
+// every call.
+struct DateParts
 {
-    QString out;
-    for (qsizetype i = 0; i < numbers.size(); ++i) {
-        if (i)
-            out += separator;
-        out += numberText(numbers.at(i));
+    int day, month, year;
+    explicit DateParts(const QDate &date)
+    {
+        date.getDate(&year, &month, &day);
     }
-    return out;
+};
+
+// Writes a display text on the stack and stores it in one go: appending piece by piece
+// to a QString costs more than the whole calculation of a number.
+class TextBuilder
+{
+public:
+    TextBuilder &add(char16_t c)
+    {
+        m_text.append(c);
+        return *this;
+    }
+    TextBuilder &add(QStringView text)
+    {
+        m_text.append(text.utf16(), text.size());
+        return *this;
+    }
+    TextBuilder &number(int n)
+    {
+        char16_t digits[12];
+        const int count = writeDecimal(digits, n);
+        for (int i = 0; i < count; ++i)
+            m_text.append(digits[i]);
+        return *this;
+    }
+    TextBuilder &numberWithTotal(int number, int total)
+    {
+        this->number(number);
+        if (number != total)
+            add(u'/').number(total);
+        return *this;
+    }
+    TextBuilder &list(const int *numbers, qsizetype count)
+    {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i)
+                add(u',').add(u' ');
+            number(numbers[i]);
+        }
+        return *this;
+    }
+    /// Replaces \a out by the text, keeping the buffer of \a out when it can.
+    void storeIn(QString &out) const
+    {
+        out.setUnicode(reinterpret_cast<const QChar *>(m_text.constData()), m_text.size());
+    }
+    TextBuilder &clear()
+    {
+        m_text.clear();
+        return *this;
+    }
+    bool isEmpty() const { return m_text.isEmpty(); }
+    QStringView view() const { return QStringView(m_text.constData(), m_text.size()); }
+
+private:
+    QVarLengthArray<char16_t, 256> m_text;
+};
+
+int dateCode(const QDate &date)
+{
+    const DateParts d(date);
+    return CNumerology::reduceToDigit(CNumerology::reduceToDigit(d.year) + CNumerology::reduceToDigit(d.month)
+                                      + CNumerology::reduceToDigit(d.day));
 }
+
+constexpr int celebrityRecordsShown = 200;
 
 } // namespace
 
+int writeDecimal(char16_t *out, int n)
+{
+    // Nearly every number of a chart has one or two digits.
+    if (n >= 0 && n < 10) {
+        out[0] = char16_t(u'0' + n);
+        return 1;
+    }
+    if (n >= 10 && n < 100) {
+        out[0] = char16_t(u'0' + n / 10);
+        out[1] = char16_t(u'0' + n % 10);
+        return 2;
+    }
+    char16_t reversed[10];
+    int count = 0;
+    unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        reversed[count++] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    int written = 0;
+    if (n < 0)
+        out[written++] = u'-';
+    while (count > 0)
+        out[written++] = reversed[--count];
+    return written;
+}
+
+void appendNumber(QString &out, int n)
+{
+    out += TextBuilder().number(n).view();
+}
+
+void setNumber(QString &out, int n)
+{
+    TextBuilder().number(n).storeIn(out);
+}
+
+void appendNumberWithTotal(QString &out, int number, int total)
+{
+    out += TextBuilder().numberWithTotal(number, total).view();
+}
+
 QString numberText(int n)
 {
-    // Every display text is made of small numbers: share one copy of each.
-    static const auto cache = [] {
-        std::array<QString, 1024> texts;
-        for (int i = 0; i < 1024; ++i)
-            texts[i] = QString::number(i);
-        return texts;
-    }();
-    return n >= 0 && n < 1024 ? cache[n] : QString::number(n);
+    return TextBuilder().number(n).view().toString();
 }
 
 QString numberWithTotal(int number, int total)
 {
-    if (number == total)
-        return numberText(number);
-    return numberText(number) + u'/' + numberText(total);
+    return TextBuilder().numberWithTotal(number, total).view().toString();
 }
 
 CNumerology::CNumerology(QObject *parent) : QObject(parent) {}
+
+// --- letter values and reductions -----------------------------------------------------
 
 int CNumerology::letterValue(QChar ch) const
 {
@@ -133,11 +261,56 @@ int CNumerology::reduceToDigit(int n)
     }
 }
 
+namespace {
+
+// The reduction of every small sum with the values it passes that are tallied: most
+// sums of a calculation are small, and a table lookup saves the digit loop.
+struct CountedReduction
+{
+    int result = 0;
+    int tallied[4] = {};
+    int count = 0;
+};
+
+constexpr int countedTableSize = 128;
+
+constexpr std::array<CountedReduction, countedTableSize> makeCountedReductions()
+{
+    std::array<CountedReduction, countedTableSize> t{};
+    for (int start = 0; start < countedTableSize; ++start) {
+        CountedReduction &r = t[std::size_t(start)];
+        for (int n = start;;) {
+            const bool final = (n >= 0 && n <= 9) || n == 11 || n == 22 || n == 33;
+            if (final || n == 13 || n == 14 || n == 16 || n == 19)
+                r.tallied[r.count++] = n;
+            if (final) {
+                r.result = n;
+                break;
+            }
+            int sum = 0;
+            for (; n != 0; n /= 10)
+                sum += n % 10;
+            n = sum;
+        }
+    }
+    return t;
+}
+
+constexpr std::array<CountedReduction, countedTableSize> countedReductions = makeCountedReductions();
+
+} // namespace
+
 int CNumerology::reduceCounting(int n)
 {
     // Sums are never negative; a negative input would never reach a single digit.
     if (n < 0)
         return 0;
+    if (n < countedTableSize) {
+        const CountedReduction &r = countedReductions[std::size_t(n)];
+        for (int i = 0; i < r.count; ++i)
+            ++passCounts[std::size_t(r.tallied[i])];
+        return r.result;
+    }
     for (;;) {
         const bool final = (n >= 0 && n <= 9) || isMaster(n);
         if (final || n == 13 || n == 14 || n == 16 || n == 19)
@@ -150,10 +323,10 @@ int CNumerology::reduceCounting(int n)
 
 int CNumerology::letterKind(QStringView word, qsizetype i)
 {
-    const QChar c = word.at(i).toUpper();
+    const QChar c = upper(word.at(i));
     const bool last = i == word.size() - 1;
-    const QChar prev = i > 0 ? word.at(i - 1).toUpper() : QChar();
-    const QChar next = !last ? word.at(i + 1).toUpper() : QChar();
+    const QChar prev = i > 0 ? upper(word.at(i - 1)) : QChar();
+    const QChar next = !last ? upper(word.at(i + 1)) : QChar();
     const bool prevIsLetter = i > 0 && isAsciiLetter(prev);
     const bool nextIsLetter = !last && isAsciiLetter(next);
 
@@ -183,13 +356,14 @@ int CNumerology::letterKind(QStringView word, qsizetype i)
 
 int CNumerology::planeCell(QChar ch)
 {
-    const QChar c = ch.toUpper();
+    const QChar c = upper(ch);
     return isAsciiLetter(c) ? planeCells[c.unicode() - u'A'] : -1;
 }
 
 QList<int> CNumerology::wordSums(const QString &name) const
 {
     QList<int> sums;
+    sums.reserve(name.count(u' ') + 1);
     qsizetype start = 0;
     for (;;) {
         const qsizetype space = name.indexOf(u' ', start);
@@ -204,6 +378,7 @@ QList<int> CNumerology::wordSums(const QString &name) const
 QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const LetterMarks &letterMarks) const
 {
     QList<int> sums;
+    sums.reserve(name.count(u' ') + 1);
     qsizetype g = 0;
     qsizetype start = 0;
     for (;;) {
@@ -232,35 +407,41 @@ QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const L
     }
 }
 
-CNumerology::NameFamily CNumerology::nameFamily(const QList<int> &sums, bool reduceWords)
+// --- the main calculation -------------------------------------------------------------
+
+int CNumerology::nameFamily(const QList<int> &sums, bool reduceWords, QString &text, QString &wordsText,
+                            bool singleDigit)
 {
-    NameFamily f;
-    QString words = u"="_s;
+    int total = 0;
+    TextBuilder words;
+    words.add(u'=');
     for (qsizetype i = 0; i < sums.size(); ++i) {
         const int raw = sums.at(i);
         const int reduced = reduceCounting(raw);
-        f.total += reduceWords ? reduced : raw;
+        total += reduceWords ? reduced : raw;
         if (i)
-            words += u'+';
-        words += numberWithTotal(reduced, raw);
+            words.add(u'+');
+        words.numberWithTotal(reduced, raw);
     }
-    f.number = reduceCounting(f.total);
-    words += u'=' + numberText(f.total);
-    if (f.number != f.total)
-        words += u'=' + numberText(f.number);
-    f.text = numberWithTotal(f.number, f.total);
-    f.wordsText = words;
-    return f;
+    // A pet's word total of 11 becomes 2, while a word of 11 still shows as 11.
+    const int number = singleDigit ? reduceToDigit(total) : reduceCounting(total);
+    words.add(u'=').number(total);
+    if (number != total)
+        words.add(u'=').number(number);
+    words.storeIn(wordsText);
+    TextBuilder().numberWithTotal(number, total).storeIn(text);
+    return number;
 }
 
 void CNumerology::valueLines(const QString &name, const LetterMarks &marks, QString &vowels,
                              QString &consonants) const
 {
-    vowels.clear();
-    consonants.clear();
-    vowels.reserve(name.size());
-    consonants.reserve(name.size());
-    for (qsizetype k = 0, position = 0; k < name.size(); ++k, ++position) {
+    vowels.resize(name.size());
+    consonants.resize(name.size());
+    QChar *v = vowels.data();
+    QChar *c = consonants.data();
+    qsizetype position = 0;
+    for (qsizetype k = 0; k < name.size(); ++k, ++position) {
         int kind;
         const int mark = position < marks.size() ? marks.at(position) : 0;
         if (mark == 1)
@@ -269,29 +450,32 @@ void CNumerology::valueLines(const QString &name, const LetterMarks &marks, QStr
             kind = -1;
         else
             kind = letterKind(name, k);
-        const QChar digit = QChar(u'0' + reduceToDigit(letterValue(name.at(k))));
-        vowels += kind > 0 ? digit : QChar(u' ');
-        consonants += kind < 0 ? digit : QChar(u' ');
+        const QChar digit = QChar(char16_t(u'0' + reduceToDigit(letterValue(name.at(k)))));
+        v[position] = kind > 0 ? digit : QChar(u' ');
+        c[position] = kind < 0 ? digit : QChar(u' ');
         if (isSurrogatePairAt(name, k))
             ++k;
     }
+    vowels.truncate(position);
+    consonants.truncate(position);
 }
 
 void CNumerology::resetChart()
 {
+    // Texts are emptied without giving their buffers back; the next calculation writes
+    // into them again.
     passCounts.fill(0);
     lifePath = -1;
-    reportHtml.clear();
-    imagePrefix.clear();
+    reportHtml.truncate(0);
     planeCounts.fill(0);
     letterCounts.fill(0);
     for (auto &s : planesLetters)
-        s.clear();
+        s.truncate(0);
     for (auto &s : planesGrid)
-        s.clear();
-    transitPhysical.clear();
-    transitMental.clear();
-    transitSpiritual.clear();
+        s.truncate(0);
+    transitPhysical.truncate(0);
+    transitMental.truncate(0);
+    transitSpiritual.truncate(0);
     essenceSum.fill(0);
     essence.fill(0);
 }
@@ -327,30 +511,99 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     options = calculationOptions;
     chaldean = chaldeanSystem;
     // Names are cut as typing cuts them, so no sum below can leave the int range.
-    fullNameUpper = cutText(fullName).toUpper();
-    shortNameUpper = cutText(shortName).toUpper();
+    fullNameUpper = upperCased(cutText(fullName));
+    shortNameUpper = upperCased(cutText(shortName));
     resetChart();
     errorMessage.clear();
     birthDate = birth;
     forecastDate = forecast;
     targetYear = forecast.year();
 
+    // 2.-5. birth components, life path, karmic debts
+    calculateLifePath();
+
+    // 6. cycles, personal numbers, age
+    calculateCycles();
+    passCounts.fill(0);
+
+    // 7. full-name numbers
+    wordSumsFull = wordSums(fullNameUpper);
+    const bool reduceWords = options.NameWD;
+    expression = nameFamily(wordSumsFull, reduceWords, expressionText, expressionWordsText);
+    heartDesire = nameFamily(wordSumsOfKind(fullNameUpper, true, fullMarks), reduceWords, heartDesireText,
+                             heartDesireWordsText);
+    personality = nameFamily(wordSumsOfKind(fullNameUpper, false, fullMarks), reduceWords, personalityText,
+                             personalityWordsText);
+
+    // 8. karmic lessons, hidden passion, subconscious confidence
+    countDigits();
+
+    // 9. value lines of the full name
+    valueLines(fullNameUpper, fullMarks, vowelValuesLine, consonantValuesLine);
+
+    // 10. planes of expression
+    calculatePlanes();
+    passCounts.fill(0);
+
+    // 11. short-name numbers
+    minorExpression = nameFamily(wordSums(shortNameUpper), reduceWords, minorExpressionText, minorExpressionWordsText);
+    minorHeartDesire = nameFamily(wordSumsOfKind(shortNameUpper, true, shortMarks), reduceWords,
+                                  minorHeartDesireText, minorHeartDesireWordsText);
+    minorPersonality = nameFamily(wordSumsOfKind(shortNameUpper, false, shortMarks), reduceWords,
+                                  minorPersonalityText, minorPersonalityWordsText);
+    valueLines(shortNameUpper, shortMarks, minorVowelValuesLine, minorConsonantValuesLine);
+
+    // 12. validation: every checked family needs letters of its kind
+    if (!computeOnly
+        && (expression == 0 || heartDesire == 0 || personality == 0 || minorExpression == 0
+            || minorHeartDesire == 0)) {
+        errorMessage = u"Error! Incorrect full or short name!"_s;
+        return false;
+    }
+
+    // 13.-16. maturity, rational thought, bridges, balance
+    maturity = reduceCounting(expression + lifePath);
+    TextBuilder().numberWithTotal(maturity, expression + lifePath).storeIn(maturityText);
+    const int rationalTotal = wordSumsFull.value(0) + birthdayNumber;
+    rationalThought = reduceToDigit(rationalTotal);
+    TextBuilder().numberWithTotal(rationalThought, rationalTotal).storeIn(rationalThoughtText);
+    setNumber(bridgeLifeExpressionText, std::abs(reduceToDigit(lifePath) - reduceToDigit(expression)));
+    setNumber(bridgeHeartPersonalityText, std::abs(reduceToDigit(heartDesire) - reduceToDigit(personality)));
+    int balanceRaw = 0;
+    for (qsizetype i = 0; i < fullNameUpper.size(); ++i) {
+        if (fullNameUpper.at(i) != u' ' && (i == 0 || fullNameUpper.at(i - 1) == u' '))
+            balanceRaw += reduceToDigit(letterValue(fullNameUpper.at(i)));
+    }
+    balance = reduceToDigit(balanceRaw);
+    TextBuilder().numberWithTotal(balance, balanceRaw).storeIn(balanceText);
+
+    // 17. transits and essences
+    calculateTransits();
+
+    // 18. the report
+    if (!computeOnly && reportWanted)
+        buildNumerologyReport(*this);
+    return true;
+}
+
+void CNumerology::calculateLifePath()
+{
     // 2. birth components
-    const int day = birth.day(), month = birth.month(), year = birth.year();
-    dayNumber = reduceCounting(day);
-    monthNumber = reduceCounting(month);
-    yearNumber = reduceCounting(year);
+    const DateParts b(birthDate);
+    dayNumber = reduceCounting(b.day);
+    monthNumber = reduceCounting(b.month);
+    yearNumber = reduceCounting(b.year);
     birthdayNumber = dayNumber;
 
     // 3. life path candidates; one that is not computed counts as 0
     int s1 = 0, s2 = 0, s3 = 0, c1 = 0, c2 = 0, c3 = 0;
     if (options.LP3) {
-        s3 = day / 10 + day % 10 + month / 10 + month % 10 + year % 10 + year / 10 % 10 + year / 100 % 10
-             + year / 1000 % 10;
+        s3 = b.day / 10 + b.day % 10 + b.month / 10 + b.month % 10 + b.year % 10 + b.year / 10 % 10
+             + b.year / 100 % 10 + b.year / 1000 % 10;
         c3 = reduceCounting(s3);
     }
     if (options.LP2) {
-        s2 = day + month + year;
+        s2 = b.day + b.month + b.year;
         c2 = reduceCounting(s2);
     }
     if (options.LP1 || (!options.LP2 && !options.LP3)) {
@@ -376,14 +629,17 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
             lifePathSum = sums[i];
         }
     }
-    lifePathText = lifePathSum == s1 ? numberText(dayNumber) + u'+' + numberText(monthNumber) + u'+'
-                                           + numberText(yearNumber) + u'=' + numberText(lifePathSum)
-                                     : numberText(lifePathSum);
+    TextBuilder text;
+    if (lifePathSum == s1)
+        text.number(dayNumber).add(u'+').number(monthNumber).add(u'+').number(yearNumber).add(u'=');
+    text.number(lifePathSum);
     if (lifePath != lifePathSum)
-        lifePathText += u'=' + numberText(lifePath);
-    birthdayText = numberText(day);
-    if (day != birthdayNumber)
-        birthdayText += u" ("_s + numberText(birthdayNumber) + u')';
+        text.add(u'=').number(lifePath);
+    text.storeIn(lifePathText);
+    text.clear().number(b.day);
+    if (b.day != birthdayNumber)
+        text.add(u' ').add(u'(').number(birthdayNumber).add(u')');
+    text.storeIn(birthdayText);
 
     // 5. karmic debts met so far
     karmicDebts.clear();
@@ -391,79 +647,19 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
         if (passCounts[debt])
             karmicDebts.append(debt);
     }
-    karmicDebtsText = karmicDebts.isEmpty() ? u"-"_s : joinNumbers(karmicDebts, u", "_s);
-
-    // 6. cycles, personal numbers, age
-    calculateCycles();
-    passCounts.fill(0);
-
-    // 7. full-name numbers
-    wordSumsFull = wordSums(fullNameUpper);
-    const bool reduceWords = options.NameWD;
-    const NameFamily expr = nameFamily(wordSumsFull, reduceWords);
-    const NameFamily heart = nameFamily(wordSumsOfKind(fullNameUpper, true, fullMarks), reduceWords);
-    const NameFamily pers = nameFamily(wordSumsOfKind(fullNameUpper, false, fullMarks), reduceWords);
-    expr.storeIn(expression, expressionText, expressionWordsText);
-    heart.storeIn(heartDesire, heartDesireText, heartDesireWordsText);
-    pers.storeIn(personality, personalityText, personalityWordsText);
-
-    // 8. karmic lessons, hidden passion, subconscious confidence
-    countDigits();
-
-    // 9. value lines of the full name
-    valueLines(fullNameUpper, fullMarks, vowelValuesLine, consonantValuesLine);
-
-    // 10. planes of expression
-    calculatePlanes();
-    passCounts.fill(0);
-
-    // 11. short-name numbers
-    const QList<int> shortSums = wordSums(shortNameUpper);
-    const NameFamily minorExpr = nameFamily(shortSums, reduceWords);
-    const NameFamily minorHeart = nameFamily(wordSumsOfKind(shortNameUpper, true, shortMarks), reduceWords);
-    const NameFamily minorPers = nameFamily(wordSumsOfKind(shortNameUpper, false, shortMarks), reduceWords);
-    minorExpr.storeIn(minorExpression, minorExpressionText, minorExpressionWordsText);
-    minorHeart.storeIn(minorHeartDesire, minorHeartDesireText, minorHeartDesireWordsText);
-    minorPers.storeIn(minorPersonality, minorPersonalityText, minorPersonalityWordsText);
-    valueLines(shortNameUpper, shortMarks, minorVowelValuesLine, minorConsonantValuesLine);
-
-    // 12. validation: every checked family needs letters of its kind
-    if (!computeOnly
-        && (expression == 0 || heartDesire == 0 || personality == 0 || minorExpression == 0
-            || minorHeartDesire == 0)) {
-        errorMessage = u"Error! Incorrect full or short name!"_s;
-        return false;
-    }
-
-    // 13.-16. maturity, rational thought, bridges, balance
-    maturity = reduceCounting(expression + lifePath);
-    maturityText = numberWithTotal(maturity, expression + lifePath);
-    const int rationalTotal = wordSumsFull.value(0) + birthdayNumber;
-    rationalThought = reduceToDigit(rationalTotal);
-    rationalThoughtText = numberWithTotal(rationalThought, rationalTotal);
-    bridgeLifeExpressionText = numberText(std::abs(reduceToDigit(lifePath) - reduceToDigit(expression)));
-    bridgeHeartPersonalityText =
-        numberText(std::abs(reduceToDigit(heartDesire) - reduceToDigit(personality)));
-    int balanceRaw = 0;
-    for (const auto &word : QStringView(fullNameUpper).split(u' ', Qt::SkipEmptyParts))
-        balanceRaw += reduceToDigit(letterValue(word.front()));
-    balance = reduceToDigit(balanceRaw);
-    balanceText = numberWithTotal(balance, balanceRaw);
-
-    // 17. transits and essences
-    calculateTransits();
-
-    // 18. the report
-    if (!computeOnly && reportWanted)
-        buildNumerologyReport();
-    return true;
+    text.clear();
+    if (karmicDebts.isEmpty())
+        text.add(u'-');
+    else
+        text.list(karmicDebts.constData(), karmicDebts.size());
+    text.storeIn(karmicDebtsText);
 }
 
 void CNumerology::reducedWordsExpression()
 {
     passCounts.fill(0);
     wordSumsFull = wordSums(fullNameUpper);
-    nameFamily(wordSumsFull, true).storeIn(expression, expressionText, expressionWordsText);
+    expression = nameFamily(wordSumsFull, true, expressionText, expressionWordsText);
 }
 
 void CNumerology::countDigits()
@@ -486,9 +682,14 @@ void CNumerology::countDigits()
             hiddenPassion.append(digit);
     }
     subconsciousConfidence = present;
-    karmicLessonsText = karmicLessons.isEmpty() ? u"-"_s : joinNumbers(karmicLessons, u", "_s);
-    hiddenPassionText = joinNumbers(hiddenPassion, u", "_s);
-    subconsciousConfidenceText = numberText(subconsciousConfidence);
+    TextBuilder text;
+    if (karmicLessons.isEmpty())
+        text.add(u'-');
+    else
+        text.list(karmicLessons.constData(), karmicLessons.size());
+    text.storeIn(karmicLessonsText);
+    text.clear().list(hiddenPassion.constData(), hiddenPassion.size()).storeIn(hiddenPassionText);
+    setNumber(subconsciousConfidenceText, subconsciousConfidence);
 }
 
 void CNumerology::calculateCycles()
@@ -498,52 +699,60 @@ void CNumerology::calculateCycles()
     challenge2 = std::abs(dd - yd);
     challenge3 = std::abs(challenge1 - challenge2);
     challenge4 = std::abs(yd - md);
-    challengesText = joinNumbers({challenge1, challenge2, challenge3, challenge4}, u", "_s);
+    const int challenges[4] = {challenge1, challenge2, challenge3, challenge4};
+    TextBuilder().list(challenges, 4).storeIn(challengesText);
 
     pinnacle1 = reduceCounting(monthNumber + dayNumber);
     pinnacle2 = reduceCounting(dayNumber + yearNumber);
     pinnacle3 = reduceCounting(pinnacle1 + pinnacle2);
     pinnacle4 = reduceCounting(yearNumber + monthNumber);
-    pinnaclesText = joinNumbers({pinnacle1, pinnacle2, pinnacle3, pinnacle4}, u", "_s);
+    const int pinnacles[4] = {pinnacle1, pinnacle2, pinnacle3, pinnacle4};
+    TextBuilder().list(pinnacles, 4).storeIn(pinnaclesText);
 
     const int l = reduceToDigit(lifePath);
-    ageSpansText = u"0-"_s + numberText(36 - l) + u'-' + numberText(45 - l) + u'-'
-                   + numberText(54 - l) + u"-E"_s;
+    TextBuilder()
+        .add(u"0-")
+        .number(36 - l)
+        .add(u'-')
+        .number(45 - l)
+        .add(u'-')
+        .number(54 - l)
+        .add(u"-E")
+        .storeIn(ageSpansText);
 
+    const DateParts f(forecastDate), b(birthDate);
     personalYearBase = reduceToDigit(reduceToDigit(monthNumber) + reduceToDigit(dayNumber));
     personalYear = personalYearOf(targetYear);
-    personalMonth = personalMonthOf(forecastDate);
-    personalDay = personalDayOf(forecastDate);
-    personalYearText = numberText(personalYear);
+    personalMonth = reduceToDigit(reduceToDigit(f.month) + personalYear);
+    personalDay = reduceToDigit(reduceToDigit(f.day) + personalMonth);
+    setNumber(personalYearText, personalYear);
 
-    age = targetYear - birthDate.year() - 1;
-    if (forecastDate.month() > birthDate.month()
-        || (forecastDate.month() == birthDate.month() && forecastDate.day() >= birthDate.day()))
+    age = targetYear - b.year - 1;
+    if (f.month > b.month || (f.month == b.month && f.day >= b.day))
         ++age;
 }
 
 void CNumerology::calculatePlanes()
 {
     for (const QChar ch : std::as_const(fullNameUpper)) {
-        const int cell = planeCell(ch);
-        if (cell >= 0 && cell <= 11)
-            ++planeCounts[cell];
         const int slot = ch.unicode() - u'A';
         if (slot >= 0 && slot < 64)
-            ++letterCounts[slot];
+            ++letterCounts[std::size_t(slot)];
+        // Names are upper-cased: only A..Z have a cell.
+        if (slot >= 0 && slot < 26)
+            ++planeCounts[std::size_t(planeCells[slot])];
     }
 
     int cellCount[20] = {}, cellSum[20] = {}, planeCount[5] = {}, rowCount[4] = {};
-    for (auto &s : planesLetters)
-        s.clear();
+    TextBuilder cellLetters[20];
     for (int slot = 0; slot < 26; ++slot) {
-        const int k = letterCounts[slot];
+        const int k = letterCounts[std::size_t(slot)];
         if (k <= 0)
             continue;
-        const QChar letter(u'A' + slot);
-        const int cell = planeCell(letter);
+        const QChar letter(char16_t(u'A' + slot));
+        const int cell = planeCells[slot];
         const int row = cell / 4, plane = cell % 4, index = 5 * row + plane;
-        planesLetters[index] += letter + numberText(k);
+        cellLetters[index].add(letter.unicode()).number(k);
         cellCount[index] += k;
         cellSum[index] += reduceToDigit(letterValue(letter)) * k;
         planeCount[plane] += k;
@@ -558,43 +767,58 @@ void CNumerology::calculatePlanes()
             colTotal[c] += g;
         }
     }
-    const auto total = [](int sum, int count) -> QString {
-        const int g = reduceKeepMaster(sum);
-        return numberWithTotal(g, sum) + u", "_s + numberText(count);
+    // "letters=reduced/sum, count", or without the letters for the totals.
+    const auto total = [](TextBuilder &text, int sum, int count) -> TextBuilder & {
+        return text.numberWithTotal(reduceKeepMaster(sum), sum).add(u',').add(u' ').number(count);
     };
     for (int i = 0; i < 20; ++i) {
-        if (!planesLetters[i].isEmpty())
-            planesGrid[i] = planesLetters[i] + u'=' + total(cellSum[i], cellCount[i]);
+        cellLetters[i].storeIn(planesLetters[std::size_t(i)]);
+        if (!cellLetters[i].isEmpty())
+            total(cellLetters[i].add(u'='), cellSum[i], cellCount[i]).storeIn(planesGrid[std::size_t(i)]);
     }
-    for (int r = 0; r < 3; ++r)
-        planesGrid[5 * r + 4] = total(rowTotal[r], rowCount[r]);
-    for (int p = 0; p < 4; ++p)
-        planesGrid[15 + p] = total(colTotal[p], planeCount[p]);
+    for (int r = 0; r < 3; ++r) {
+        TextBuilder text;
+        total(text, rowTotal[r], rowCount[r]).storeIn(planesGrid[std::size_t(5 * r + 4)]);
+    }
+    for (int p = 0; p < 4; ++p) {
+        TextBuilder text;
+        total(text, colTotal[p], planeCount[p]).storeIn(planesGrid[std::size_t(15 + p)]);
+    }
 }
 
-QString CNumerology::transitString(QStringView source) const
+void CNumerology::transitString(QStringView source, QString &out, std::array<int, 128> &values) const
 {
-    QString letters;
-    letters.reserve(source.size());
+    // The letters of the part with their values, worked out once.
+    QChar letters[maxTextLength];
+    int letterValues[maxTextLength];
+    qsizetype count = 0;
+    int sum = 0;
     for (const QChar ch : source) {
-        if (ch.isLetter())
-            letters += ch.toUpper();
+        if (count < maxTextLength && ch.isLetter()) {
+            letters[count] = upper(ch);
+            letterValues[count] = letterValue(letters[count]);
+            sum += letterValues[count];
+            ++count;
+        }
     }
     // A part without letters is read as X. So is a part whose letters are all worth
     // 0 (letters outside A..Z): it would never fill the 128 years, and X keeps the
     // strip as readable as for an empty part.
-    if (letters.isEmpty() || letterSum(letters) == 0)
-        letters = u"X"_s;
+    if (count == 0 || sum == 0) {
+        letters[0] = QChar(u'X');
+        letterValues[0] = letterValue(letters[0]);
+        count = 1;
+    }
 
-    QString out(128, Qt::Uninitialized);
+    out.resize(128);
     QChar *data = out.data();
     qsizetype filled = 0;
-    for (qsizetype p = 0; filled < 128; p = (p + 1) % letters.size()) {
-        const QChar letter = letters.at(p);
-        for (int n = letterValue(letter); n > 0 && filled < 128; --n)
-            data[filled++] = letter;
+    for (qsizetype p = 0; filled < 128; p = p + 1 == count ? 0 : p + 1) {
+        const qsizetype n = std::min<qsizetype>(letterValues[p], 128 - filled);
+        std::fill_n(data + filled, n, letters[p]);
+        std::fill_n(values.begin() + filled, n, letterValues[p]);
+        filled += n;
     }
-    return out;
 }
 
 void CNumerology::calculateTransits()
@@ -609,13 +833,134 @@ void CNumerology::calculateTransits()
     const QStringView last = lastSpace < 0 ? name : name.mid(lastSpace + 1);
     const QStringView middle = firstSpace == lastSpace ? last : name.mid(firstSpace + 1, lastSpace - firstSpace - 1);
 
-    transitPhysical = transitString(first);
-    transitMental = transitString(middle);
-    transitSpiritual = transitString(last);
-    for (int a = 0; a < 128; ++a) {
-        const int sum = letterValue(transitSpiritual.at(a)) + letterValue(transitMental.at(a))
-                        + letterValue(transitPhysical.at(a));
+    std::array<int, 128> physical, mental, spiritual;
+    transitString(first, transitPhysical, physical);
+    transitString(middle, transitMental, mental);
+    transitString(last, transitSpiritual, spiritual);
+    for (std::size_t a = 0; a < 128; ++a) {
+        const int sum = spiritual[a] + mental[a] + physical[a];
         essenceSum[a] = sum;
         essence[a] = (sum == 16 || sum == 19) ? sum : reduceCounting(sum);
     }
+}
+
+// --- analyzer, celebrities, pet -------------------------------------------------------
+
+bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date)
+{
+    return calculateAnalyzer(text, date, calcOptions());
+}
+
+bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date, const CalcOptions &calculationOptions)
+{
+    options = calculationOptions;
+    fullNameUpper = upperCased(cutText(text));
+    resetChart();
+    birthDate = date;
+
+    // Date number: only the reduced day, month and year are added, whatever the options.
+    const DateParts d(date);
+    dayNumber = reduceCounting(d.day);
+    monthNumber = reduceCounting(d.month);
+    yearNumber = reduceCounting(d.year);
+    const int sum = dayNumber + monthNumber + yearNumber;
+    lifePath = reduceCounting(sum);
+    lifePathSum = sum;
+    lifePathText = numberText(dayNumber) + u'+' + numberText(monthNumber) + u'+' + numberText(yearNumber) + u'='
+                   + numberText(sum);
+    if (lifePath != sum)
+        lifePathText += u'=' + numberText(lifePath);
+
+    // Name number: every word is reduced before adding, whatever NameWD says.
+    reducedWordsExpression();
+    countDigits();
+
+    // Only the texts of these two are kept.
+    nameFamily(wordSumsOfKind(fullNameUpper, true), true, heartDesireText, heartDesireWordsText);
+    nameFamily(wordSumsOfKind(fullNameUpper, false), true, personalityText, personalityWordsText);
+    valueLines(fullNameUpper, {}, vowelValuesLine, consonantValuesLine);
+    calculatePlanes();
+
+    buildAnalyzerReport(*this);
+    return true;
+}
+
+bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem)
+{
+    return calculateCelebrities(fullName, birth, chaldeanSystem, calcOptions());
+}
+
+bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem,
+                                       const CalcOptions &calculationOptions)
+{
+    // The life path and birthday come from the main calculation itself, so they follow
+    // the life-path options exactly as on the numerology page. Nothing is validated here:
+    // the caller only asks for celebrities after the person's names were accepted.
+    calculateChart(fullName, fullName, {}, {}, chaldeanSystem, birth, birth, true, calculationOptions);
+
+    // The expression number always adds reduced words: the stored celebrity numbers are
+    // made that way, whatever NameWD says.
+    reducedWordsExpression();
+    findCelebrities();
+    buildCelebritiesReport(*this);
+    return true;
+}
+
+void CNumerology::findCelebrities()
+{
+    lifePathCelebrities.clear();
+    birthDayCelebrities.clear();
+    expressionCelebrities.clear();
+    const int day = birthDate.day();
+    for (int i = 0; i < celebrityRecordsShown; ++i) {
+        const CelebrityRecord &r = celebrityRecord(i);
+        if (r.firstNumber == lifePath)
+            lifePathCelebrities.append(i);
+        if (r.packedDate % 256 == day && r.secondNumber > 0)
+            birthDayCelebrities.append(i);
+        if (r.thirdNumber == expression)
+            expressionCelebrities.append(i);
+    }
+}
+
+bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
+                               const QDate &forecast)
+{
+    return calculatePet(petName, ownerText, petBirthDate, forecast, calcOptions());
+}
+
+bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
+                               const QDate &forecast, const CalcOptions &calculationOptions)
+{
+    Q_UNUSED(ownerText)
+    options = calculationOptions;
+    fullNameUpper = upperCased(cutText(petName));
+    resetChart();
+    errorMessage.clear();
+    // A rejected name must not show the forecast code of an earlier pet.
+    personalYearText.clear();
+    birthDate = petBirthDate;
+    forecastDate = forecast;
+
+    const int birthCode = dateCode(petBirthDate);
+    const int forecastCode = dateCode(forecast);
+    birthdayText = numberText(birthCode);
+
+    passCounts.fill(0);
+    wordSumsFull = wordSums(fullNameUpper);
+    const int pet = nameFamily(wordSumsFull, true, expressionText, expressionWordsText, true);
+    nameFamily(wordSumsOfKind(fullNameUpper, true), true, heartDesireText, heartDesireWordsText, true);
+    nameFamily(wordSumsOfKind(fullNameUpper, false), true, personalityText, personalityWordsText, true);
+    valueLines(fullNameUpper, {}, vowelValuesLine, consonantValuesLine);
+
+    // The window shows the message; the engine only leaves it here.
+    if (pet == 0) {
+        errorMessage = u"Error! Incorrect pet name!"_s;
+        return false;
+    }
+
+    const int dayCode = reduceToDigit(pet + forecastCode + birthCode);
+    personalYearText = numberText(dayCode);
+    buildPetReport(*this, pet, dayCode);
+    return true;
 }

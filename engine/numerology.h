@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/calcoptions.h"
-#include "reports/reportframe.h"
 
 #include <QDate>
 #include <QList>
@@ -16,7 +15,7 @@ using LetterMarks = QList<int>;
 /// text, the planes grid, transits, essences and the HTML report of one calculation.
 /// Results stay in the object until the next reset or calculation; callers read the
 /// public fields directly.
-class CNumerology : public QObject, public CReportFrame
+class CNumerology : public QObject
 {
     Q_OBJECT
 
@@ -45,11 +44,11 @@ public:
     /// then in errorMessage. With computeOnly the names are not validated and no report
     /// is built.
     bool calculateChart(const QString &fullName, const QString &shortName, const LetterMarks &fullMarks,
-                        const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate,
-                        const QDate &forecastDate, bool computeOnly);
+                        const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate, const QDate &forecastDate,
+                        bool computeOnly);
     bool calculateChart(const QString &fullName, const QString &shortName, const LetterMarks &fullMarks,
-                        const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate,
-                        const QDate &forecastDate, bool computeOnly, const CalcOptions &calculationOptions);
+                        const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate, const QDate &forecastDate,
+                        bool computeOnly, const CalcOptions &calculationOptions);
     void resetChart();
 
     /// The free-text analyzer: name number of the text, date number of the date, report.
@@ -76,6 +75,10 @@ public:
     /// When false, calculateChart validates as usual but writes no report: for callers
     /// that only read the numbers of thousands of persons.
     bool reportWanted = true;
+
+    // --- report -----------------------------------------------------------------------
+    QString reportHtml; ///< the HTML report of the last calculation; empty after a reset
+    QString imagesBase; ///< folder written in front of every picture file name of the report
 
     // --- inputs -----------------------------------------------------------------------
     /// The option set of the last calculation; letterValue and the report read it.
@@ -110,6 +113,8 @@ public:
     QString minorExpressionWordsText, minorHeartDesireWordsText, minorPersonalityWordsText;
     QString maturityText, rationalThoughtText, balanceText, subconsciousConfidenceText;
     QString karmicDebtsText, karmicLessonsText, hiddenPassionText;
+    /// One position per character of the name (a character outside the BMP is one
+    /// position): the digit of a vowel or consonant, a space elsewhere.
     QString vowelValuesLine, consonantValuesLine, minorVowelValuesLine, minorConsonantValuesLine;
 
     // --- cycles, bridges, planes ------------------------------------------------------
@@ -132,34 +137,33 @@ public:
     std::array<int, 128> essence{};
 
 private:
-    struct NameFamily
-    {
-        int number = 0;
-        int total = 0;
-        QString text;      ///< number, "/" total when they differ
-        QString wordsText; ///< per word reduced/raw sums, total and number
-
-        void storeIn(int &outNumber, QString &outText, QString &outWordsText) const
-        {
-            outNumber = number;
-            outText = text;
-            outWordsText = wordsText;
-        }
-    };
+    /// Number, text and per-word text of one name family; returns the number, reduced to
+    /// a single digit when \a singleDigit is set (a pet has no master numbers).
+    int nameFamily(const QList<int> &wordSums, bool reduceWords, QString &text, QString &wordsText,
+                   bool singleDigit = false);
     /// The expression of the full name with every word reduced before adding, whatever
     /// NameWD says (the analyzer and the celebrity comparison count names this way).
     void reducedWordsExpression();
-    NameFamily nameFamily(const QList<int> &wordSums, bool reduceWords);
     void valueLines(const QString &name, const LetterMarks &marks, QString &vowels, QString &consonants) const;
     void countDigits();
+    void calculateLifePath();
     void calculateCycles();
     void calculatePlanes();
     void calculateTransits();
-    QString transitString(QStringView source) const;
-    void buildNumerologyReport();
+    void transitString(QStringView source, QString &letters, std::array<int, 128> &values) const;
+    void findCelebrities();
 };
 
-/// Decimal text of a number (small numbers come from a shared table).
+/// Writes the decimal digits of n (with a leading '-' when negative) at \a out, which
+/// has room for 11 characters; returns how many were written.
+int writeDecimal(char16_t *out, int n);
+/// Decimal text of a number.
 QString numberText(int n);
 /// "number" or "number/total" when the two differ.
 QString numberWithTotal(int number, int total);
+/// Appends the decimal digits of n.
+void appendNumber(QString &out, int n);
+/// Replaces the text by the decimal digits of n, keeping its buffer.
+void setNumber(QString &out, int n);
+/// Appends "number" or "number/total" when the two differ.
+void appendNumberWithTotal(QString &out, int number, int total);

@@ -31,8 +31,8 @@ struct PersonRecord
     bool samePerson(const PersonRecord &other) const
     {
         return fullName == other.fullName && shortName == other.shortName && birthDate == other.birthDate
-            && partnerFullName == other.partnerFullName && partnerShortName == other.partnerShortName
-            && partnerBirthDate == other.partnerBirthDate;
+               && partnerFullName == other.partnerFullName && partnerShortName == other.partnerShortName
+               && partnerBirthDate == other.partnerBirthDate;
     }
 
     friend bool operator==(const PersonRecord &, const PersonRecord &) = default;

@@ -1,6 +1,7 @@
 #include "textnormalize.h"
 
 #include <QStringList>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -13,8 +14,9 @@ bool isBidiFormatting(char16_t u)
 
 bool breaksLikeASpace(QChar ch)
 {
-    return ch.isSpace() && (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
-                            || ch.category() == QChar::Separator_Paragraph);
+    return ch.isSpace()
+           && (ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
+               || ch.category() == QChar::Separator_Paragraph);
 }
 
 } // namespace
@@ -62,7 +64,28 @@ QString dropControls(const QString &text)
 
 QString normalizeText(const QString &text)
 {
-    QString s = stripAccents(dropControls(cutText(text)));
+    const QString cut = cutText(text);
+    // Printable ASCII has no accents, controls or bidirectional marks: only commas and
+    // spaces are left to tidy, in one pass (this runs on every keystroke).
+    if (std::all_of(cut.cbegin(), cut.cend(), [](QChar c) { return c >= u' ' && c <= u'~'; })) {
+        QString out;
+        out.reserve(cut.size());
+        bool space = false;
+        for (const QChar c : cut) {
+            if (c == u',')
+                continue;
+            if (c == u' ') {
+                space = !out.isEmpty();
+                continue;
+            }
+            if (space)
+                out += u' ';
+            space = false;
+            out += c;
+        }
+        return out;
+    }
+    QString s = stripAccents(dropControls(cut));
     s.remove(u',');
     return s.split(u' ', Qt::SkipEmptyParts).join(u' ');
 }

@@ -1,6 +1,7 @@
 #include "infonamewidget.h"
 
 #include "engine/calcoptions.h"
+#include "engine/textnormalize.h"
 #include "panelstyle.h"
 #include "richnumbertext.h"
 
@@ -46,7 +47,7 @@ std::optional<CInfoNameWidget::Letter> CInfoNameWidget::letterAt(QPoint pos) con
     if (column < 0 || block < 0 || block > 1)
         return std::nullopt;
     const qsizetype nameRow = 3 * block + 1;
-    if (nameRow >= rowLabels.size() || column >= rowLabels.at(nameRow).size())
+    if (nameRow >= rowLabels.size() || column >= characterCells(rowLabels.at(nameRow)).size())
         return std::nullopt;
     return Letter{block, column};
 }
@@ -93,24 +94,26 @@ void CInfoNameWidget::paintEvent(QPaintEvent *)
     paintRowBackground(painter, n);
     for (int i = 0; i < n; ++i) {
         const int y = rowTop(i);
-        const QString &row = rowLabels.at(i);
+        // One column per character, as in the engine's value lines: a character outside
+        // the BMP takes one column, not one per half of its surrogate pair.
+        const QStringList row = characterCells(rowLabels.at(i));
         const int nameRow = i < 3 ? 1 : 4;
-        const QString guide = nameRow < n ? rowLabels.at(nameRow).toUpper() : QString();
+        const QStringList guide = characterCells(nameRow < n ? rowLabels.at(nameRow).toUpper() : QString());
         const bool isNameLine = i == 1 || i == 4;
         for (int j = 0; j < row.size(); ++j) {
-            const QChar letter = j < guide.size() ? guide.at(j) : u' ';
+            const QChar letter = j < guide.size() ? guide.at(j).front() : QChar(u' ');
             const bool master = letter == u'K' || letter == u'V';
             painter.setPen(master && pythagoreanMarks ? markPen : normalPen);
             const QRect cell(4 + columnWidth * j, y, columnWidth, 16);
             // Without the reduction of K and V their values are 11 and 22: two digits
             // stacked in the one column the letter has.
-            if (master && !isNameLine && row.at(j) != u' ' && masterDigits && pythagoreanMarks) {
+            if (master && !isNameLine && row.at(j) != u" "_s && masterDigits && pythagoreanMarks) {
                 painter.setFont(stackedFont);
                 painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
                                  letter == u'K' ? u"1\n1"_s : u"2\n2"_s);
             } else {
                 painter.setFont(letterFont);
-                painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, QString(row.at(j)));
+                painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, row.at(j));
             }
         }
         painter.setPen(normalPen);

@@ -1,29 +1,15 @@
 #include "matrixcell.h"
 
 #include "panelstyle.h"
+#include "special/psychomatrix.h"
 
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// matrixCounts indexes of the lines and diagonals.
-enum Count {
-    Line123 = 10,
-    Line456,
-    Line789,
-    Line147,
-    Line258,
-    Line369,
-    Diagonal159,
-    Diagonal357,
-};
-
-} // namespace
-
 MatrixCells matrixCellsFromCounts(const std::array<int, 18> &c)
 {
+    using enum CNumerologyPMatrix::CountIndex;
     MatrixCells cells{};
     cells[0] = {c[1], c[4], c[7], c[Line147]};
     cells[1] = {c[2], c[5], c[8], c[Line258]};

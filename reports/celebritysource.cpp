@@ -1,5 +1,8 @@
 #include "celebritysource.h"
 
+#include "engine/numerology.h"
+#include "engine/textnormalize.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -62,6 +65,22 @@ QList<CelebritySource> parseCelebritySource(const QString &text, QString *error)
     if (nextKey != 0 && error)
         *error = u"last record is incomplete (%1)"_s.arg(current.name);
     return records;
+}
+
+CelebrityRecord celebrityRecordOf(const CelebritySource &c)
+{
+    CNumerology engine;
+    const QString name = normalizeText(c.name);
+    engine.calculateChart(name, defaultShortName(QString(), name), {}, {}, false, c.born, c.born, true,
+                          CalcOptions::defaults());
+    CelebrityRecord r;
+    r.firstNumber = engine.lifePath;
+    r.secondNumber = engine.birthdayNumber;
+    r.thirdNumber = engine.expression;
+    r.firstText = c.name;
+    r.secondText = c.description;
+    r.packedDate = c.born.year() * 65536 + c.born.month() * 256 + c.born.day();
+    return r;
 }
 
 QList<CelebritySource> readCelebritySources(const QStringList &files, QString *error)

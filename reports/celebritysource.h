@@ -1,5 +1,7 @@
 #pragma once
 
+#include "readings.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -19,6 +21,11 @@ struct CelebritySource
 /// malformed record returns what was read so far and sets \a error to a message naming
 /// the line.
 QList<CelebritySource> parseCelebritySource(const QString &text, QString *error);
+
+/// The record the readings file keeps for a celebrity: the life path, birthday number
+/// and expression of the name and birth date (default options, Pythagorean letters, the
+/// name normalised as a typed one), the name, the description and the birth date.
+CelebrityRecord celebrityRecordOf(const CelebritySource &celebrity);
 
 /// Reads and parses the given source files in order (records of later files follow).
 QList<CelebritySource> readCelebritySources(const QStringList &files, QString *error);

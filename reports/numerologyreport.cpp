@@ -1,19 +1,18 @@
-// The numerology report, written as the last step of the main calculation.
+// The numerology report, written as the last step of the main calculation, and the
+// analyzer report.
+
+#include "numerologyreport.h"
 
 #include "engine/numerology.h"
 #include "engine/textnormalize.h"
 #include "readings.h"
+#include "reportframe.h"
 
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString &R(int id, int index)
-{
-    return reading(id, index);
-}
 
 QString num(int n)
 {
@@ -24,6 +23,10 @@ QString cell(const QString &content, bool bold)
 {
     return bold ? u"<td><b>"_s + content + u"</b></td>"_s : u"<td>"_s + content + u"</td>"_s;
 }
+
+const QString tableStart = u"<table border=\"0\" cellspacing=\"3\">"_s;
+const QString tableEndWithParagraph = u"<tr><td><p></p></td></tr></table><p></p>\r\n"_s;
+const QString tableEnd = u"<tr><td><p></p></td></tr></table>\r\n"_s;
 
 // Makes every standalone run of "11", "22" and "33" bold in the text outside tags,
 // leaving the document head (with its style sheet) alone.
@@ -56,56 +59,125 @@ QString boldMasterNumbers(const QString &html, qsizetype from)
     return out;
 }
 
-} // namespace
-
-void CNumerology::buildNumerologyReport()
+/// The numerology report; each function writes one part, in the order of the document.
+class NumerologyReport
 {
-    const bool masterLetters = !chaldean && !options.NameDD;
+public:
+    explicit NumerologyReport(const CNumerology &engine) : e(engine) { frame.imagesBase = engine.imagesBase; }
 
-    beginReport(u"Orlith Numerology Report"_s);
-    const qsizetype headEnd = reportHtml.size();
+    QString build()
+    {
+        frame.beginReport(u"Orlith Numerology Report"_s);
+        const qsizetype headEnd = frame.reportHtml.size();
+        // A whole report holds some 80 000 characters: room for it at once.
+        frame.reportHtml.reserve(100000);
+        addHeaderSection();
+        addNameTable(u"Full name"_s, e.fullNameUpper, e.vowelValuesLine, e.consonantValuesLine, e.heartDesireWordsText,
+                     e.expressionWordsText, e.personalityWordsText);
+        addNameTable(u"Short name"_s, e.shortNameUpper, e.minorVowelValuesLine, e.minorConsonantValuesLine,
+                     e.minorHeartDesireWordsText, e.minorExpressionWordsText, e.minorPersonalityWordsText);
+        addPlanesTable();
+        // Only the parts up to here show master numbers in bold.
+        frame.reportHtml = boldMasterNumbers(frame.reportHtml, headEnd);
+        frame.reportHtml.reserve(100000);
+        addCalendarTable();
+        addCyclesTable();
 
-    // header block and summary
-    openBlock();
-    addHeading(u"Numerology Chart for"_s);
-    addHeading(htmlEscape(fullNameUpper) + u" ("_s + htmlEscape(shortNameUpper) + u"), "_s
-               + birthDate.toString(Qt::TextDate));
-    QString summary;
-    const auto line = [&summary](const QString &text) { summary += text + u"<br />\r\n"_s; };
-    line(u"Life path number "_s + lifePathText);
-    line(u"Birthday "_s + birthdayText);
-    if (!karmicDebts.isEmpty())
-        line(u"Karmic Debts "_s + karmicDebtsText);
-    line(u"Expression number "_s + expressionText);
-    line(u"Minor Expression number "_s + minorExpressionText);
-    line(u"Heart Desire number "_s + heartDesireText);
-    line(u"Minor Heart Desire number "_s + minorHeartDesireText);
-    line(u"Personality number "_s + personalityText);
-    line(u"Minor personality number "_s + minorPersonalityText);
-    line(u"Maturity number "_s + maturityText);
-    line(u"Rational Thought number "_s + rationalThoughtText);
-    line(u"Karmic Lessons numbers "_s + karmicLessonsText);
-    line(u"Balance number "_s + balanceText);
-    line(u"Hidden Passion number "_s + hiddenPassionText);
-    line(u"Subconscious Confidence number "_s + subconsciousConfidenceText);
-    line(u"Age span periods for challenges and pinnacles "_s + ageSpansText);
-    line(u"Challenge numbers: "_s + challengesText);
-    line(u"Pinnacle numbers: "_s + pinnaclesText);
-    line(u"Life Path - Expression Bridge number "_s + bridgeLifeExpressionText);
-    line(u"Heart's Desire - Personality Bridge number "_s + bridgeHeartPersonalityText);
-    addParagraph(summary);
-    addParagraph(QString());
-    closeBlock();
+        addLifePathSection();
+        addBirthdaySection();
+        addNameSections();
+        addKarmicDebtSections();
+        addNumberSection(u"res07.png"_s, u"Maturity Number "_s + e.maturityText, MaturityReadings, e.maturity);
+        addNumberSection(u"res08.png"_s, u"Rational Thought Number "_s + e.rationalThoughtText, RationalThoughtReadings,
+                         e.rationalThought);
+        addDigitListSection(u"res09.png"_s, u"Karmic Lessons Number "_s + e.karmicLessonsText, KarmicLessonReadings,
+                            e.karmicLessons);
+        addNumberSection(u"res10.png"_s, u"Balance Number "_s + e.balanceText, BalanceReadings, e.balance);
+        addDigitListSection(u"res11.png"_s, u"Hidden Passion Number "_s + e.hiddenPassionText, HiddenPassionReadings,
+                            e.hiddenPassion);
+        addNumberSection(u"res12.png"_s, u"Subconscious Confidence Number "_s + e.subconsciousConfidenceText,
+                         SubconsciousConfidenceReadings, e.subconsciousConfidence);
+        addPinnacleSections();
+        addChallengeSections();
+        addPersonalYearSections();
+        addPersonalMonthSections();
+        addPersonalDaySections();
+        addTransitAndEssenceSections();
+        frame.endReport();
+        return std::move(frame.reportHtml);
+    }
 
-    // the letters of both names with their values
-    const auto nameTable = [&](const QString &caption, const QString &name, const QString &vowels,
-                               const QString &consonants, const QString &vowelWords, const QString &letterWords,
-                               const QString &consonantWords) {
-        // One cell per character: a character outside the BMP is one cell, as it is one
-        // position of the value lines.
+private:
+    // A block with an optional picture, a heading and one paragraph.
+    void block(const QString &image, const QString &heading, const QString &paragraph)
+    {
+        frame.openBlock();
+        if (!image.isEmpty())
+            frame.setSectionImage(image);
+        frame.addHeading(heading);
+        frame.addParagraph(paragraph);
+        frame.closeBlock();
+    }
+    void paragraphBlock(const QString &text)
+    {
+        frame.openBlock();
+        frame.addParagraph(text);
+        frame.closeBlock();
+    }
+    // The general text of a section, a blank line and the text of the number.
+    static QString generalAndNumber(int section, int index)
+    {
+        return reading(section, 0) + u"<br /><br />"_s + reading(section, index);
+    }
+    void addNumberSection(const QString &image, const QString &heading, int section, int index)
+    {
+        block(image, heading, generalAndNumber(section, index) + u"<br />"_s);
+    }
+
+    void addHeaderSection()
+    {
+        frame.openBlock();
+        frame.addHeading(u"Numerology Chart for"_s);
+        frame.addHeading(htmlEscape(e.fullNameUpper) + u" ("_s + htmlEscape(e.shortNameUpper) + u"), "_s
+                         + e.birthDate.toString(Qt::TextDate));
+        QString summary;
+        const auto line = [&summary](const QString &text) { summary += text + u"<br />\r\n"_s; };
+        line(u"Life path number "_s + e.lifePathText);
+        line(u"Birthday "_s + e.birthdayText);
+        if (!e.karmicDebts.isEmpty())
+            line(u"Karmic Debts "_s + e.karmicDebtsText);
+        line(u"Expression number "_s + e.expressionText);
+        line(u"Minor Expression number "_s + e.minorExpressionText);
+        line(u"Heart Desire number "_s + e.heartDesireText);
+        line(u"Minor Heart Desire number "_s + e.minorHeartDesireText);
+        line(u"Personality number "_s + e.personalityText);
+        line(u"Minor personality number "_s + e.minorPersonalityText);
+        line(u"Maturity number "_s + e.maturityText);
+        line(u"Rational Thought number "_s + e.rationalThoughtText);
+        line(u"Karmic Lessons numbers "_s + e.karmicLessonsText);
+        line(u"Balance number "_s + e.balanceText);
+        line(u"Hidden Passion number "_s + e.hiddenPassionText);
+        line(u"Subconscious Confidence number "_s + e.subconsciousConfidenceText);
+        line(u"Age span periods for challenges and pinnacles "_s + e.ageSpansText);
+        line(u"Challenge numbers: "_s + e.challengesText);
+        line(u"Pinnacle numbers: "_s + e.pinnaclesText);
+        line(u"Life Path - Expression Bridge number "_s + e.bridgeLifeExpressionText);
+        line(u"Heart's Desire - Personality Bridge number "_s + e.bridgeHeartPersonalityText);
+        frame.addParagraph(summary);
+        frame.addParagraph(QString());
+        frame.closeBlock();
+    }
+
+    // The letters of one name with the values of its vowels above and of its consonants
+    // below. One cell per character: a character outside the BMP is one cell, as it is
+    // one position of the value lines.
+    void addNameTable(const QString &caption, const QString &name, const QString &vowels, const QString &consonants,
+                      const QString &vowelWords, const QString &letterWords, const QString &consonantWords)
+    {
+        const bool masterLetters = !e.chaldean && !e.options.NameDD;
         const QStringList letters = characterCells(name);
-        QString t = u"<table border=\"0\" cellspacing=\"3\"><tr><td colspan=\""_s + num(int(letters.size()) + 1)
-                    + u"\"><b>"_s + caption + u"</b></td></tr>\r\n"_s;
+        QString t = tableStart + u"<tr><td colspan=\""_s + num(int(letters.size()) + 1) + u"\"><b>"_s + caption
+                    + u"</b></td></tr>\r\n"_s;
         const auto valueRow = [&](const QString &values, const QString &words) {
             t += u"<tr>"_s;
             for (qsizetype k = 0; k < values.size(); ++k) {
@@ -125,218 +197,265 @@ void CNumerology::buildNumerologyReport()
             t += cell(htmlEscape(letter), letter == u"K"_s || letter == u"V"_s);
         t += u"<td>"_s + letterWords + u"</td></tr>\r\n"_s;
         valueRow(consonants, consonantWords);
-        t += u"<tr><td><p></p></td></tr></table><p></p>\r\n"_s;
-        addRaw(t);
-    };
-    nameTable(u"Full name"_s, fullNameUpper, vowelValuesLine, consonantValuesLine, heartDesireWordsText,
-              expressionWordsText, personalityWordsText);
-    nameTable(u"Short name"_s, shortNameUpper, minorVowelValuesLine, minorConsonantValuesLine,
-              minorHeartDesireWordsText, minorExpressionWordsText, minorPersonalityWordsText);
+        t += tableEndWithParagraph;
+        frame.addRaw(t);
+    }
 
-    // planes of expression
-    static const QString planeNames[4] = {u"Mental"_s, u"Physical"_s, u"Emotional"_s, u"Intuitive"_s};
-    static const QString rowNames[3] = {u"Creative"_s, u"Dual"_s, u"Grounded"_s};
-    QString planes = u"<table border=\"0\" cellspacing=\"3\"><tr><td colspan=\"5\"><b>Planes of expression</b>"
-                     "</td></tr>\r\n<tr><td width=\"100\"> </td>"_s;
-    for (const QString &plane : planeNames)
-        planes += u"<td width=\"120\" align=\"center\"><b>"_s + plane + u"</b></td>"_s;
-    planes += u"</tr>\r\n"_s;
-    for (int r = 0; r < 3; ++r) {
-        planes += u"<tr><td align=\"center\"><b>"_s + rowNames[r] + u"</b></td>"_s;
-        for (int p = 0; p < 4; ++p)
-            planes += u"<td align=\"center\">"_s + planesGrid[5 * r + p] + u"</td>"_s;
+    void addPlanesTable()
+    {
+        static const QString planeNames[4] = {u"Mental"_s, u"Physical"_s, u"Emotional"_s, u"Intuitive"_s};
+        static const QString rowNames[3] = {u"Creative"_s, u"Dual"_s, u"Grounded"_s};
+        QString planes =
+            tableStart
+            + u"<tr><td colspan=\"5\"><b>Planes of expression</b></td></tr>\r\n<tr><td width=\"100\"> </td>"_s;
+        for (const QString &plane : planeNames)
+            planes += u"<td width=\"120\" align=\"center\"><b>"_s + plane + u"</b></td>"_s;
         planes += u"</tr>\r\n"_s;
-    }
-    planes += u"<tr><td><p></p></td></tr></table><p></p>\r\n"_s;
-    addRaw(planes);
-
-    reportHtml = boldMasterNumbers(reportHtml, headEnd);
-
-    // personal numbers calendar
-    const int pyTarget = personalYearOf(targetYear);
-    const QString calendarCell = u"<td width=\"60\" align=\"center\">"_s;
-    QString calendar = u"<table border=\"0\" cellspacing=\"3\"><tr><td colspan=\"10\" align=\"left\"><b>Personal "
-                       "numbers calendar</b></td></tr>\r\n<tr><td><b>Years</b></td>"_s;
-    for (int y = targetYear - 2; y <= targetYear + 6; ++y)
-        calendar += calendarCell + num(y) + u" ("_s + num(personalYearOf(y)) + u")</td>"_s;
-    calendar += u"</tr>\r\n<tr><td><b>Months</b></td>"_s;
-    const QLocale locale;
-    for (int i = -2; i <= 6; ++i) {
-        const QDate d = forecastDate.addMonths(i);
-        calendar += calendarCell + locale.monthName(d.month(), QLocale::ShortFormat) + u" ("_s
-                    + num(reduceToDigit(reduceToDigit(d.month()) + pyTarget)) + u")</td>"_s;
-    }
-    calendar += u"</tr>\r\n<tr><td><b>Days</b></td>"_s;
-    for (int i = -2; i <= 6; ++i) {
-        const QDate d = forecastDate.addDays(i);
-        const int monthNumberOfDay = reduceToDigit(reduceToDigit(d.month()) + pyTarget);
-        calendar += calendarCell + num(d.day()) + u" ("_s
-                    + num(reduceToDigit(reduceToDigit(d.day()) + monthNumberOfDay)) + u")</td>"_s;
-    }
-    calendar += u"</tr>\r\n<tr><td><p></p></td></tr></table>\r\n"_s;
-    addRaw(calendar);
-
-    // essence and transit cycles for ages 0..99
-    QString cycles;
-    cycles.reserve(40000);
-    cycles += u"<table border=\"0\" cellspacing=\"3\"><tr><td colspan=\"101\" align=\"left\"><b>Essence and Transit "
-              "Cycles</b></td></tr>\r\n"_s;
-    const QString ageCell = u"<td width=\"18\" align=\"center\">"_s;
-    const auto transitAt = [](const QString &transit, int a) {
-        return a < transit.size() ? QString(transit.at(a)) : QString();
-    };
-    for (int band = 0; band < 100; band += 25) {
-        const auto row = [&](const QString &label, const auto &content) {
-            cycles += u"<tr><td>"_s + label + u"</td>"_s;
-            for (int a = band; a < band + 25; ++a)
-                cycles += ageCell + content(a) + u"</td>"_s;
-            cycles += u"</tr>\r\n"_s;
-        };
-        row(u"<b>Age</b>"_s, [](int a) { return num(a); });
-        row(u"<b>Physical</b>"_s, [&](int a) { return transitAt(transitPhysical, a); });
-        row(u"<b>Mental</b>"_s, [&](int a) { return transitAt(transitMental, a); });
-        row(u"<b>Spiritual</b>"_s, [&](int a) { return transitAt(transitSpiritual, a); });
-        row(QString(), [&](int a) { return num(essenceSum[a]); });
-        row(u"<b>Essence</b>"_s, [&](int a) { return num(essence[a]); });
-        cycles += u"<tr><td colspan=\"101\" align=\"left\"></td></tr>\r\n"_s;
-    }
-    cycles += u"<tr><td><p></p></td></tr></table>\r\n"_s;
-    addRaw(cycles);
-
-    // one section per number
-    const auto section = [this](const QString &image, const QString &heading, int id, int index,
-                                bool trailingBreak) {
-        openBlock();
-        if (!image.isEmpty())
-            setSectionImage(image);
-        addHeading(heading);
-        addParagraph(R(id, 0) + u"<br /><br />"_s + R(id, index) + (trailingBreak ? u"<br />"_s : QString()));
-        closeBlock();
-    };
-    const auto paragraphBlock = [this](const QString &text) {
-        openBlock();
-        addParagraph(text);
-        closeBlock();
-    };
-    const int day = birthDate.day();
-    section(u"res01.png"_s, u"Life Path Number "_s + lifePathText, 101, lifePath, false);
-    section(u"res02.png"_s, u"Birthday Number "_s + num(day), 102, day, false);
-    section(u"res03.png"_s, u"Expression Number "_s + expressionText, 104, expression, false);
-    section(QString(), u"Minor Expression Number "_s + minorExpressionText, 105, minorExpression, true);
-    section(u"res04.png"_s, u"Heart Desire Number "_s + heartDesireText, 108, heartDesire, true);
-    section(QString(), u"Minor Heart Desire Number "_s + minorHeartDesireText, 111, minorHeartDesire, true);
-    section(u"res05.png"_s, u"Personality Number "_s + personalityText, 109, personality, true);
-    openBlock();
-    addHeading(u"Minor Personality Number "_s + minorPersonalityText);
-    addParagraph(R(109, minorPersonality) + u"<br />"_s);
-    closeBlock();
-
-    if (!karmicDebts.isEmpty()) {
-        openBlock();
-        setSectionImage(u"res06.png"_s);
-        addHeading(u"Karmic Debts Numbers"_s);
-        addParagraph(R(103, 0) + u"<br /><br />"_s);
-        closeBlock();
-        for (int debt : std::as_const(karmicDebts)) {
-            openBlock();
-            addHeading(u"Karmic Debt Number: "_s + num(debt));
-            addParagraph(R(103, debt) + u"<br />"_s);
-            closeBlock();
+        for (int r = 0; r < 3; ++r) {
+            planes += u"<tr><td align=\"center\"><b>"_s + rowNames[r] + u"</b></td>"_s;
+            for (int p = 0; p < 4; ++p)
+                planes += u"<td align=\"center\">"_s + e.planesGrid[std::size_t(5 * r + p)] + u"</td>"_s;
+            planes += u"</tr>\r\n"_s;
         }
+        planes += tableEndWithParagraph;
+        frame.addRaw(planes);
     }
 
-    section(u"res07.png"_s, u"Maturity Number "_s + maturityText, 117, maturity, true);
-    section(u"res08.png"_s, u"Rational Thought Number "_s + rationalThoughtText, 118, rationalThought, true);
+    void addCalendarTable()
+    {
+        const int pyTarget = e.personalYearOf(e.targetYear);
+        const QString calendarCell = u"<td width=\"60\" align=\"center\">"_s;
+        QString calendar = tableStart
+                           + u"<tr><td colspan=\"10\" align=\"left\"><b>Personal numbers calendar</b></td></tr>\r\n"
+                             "<tr><td><b>Years</b></td>"_s;
+        for (int y = e.targetYear - 2; y <= e.targetYear + 6; ++y)
+            calendar += calendarCell + num(y) + u" ("_s + num(e.personalYearOf(y)) + u")</td>"_s;
+        calendar += u"</tr>\r\n<tr><td><b>Months</b></td>"_s;
+        const QLocale locale;
+        // Every month of the row takes the personal year of the forecast year, also
+        // the months that fall into the year before or after.
+        for (int i = -2; i <= 6; ++i) {
+            const QDate d = e.forecastDate.addMonths(i);
+            calendar += calendarCell + locale.monthName(d.month(), QLocale::ShortFormat) + u" ("_s
+                        + num(CNumerology::reduceToDigit(CNumerology::reduceToDigit(d.month()) + pyTarget))
+                        + u")</td>"_s;
+        }
+        calendar += u"</tr>\r\n<tr><td><b>Days</b></td>"_s;
+        for (int i = -2; i <= 6; ++i) {
+            const QDate d = e.forecastDate.addDays(i);
+            const int monthNumberOfDay = CNumerology::reduceToDigit(CNumerology::reduceToDigit(d.month()) + pyTarget);
+            calendar += calendarCell + num(d.day()) + u" ("_s
+                        + num(CNumerology::reduceToDigit(CNumerology::reduceToDigit(d.day()) + monthNumberOfDay))
+                        + u")</td>"_s;
+        }
+        calendar += u"</tr>\r\n"_s + tableEnd;
+        frame.addRaw(calendar);
+    }
 
-    const auto listSection = [&](const QString &image, const QString &heading, int id, const QList<int> &digits) {
+    // The largest part of the report (600 cells): written straight into the document
+    // through a pointer, as appending piece by piece costs more than everything else.
+    void addCyclesTable()
+    {
+        QString &out = frame.reportHtml;
+        out += tableStart;
+        out += u"<tr><td colspan=\"101\" align=\"left\"><b>Essence and Transit Cycles</b></td></tr>\r\n"_s;
+        const qsizetype start = out.size();
+        out.resize(start + 48000); // 24 rows of 26 cells of at most 50 characters, and their ends
+        char16_t *p = reinterpret_cast<char16_t *>(out.data()) + start;
+        const auto put = [&p](QStringView text) {
+            std::copy(text.utf16(), text.utf16() + text.size(), p);
+            p += text.size();
+        };
+        const auto putNumber = [&p](int n) { p += writeDecimal(p, n); };
+        const auto transitAt = [](const QString &transit, int a) {
+            return a < transit.size() ? transit.at(a) : QChar();
+        };
+        for (int band = 0; band < 100; band += 25) {
+            const auto row = [&](QStringView label, const auto &content) {
+                put(u"<tr><td>");
+                put(label);
+                put(u"</td>");
+                for (int a = band; a < band + 25; ++a) {
+                    put(u"<td width=\"18\" align=\"center\">");
+                    content(a);
+                    put(u"</td>");
+                }
+                put(u"</tr>\r\n");
+            };
+            const auto transitRow = [&](QStringView label, const QString &transit) {
+                row(label, [&](int a) {
+                    if (const QChar letter = transitAt(transit, a); !letter.isNull())
+                        *p++ = letter.unicode();
+                });
+            };
+            row(u"<b>Age</b>", putNumber);
+            transitRow(u"<b>Physical</b>", e.transitPhysical);
+            transitRow(u"<b>Mental</b>", e.transitMental);
+            transitRow(u"<b>Spiritual</b>", e.transitSpiritual);
+            row(u"", [&](int a) { putNumber(e.essenceSum[std::size_t(a)]); });
+            row(u"<b>Essence</b>", [&](int a) { putNumber(e.essence[std::size_t(a)]); });
+            put(u"<tr><td colspan=\"101\" align=\"left\"></td></tr>\r\n");
+        }
+        out.truncate(p - reinterpret_cast<const char16_t *>(out.constData()));
+        out += tableEnd;
+    }
+
+    // The first three sections end without the line break the others carry.
+    void addLifePathSection()
+    {
+        block(u"res01.png"_s, u"Life Path Number "_s + e.lifePathText, generalAndNumber(LifePathReadings, e.lifePath));
+    }
+
+    void addBirthdaySection()
+    {
+        const int day = e.birthDate.day();
+        block(u"res02.png"_s, u"Birthday Number "_s + num(day), generalAndNumber(BirthdayReadings, day));
+    }
+
+    void addNameSections()
+    {
+        block(u"res03.png"_s, u"Expression Number "_s + e.expressionText,
+              generalAndNumber(ExpressionReadings, e.expression));
+        addNumberSection(QString(), u"Minor Expression Number "_s + e.minorExpressionText, MinorExpressionReadings,
+                         e.minorExpression);
+        addNumberSection(u"res04.png"_s, u"Heart Desire Number "_s + e.heartDesireText, HeartDesireReadings,
+                         e.heartDesire);
+        addNumberSection(QString(), u"Minor Heart Desire Number "_s + e.minorHeartDesireText, MinorHeartDesireReadings,
+                         e.minorHeartDesire);
+        addNumberSection(u"res05.png"_s, u"Personality Number "_s + e.personalityText, PersonalityReadings,
+                         e.personality);
+        // The minor personality shares the personality texts, without their introduction.
+        block(QString(), u"Minor Personality Number "_s + e.minorPersonalityText,
+              reading(PersonalityReadings, e.minorPersonality) + u"<br />"_s);
+    }
+
+    void addKarmicDebtSections()
+    {
+        if (e.karmicDebts.isEmpty())
+            return;
+        block(u"res06.png"_s, u"Karmic Debts Numbers"_s, reading(KarmicDebtReadings, 0) + u"<br /><br />"_s);
+        for (const int debt : e.karmicDebts)
+            block(QString(), u"Karmic Debt Number: "_s + num(debt), reading(KarmicDebtReadings, debt) + u"<br />"_s);
+    }
+
+    // A general section followed by one block per digit of the list; nothing for an
+    // empty list.
+    void addDigitListSection(const QString &image, const QString &heading, int section, const QList<int> &digits)
+    {
         if (digits.isEmpty())
             return;
-        openBlock();
-        setSectionImage(image);
-        addHeading(heading);
-        addParagraph(R(id, 0));
-        closeBlock();
-        for (int digit : digits)
-            paragraphBlock(R(id, digit));
-    };
-    listSection(u"res09.png"_s, u"Karmic Lessons Number "_s + karmicLessonsText, 112, karmicLessons);
-    section(u"res10.png"_s, u"Balance Number "_s + balanceText, 114, balance, true);
-    listSection(u"res11.png"_s, u"Hidden Passion Number "_s + hiddenPassionText, 110, hiddenPassion);
-    section(u"res12.png"_s, u"Subconscious Confidence Number "_s + subconsciousConfidenceText, 113,
-            subconsciousConfidence, true);
-
-    openBlock();
-    setSectionImage(u"res13.png"_s);
-    addHeading(u"Pinnacles Numbers "_s + pinnaclesText);
-    addHeading(u"Age span for life cycles "_s + ageSpansText);
-    addParagraph(R(116, 0) + u"<br />"_s);
-    closeBlock();
-    const int pinnacles[4] = {pinnacle1, pinnacle2, pinnacle3, pinnacle4};
-    for (int k = 0; k < 4; ++k)
-        paragraphBlock(u"Life cycle "_s + num(k + 1) + u". "_s + R(116, pinnacles[k]));
-
-    openBlock();
-    setSectionImage(u"res14.png"_s);
-    addHeading(u"Challenges Numbers "_s + challengesText);
-    addParagraph(R(115, 0) + u"<br />"_s);
-    closeBlock();
-    const int challenges[4] = {challenge1, challenge2, challenge3, challenge4};
-    for (int k = 0; k < 4; ++k)
-        paragraphBlock(u"Life cycle "_s + num(k + 1) + u". "_s + R(115, challenges[k] + 1));
-
-    openBlock();
-    setSectionImage(u"res15.png"_s);
-    addHeading(u"Personal Year Number: "_s + num(pyTarget));
-    addParagraph(R(106, 0));
-    closeBlock();
-    for (int y = targetYear - 2; y <= targetYear + 6; ++y) {
-        const int py = personalYearOf(y);
-        paragraphBlock(num(y) + u" ("_s + num(py) + u"). "_s + R(106, py));
+        block(image, heading, reading(section, 0));
+        for (const int digit : digits)
+            paragraphBlock(reading(section, digit));
     }
 
-    openBlock();
-    setSectionImage(u"res15.png"_s);
-    addHeading(u"Personal Month Number: "_s + num(personalMonth));
-    addParagraph(R(107, 0));
-    closeBlock();
-    for (int i = -2; i <= 6; ++i) {
-        const QDate d = forecastDate.addMonths(i);
-        const int pm = personalMonthOf(d);
-        paragraphBlock(num(d.month()) + u'/' + num(d.year()) + u" ("_s + num(pm) + u"). "_s + R(107, pm));
+    void addPinnacleSections()
+    {
+        frame.openBlock();
+        frame.setSectionImage(u"res13.png"_s);
+        frame.addHeading(u"Pinnacles Numbers "_s + e.pinnaclesText);
+        frame.addHeading(u"Age span for life cycles "_s + e.ageSpansText);
+        frame.addParagraph(reading(PinnacleReadings, 0) + u"<br />"_s);
+        frame.closeBlock();
+        const int pinnacles[4] = {e.pinnacle1, e.pinnacle2, e.pinnacle3, e.pinnacle4};
+        for (int k = 0; k < 4; ++k)
+            paragraphBlock(u"Life cycle "_s + num(k + 1) + u". "_s + reading(PinnacleReadings, pinnacles[k]));
     }
 
-    openBlock();
-    addHeading(u"Personal Day Number: "_s + num(personalDay));
-    closeBlock();
-    for (int i = -2; i <= 6; ++i) {
-        const QDate d = forecastDate.addDays(i);
-        const int pd = personalDayOf(d);
-        paragraphBlock(num(d.month()) + u'/' + num(d.day()) + u'/' + num(d.year()) + u" ("_s + num(pd) + u"). "_s
-                       + R(107, pd));
+    void addChallengeSections()
+    {
+        block(u"res14.png"_s, u"Challenges Numbers "_s + e.challengesText, reading(ChallengeReadings, 0) + u"<br />"_s);
+        // A challenge can be 0, which has a text of its own: challenge n reads entry n + 1.
+        const int challenges[4] = {e.challenge1, e.challenge2, e.challenge3, e.challenge4};
+        for (int k = 0; k < 4; ++k)
+            paragraphBlock(u"Life cycle "_s + num(k + 1) + u". "_s + reading(ChallengeReadings, challenges[k] + 1));
     }
 
-    // transits and essence of the current age
-    if (age >= 0 && age <= 99) {
-        openBlock();
-        addHeading(u"Transits for age "_s + num(age));
-        addParagraph(R(119, 0));
-        closeBlock();
-        const QString *transits[3] = {&transitPhysical, &transitMental, &transitSpiritual};
+    void addPersonalYearSections()
+    {
+        block(u"res15.png"_s, u"Personal Year Number: "_s + num(e.personalYearOf(e.targetYear)),
+              reading(PersonalYearReadings, 0));
+        for (int y = e.targetYear - 2; y <= e.targetYear + 6; ++y) {
+            const int py = e.personalYearOf(y);
+            paragraphBlock(num(y) + u" ("_s + num(py) + u"). "_s + reading(PersonalYearReadings, py));
+        }
+    }
+
+    void addPersonalMonthSections()
+    {
+        block(u"res15.png"_s, u"Personal Month Number: "_s + num(e.personalMonth),
+              reading(PersonalMonthDayReadings, 0));
+        for (int i = -2; i <= 6; ++i) {
+            const QDate d = e.forecastDate.addMonths(i);
+            const int pm = e.personalMonthOf(d);
+            paragraphBlock(num(d.month()) + u'/' + num(d.year()) + u" ("_s + num(pm) + u"). "_s
+                           + reading(PersonalMonthDayReadings, pm));
+        }
+    }
+
+    void addPersonalDaySections()
+    {
+        frame.openBlock();
+        frame.addHeading(u"Personal Day Number: "_s + num(e.personalDay));
+        frame.closeBlock();
+        for (int i = -2; i <= 6; ++i) {
+            const QDate d = e.forecastDate.addDays(i);
+            const int pd = e.personalDayOf(d);
+            paragraphBlock(num(d.month()) + u'/' + num(d.day()) + u'/' + num(d.year()) + u" ("_s + num(pd) + u"). "_s
+                           + reading(PersonalMonthDayReadings, pd));
+        }
+    }
+
+    // Only for an age the cycles cover.
+    void addTransitAndEssenceSections()
+    {
+        const int age = e.age;
+        if (age < 0 || age > 99)
+            return;
+        block(QString(), u"Transits for age "_s + num(age), reading(TransitReadings, 0));
+        const QString *transits[3] = {&e.transitPhysical, &e.transitMental, &e.transitSpiritual};
         static const QString transitNames[3] = {u"Physical"_s, u"Mental"_s, u"Spiritual"_s};
         for (int t = 0; t < 3; ++t) {
-            openBlock();
-            addParagraph(transitNames[t]);
+            frame.openBlock();
+            frame.addParagraph(transitNames[t]);
             const QChar letter = age < transits[t]->size() ? transits[t]->at(age) : QChar();
             if (letter >= u'A' && letter <= u'Z')
-                addParagraph(R(119, letter.unicode() - u'A' + 1));
-            closeBlock();
+                frame.addParagraph(reading(TransitReadings, letter.unicode() - u'A' + 1));
+            frame.closeBlock();
         }
-        openBlock();
-        addHeading(u"Essence for age "_s + num(age) + u": "_s + num(essence[age]) + u'/' + num(essenceSum[age]));
-        addParagraph(R(120, 0));
-        closeBlock();
-        paragraphBlock(R(120, essence[age]));
+        const auto a = std::size_t(age);
+        block(QString(), u"Essence for age "_s + num(age) + u": "_s + num(e.essence[a]) + u'/' + num(e.essenceSum[a]),
+              reading(EssenceReadings, 0));
+        paragraphBlock(reading(EssenceReadings, e.essence[a]));
     }
 
-    endReport();
+    const CNumerology &e;
+    CReportFrame frame;
+};
+
+} // namespace
+
+void buildNumerologyReport(CNumerology &engine)
+{
+    engine.reportHtml = NumerologyReport(engine).build();
+}
+
+void buildAnalyzerReport(CNumerology &e)
+{
+    CReportFrame frame;
+    frame.imagesBase = e.imagesBase;
+    frame.beginReport(u"Orlith Numerology Report"_s);
+    frame.openBlock();
+    frame.addHeading(u"Numerology chart for"_s);
+    frame.addHeading(htmlEscape(e.fullNameUpper) + u", "_s + e.birthDate.toString(u"MM/dd/yyyy"_s));
+    frame.addParagraph(u"Date Number "_s + e.lifePathText + u"<br />Name Number "_s + e.expressionText);
+    frame.addParagraph(QString());
+    frame.addParagraph(reading(AnalyzerReadings, e.lifePath) + u"<br />"_s);
+    if (e.lifePath != e.expression) {
+        frame.addParagraph(QString());
+        frame.addParagraph(reading(AnalyzerReadings, e.expression) + u"<br />"_s);
+    }
+    frame.closeBlock();
+    frame.endReport();
+    e.reportHtml = std::move(frame.reportHtml);
 }

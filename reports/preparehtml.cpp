@@ -1,11 +1,12 @@
 #include "preparehtml.h"
 
+#include "wholefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -173,8 +174,7 @@ void writePreparedHtml(const QString &html, QTextStream &out, const QString &pic
     for (qsizetype at = html.indexOf(u"<img"_s, 0, Qt::CaseInsensitive); at >= 0;
          at = html.indexOf(u"<img"_s, at + 4, Qt::CaseInsensitive)) {
         const qsizetype nameEnd = at + 4;
-        if (nameEnd < html.size() && !isSpace(html.at(nameEnd)) && html.at(nameEnd) != u'/'
-            && html.at(nameEnd) != u'>')
+        if (nameEnd < html.size() && !isSpace(html.at(nameEnd)) && html.at(nameEnd) != u'/' && html.at(nameEnd) != u'>')
             continue; // another element whose name starts with "img"
         const Tag tag = parseTag(html, nameEnd);
         if (tag.end < 0)
@@ -224,31 +224,5 @@ QString prepareHtml(const QString &html, const QString &picturesDir)
 
 bool writePreparedHtmlFile(const QString &path, const QString &html, const QString &picturesDir, QString *error)
 {
-    const auto fail = [&](const QString &why) {
-        if (error)
-            *error = u"cannot write %1: %2"_s.arg(path, why);
-        return false;
-    };
-    const QByteArray bytes = prepareHtml(html, picturesDir).toUtf8();
-    const QFileInfo info(path);
-    if (info.isDir())
-        return fail(u"it is a folder"_s);
-    // A device or pipe (/dev/stdout) cannot be replaced: it is written in place.
-    if (info.exists() && !info.isFile()) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return fail(file.errorString());
-        if (file.write(bytes) != bytes.size() || !file.flush())
-            return fail(file.errorString());
-        file.close();
-        if (file.error() != QFileDevice::NoError)
-            return fail(file.errorString());
-        return true;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(file.errorString());
-    return true;
+    return writeWholeFile(path, prepareHtml(html, picturesDir).toUtf8(), error);
 }

@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <utility>
 
 #include "readingskey.h"
+#include "wholefile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,18 +30,16 @@ struct ReadingsDb
     void reset()
     {
         tables.clear();
-        const auto add = [this](int id, int size) { tables.insert(id, QList<QString>(size)); };
-        for (int id = 101; id <= 120; ++id)
-            add(id, 128);
-        for (int id = 201; id <= 217; ++id)
-            add(id, 128);
-        add(301, 128);
-        add(302, 128);
-        for (int id = 401; id <= 404; ++id)
-            add(id, 128);
-        add(501, 128);
-        for (int id = 602; id <= 604; ++id)
-            add(id, celebrityCount);
+        const auto add = [this](int first, int last, int size) {
+            for (int id = first; id <= last; ++id)
+                tables.insert(id, QList<QString>(size));
+        };
+        add(LifePathReadings, EssenceReadings, 128);
+        add(PurposefulReadings, SexualLifeReadings, 128);
+        add(PetNumberReadings, PetForecastReadings, 128);
+        add(BirthdayCodeReadings, LifePathPairReadings, 128);
+        add(AnalyzerReadings, AnalyzerReadings, 128);
+        add(CelebrityLifePathReadings, CelebrityExpressionReadings, celebrityCount);
         celebrities.fill(CelebrityRecord());
     }
 };
@@ -150,6 +150,47 @@ QString encodeLine(const QString &plain)
     return out;
 }
 
+QString readingHeader(int id, int index)
+{
+    return u"#%1%2"_s.arg(id, 3, 10, QLatin1Char('0')).arg(index, 2, 10, QLatin1Char('0'));
+}
+
+QStringList celebrityRecordLines(int record, const CelebrityRecord &r)
+{
+    const int section = record < 100 ? CelebrityRecordReadings : SecondCelebrityRecordReadings;
+    const int packed = r.packedDate;
+    const QString date = u"%1.%2.%3"_s.arg(packed % 256, 2, 10, QLatin1Char('0'))
+                             .arg(packed / 256 % 256, 2, 10, QLatin1Char('0'))
+                             .arg(packed / 65536, 4, 10, QLatin1Char('0'));
+    return {readingHeader(section, record % 100), QString::number(r.firstNumber), QString::number(r.secondNumber),
+            QString::number(r.thirdNumber), r.firstText, r.secondText, date};
+}
+
+QString readingLineProblem(const QString &line)
+{
+    static const QRegularExpression reference(u"&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);"_s);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c < u' ' || c > u'~')
+            return u"column %1: character outside printable ASCII (write it as an HTML entity)"_s.arg(i + 1);
+        if (c == u'<')
+            return u"column %1: raw '<' (write &lt;)"_s.arg(i + 1);
+        if (c == u'&'
+            && !reference.match(line, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+                    .hasMatch())
+            return u"column %1: raw '&' (write &amp;)"_s.arg(i + 1);
+    }
+    return {};
+}
+
+bool writeReadingsFile(const QString &path, const QStringList &plainLines, QString *error)
+{
+    QByteArray bytes;
+    for (const QString &line : plainLines)
+        bytes += encodeLine(line).toLatin1() + '\n';
+    return writeWholeFile(path, bytes, error);
+}
+
 void clearReadings()
 {
     db().reset();
@@ -163,7 +204,7 @@ void loadReadings()
 void loadReadingsFrom(const QString &path)
 {
     ReadingsDb &d = db();
-    for (int id = 602; id <= 604; ++id)
+    for (int id = CelebrityLifePathReadings; id <= CelebrityExpressionReadings; ++id)
         d.tables[id].fill(QString());
     d.celebrities.fill(CelebrityRecord());
 
@@ -185,13 +226,13 @@ void loadReadingsFrom(const QString &path)
         }
         if (line.isEmpty())
             continue;
-        if (id == 601 || id == 611) {
-            feedCelebrity(d.celebrities[index + (id == 611 ? 100 : 0)], line);
+        if (id == CelebrityRecordReadings || id == SecondCelebrityRecordReadings) {
+            feedCelebrity(d.celebrities[index + (id == SecondCelebrityRecordReadings ? 100 : 0)], line);
             continue;
         }
         int table = id, entry = index;
-        if (id >= 612 && id <= 614) {
-            table = id - 10;
+        if (id >= SecondCelebrityLifePathReadings && id <= SecondCelebrityExpressionReadings) {
+            table = id - (SecondCelebrityLifePathReadings - CelebrityLifePathReadings);
             entry = index + 100;
         }
         auto it = d.tables.find(table);

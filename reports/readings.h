@@ -2,7 +2,71 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
+
+/// Section ids of the readings file. Entry 0 of a section is its general text unless
+/// its comment says otherwise.
+enum ReadingSection : int {
+    // numerology report, entries by number
+    LifePathReadings = 101,
+    BirthdayReadings = 102, ///< by day of birth 1..31
+    KarmicDebtReadings = 103,
+    ExpressionReadings = 104,
+    MinorExpressionReadings = 105,
+    PersonalYearReadings = 106,
+    PersonalMonthDayReadings = 107,
+    HeartDesireReadings = 108,
+    PersonalityReadings = 109, ///< also the minor personality
+    HiddenPassionReadings = 110,
+    MinorHeartDesireReadings = 111,
+    KarmicLessonReadings = 112,
+    SubconsciousConfidenceReadings = 113,
+    BalanceReadings = 114,
+    ChallengeReadings = 115, ///< challenge n reads entry n + 1
+    PinnacleReadings = 116,
+    MaturityReadings = 117,
+    RationalThoughtReadings = 118,
+    TransitReadings = 119, ///< by letter, A = 1 .. Z = 26
+    EssenceReadings = 120,
+    // psychomatrix, entries 1..7 for a count of 0..6 and more
+    PurposefulReadings = 201,
+    FamilyFormationReadings = 202,
+    StabilityReadings = 203,
+    CharacterReadings = 204,
+    EnergyReadings = 205,
+    InterestReadings = 206,
+    HealthReadings = 207,
+    IntuitionReadings = 208,
+    LabourReadings = 209,
+    LuckReadings = 210,
+    DutyReadings = 211,
+    MemoryReadings = 212,
+    SelfAppraisalReadings = 213,
+    FinanceReadings = 214,
+    TalentReadings = 215,
+    SpiritualityReadings = 216,
+    SexualLifeReadings = 217,
+    // pet
+    PetNumberReadings = 301,
+    PetForecastReadings = 302, ///< by forecast day code, no general text
+    // love compatibility
+    BirthdayCodeReadings = 401,   ///< by birthday code, no general text
+    CompatibilityReadings = 402,  ///< 0 general, 1 family, 2 carnal, then birthday pair codes
+    NamePairReadings = 403,       ///< by pair code of the expression numbers
+    LifePathPairReadings = 404,   ///< by pair code of the life paths
+    // analyzer
+    AnalyzerReadings = 501, ///< by number, no general text
+    // celebrities: records 0..99 and their texts, then 100..199 in the sections + 10
+    CelebrityRecordReadings = 601,
+    CelebrityLifePathReadings = 602,
+    CelebrityBirthdayReadings = 603,
+    CelebrityExpressionReadings = 604,
+    SecondCelebrityRecordReadings = 611,
+    SecondCelebrityLifePathReadings = 612,
+    SecondCelebrityBirthdayReadings = 613,
+    SecondCelebrityExpressionReadings = 614,
+};
 
 /// A celebrity record of the readings file (sections 601/611).
 struct CelebrityRecord
@@ -37,6 +101,20 @@ int rc4Crypt(unsigned char *buffer, int length, const unsigned char *key, int ke
 bool decodeLine(QString &line);
 /// The reverse of decodeLine: the plain line (Latin-1) enciphered and letter-coded.
 QString encodeLine(const QString &plain);
+
+/// The header line that starts entry \a index (0..99) of section \a id: "#IIIKK".
+QString readingHeader(int id, int index);
+/// The plain lines of celebrity record \a record (0..199) as the loader reads them back:
+/// its header, the three numbers, the two texts and the date (dd.mm.yyyy).
+QStringList celebrityRecordLines(int record, const CelebrityRecord &r);
+/// Why a plain line cannot go into the readings file, or an empty string. Readings are
+/// inserted into the reports as HTML, so a line holds printable ASCII only, "&" only as
+/// the start of a character reference (&amp; &eacute; &#233; &#xE9;) and no "<".
+QString readingLineProblem(const QString &line);
+/// Writes a readings file: each plain line enciphered and letter-coded on a line of its
+/// own. An existing file is replaced only once the new one is complete. Returns false
+/// with the reason in \a error.
+bool writeReadingsFile(const QString &path, const QStringList &plainLines, QString *error);
 
 /// Every section id that has a table, in ascending order.
 QList<int> readingSectionIds();

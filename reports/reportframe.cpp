@@ -1,5 +1,7 @@
 #include "reportframe.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 const QString &reportScrollBarStyle()
@@ -76,5 +78,9 @@ void CReportFrame::endReport()
 
 QString htmlEscape(const QString &text)
 {
-    return text.toHtmlEscaped();
+    // Most texts (names, picture paths) hold nothing to escape: they are shared as they are.
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'&' || c == u'<' || c == u'>' || c == u'"';
+    });
+    return plain ? text : text.toHtmlEscaped();
 }

@@ -17,6 +17,13 @@ PersonRecord normalizedRecord(const PersonRecord &typed)
     return r;
 }
 
+bool calculatePerson(CNumerology &personEngine, const PersonRecord &r, const QDate &forecastDate,
+                     const CalcOptions &options)
+{
+    return personEngine.calculateChart(r.fullName, r.shortName, r.personFullMarks, r.personShortMarks, r.chaldean,
+                                       r.birthDate, forecastDate, false, options);
+}
+
 CalculationResult calculateAll(const Calculators &c, const PersonRecord &typed, const QDate &forecastDate,
                                const CalcOptions &options)
 {
@@ -37,8 +44,7 @@ CalculationResult calculateAll(const Calculators &c, const PersonRecord &typed, 
     c.compEngine.resetCompatibility();
     c.celebEngine.resetChart();
 
-    result.nameOk = c.personEngine.calculateChart(r.fullName, r.shortName, r.personFullMarks, r.personShortMarks,
-                                                  r.chaldean, r.birthDate, forecastDate, false, options);
+    result.nameOk = calculatePerson(c.personEngine, r, forecastDate, options);
     if (result.nameOk)
         c.celebEngine.calculateCelebrities(r.fullName, r.birthDate, r.chaldean, options);
     else
@@ -54,10 +60,9 @@ CalculationResult calculateAll(const Calculators &c, const PersonRecord &typed, 
     }
 
     if (!r.partnerFullName.isEmpty() && !r.partnerShortName.isEmpty() && result.matrixOk) {
-        const bool partnerOk =
-            c.partnerEngine.calculateChart(r.partnerFullName, r.partnerShortName, r.partnerFullMarks,
-                                           r.partnerShortMarks, r.chaldean, r.partnerBirthDate, forecastDate, false,
-                                           options);
+        const bool partnerOk = c.partnerEngine.calculateChart(r.partnerFullName, r.partnerShortName, r.partnerFullMarks,
+                                                              r.partnerShortMarks, r.chaldean, r.partnerBirthDate,
+                                                              forecastDate, false, options);
         if (!partnerOk)
             reject(c.partnerEngine.errorMessage);
         const bool partnerMatrixOk = c.partnerMatrix.calculateMatrix(r.partnerFullName, r.partnerBirthDate);
@@ -71,8 +76,8 @@ CalculationResult calculateAll(const Calculators &c, const PersonRecord &typed, 
 }
 
 void preCalculate(CNumerology &engine, const QString &typedFull, const QString &typedShort,
-                  const LetterMarks &fullMarks, const LetterMarks &shortMarks, bool chaldean,
-                  const QDate &birthDate, const QDate &forecastDate, const CalcOptions &options)
+                  const LetterMarks &fullMarks, const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate,
+                  const QDate &forecastDate, const CalcOptions &options)
 {
     const QString full = normalizeText(typedFull);
     const QString shortName = defaultShortName(normalizeText(typedShort), full);

@@ -46,6 +46,11 @@ struct CalculationResult
 /// short names of person and partner derived when they are empty.
 PersonRecord normalizedRecord(const PersonRecord &typed);
 
+/// The person's own numerology, as the full calculation runs it, on a normalised record
+/// (normalizedRecord): numbers, validation and, if the engine wants one, the report.
+bool calculatePerson(CNumerology &personEngine, const PersonRecord &normalized, const QDate &forecastDate,
+                     const CalcOptions &options);
+
 /// The full calculation: normalise, reset the calculators, then the person, the
 /// celebrities, the psychomatrix, the pet, and the partner with the compatibility. The
 /// chart is left to the caller.
@@ -55,8 +60,8 @@ CalculationResult calculateAll(const Calculators &calculators, const PersonRecor
 /// The live numbers while a name is typed: normalised texts, short-name default, numbers
 /// only (no validation, no report).
 void preCalculate(CNumerology &engine, const QString &typedFull, const QString &typedShort,
-                  const LetterMarks &fullMarks, const LetterMarks &shortMarks, bool chaldean,
-                  const QDate &birthDate, const QDate &forecastDate, const CalcOptions &options);
+                  const LetterMarks &fullMarks, const LetterMarks &shortMarks, bool chaldean, const QDate &birthDate,
+                  const QDate &forecastDate, const CalcOptions &options);
 
 /// The marks the engine itself decided, read back from its value lines of one name: 1
 /// where the vowel line holds a digit, 2 where the consonant line does, 0 elsewhere.

@@ -69,12 +69,12 @@ QString percent(int n)
 
 int homeProduct(const std::array<int, 18> &c)
 {
-    return c[15] * c[14] * c[17];
+    return c[CNumerologyPMatrix::Line369] * c[CNumerologyPMatrix::Line258] * c[CNumerologyPMatrix::Diagonal357];
 }
 
 int spiritualProduct(const std::array<int, 18> &c)
 {
-    return c[13] * c[10] * c[16];
+    return c[CNumerologyPMatrix::Line147] * c[CNumerologyPMatrix::Line123] * c[CNumerologyPMatrix::Diagonal159];
 }
 
 } // namespace
@@ -194,46 +194,60 @@ bool CCompNumerology::calculateCompatibility(const CNumerology &person, const CN
     spiritualStability = stabilityOf(personSpiritualProduct, partnerSpiritualProduct);
     marriageTerm = marriageTermOf(homeStability, spiritualStability);
     const int familyPercent = familyPercentOf(marriageTerm);
-    carnalPercent = carnalPercentOf(mine[17], theirs[17]);
+    carnalPercent = carnalPercentOf(mine[CNumerologyPMatrix::Diagonal357], theirs[CNumerologyPMatrix::Diagonal357]);
 
     const int overallPercent =
         (carnalPercent + 2 * (lifePathPercent + familyPercent) + birthdayPercent + namePercent) / 7;
 
-    auto &t = compatibilityTexts;
-    t[0] = num(personHomeProduct);
-    t[1] = num(partnerHomeProduct);
-    t[2] = num(personSpiritualProduct);
-    t[3] = num(partnerSpiritualProduct);
-    t[4] = num(homeStability);
-    t[5] = num(spiritualStability);
-    t[6] = num(marriageTerm);
-    t[7] = num(person.lifePath) + u'+' + num(partner.lifePath) + u'=' + num(lifePathCode);
-    t[8] = percent(lifePathPercent);
-    t[9] = num(personDay) + u'+' + num(partnerDay) + u'=' + num(birthdayCode);
-    t[10] = percent(birthdayPercent);
-    t[11] = percent(familyPercent);
-    t[12] = percent(carnalPercent);
-    t[13] = num(person.expression) + u'+' + num(partner.expression) + u'=' + num(nameCode);
-    t[14] = percent(namePercent);
-    t[15] = percent(overallPercent);
+    const auto set = [this](CompatibilityText index, const QString &value) {
+        compatibilityTexts[std::size_t(index)] = value;
+    };
+    set(HomeProductText, num(personHomeProduct));
+    set(PartnerHomeProductText, num(partnerHomeProduct));
+    set(SpiritualProductText, num(personSpiritualProduct));
+    set(PartnerSpiritualProductText, num(partnerSpiritualProduct));
+    set(HomeStabilityText, num(homeStability));
+    set(SpiritualStabilityText, num(spiritualStability));
+    set(MarriageTermText, num(marriageTerm));
+    set(LifePathSumText, num(person.lifePath) + u'+' + num(partner.lifePath) + u'=' + num(lifePathCode));
+    set(LifePathPercentText, percent(lifePathPercent));
+    set(BirthDaySumText, num(personDay) + u'+' + num(partnerDay) + u'=' + num(birthdayCode));
+    set(BirthdayPercentText, percent(birthdayPercent));
+    set(FamilyPercentText, percent(familyPercent));
+    set(CarnalPercentText, percent(carnalPercent));
+    set(NameSumText, num(person.expression) + u'+' + num(partner.expression) + u'=' + num(nameCode));
+    set(NamePercentText, percent(namePercent));
+    set(OverallPercentText, percent(overallPercent));
 
-    buildReport(person, partner, personMatrix, partnerMatrix, birthdayCode, lifePathPair, birthdayPair, namePair);
+    buildReport({person, partner, personMatrix, partnerMatrix, birthdayCode, lifePathPair, birthdayPair, namePair});
     return true;
 }
 
-void CCompNumerology::buildReport(const CNumerology &person, const CNumerology &partner,
-                                  const CNumerologyPMatrix &personMatrix, const CNumerologyPMatrix &partnerMatrix,
-                                  int birthdayCode, int lifePathPair, int birthdayPair, int namePair)
+void CCompNumerology::buildReport(const ReportInput &in)
 {
-    const auto &t = compatibilityTexts;
-
     beginReport(u"Orlith Numerology 6 Compatibility Report"_s);
     openBlock();
     addHeading(u"Numerology Compatibility Report"_s);
     addParagraph(QString());
     closeBlock();
+    addSummaryTable(in);
+    openBlock();
+    addParagraph(QString());
+    closeBlock();
+    openBlock();
+    addParagraph(reading(CompatibilityReadings, 0));
+    closeBlock();
+    addLifePathSection(in);
+    addBirthdaySection(in);
+    addNameSection(in);
+    addMatrixSection(in);
+    addFamilySection();
+    addCarnalSection(in);
+    endReport();
+}
 
-    // summary table
+void CCompNumerology::addSummaryTable(const ReportInput &in)
+{
     const QString cellA = u"<td style=\"padding: 5px 20px 5px 20px; font: large bold; color:#6f2a0b;\">"_s;
     const QString cellB = u"<td style=\"padding: 5px 20px 5px 20px;\">"_s;
     const QString cellC =
@@ -247,86 +261,96 @@ void CCompNumerology::buildReport(const CNumerology &person, const CNumerology &
     const QString rowEnd = u"</td></tr>"_s;
     QString summary = u"<table width=\"500\" style=\"border-style: solid; color:#000000; border-width: 0px; "
                       "border-collapse:collapse;\">\r\n"_s;
-    summary += u"<tr class=\"tab2\">"_s + cellA + who(person) + u"<br />and<br />"_s + who(partner)
-               + u"</td><td style=\"color:#6f2a0b; font: large bold;\">"_s + t[15] + rowEnd;
+    summary += u"<tr class=\"tab2\">"_s + cellA + who(in.person) + u"<br />and<br />"_s + who(in.partner)
+               + u"</td><td style=\"color:#6f2a0b; font: large bold;\">"_s + text(OverallPercentText) + rowEnd;
     summary += u"<tr class=\"tab2\">"_s + cellC + u"Core numbers Compatibility"_s + rowEnd;
-    summary += row(u"Life path"_s, t[8], rowEnd);
-    summary += row(u"Birthday"_s, t[10], rowEnd);
-    summary += row(u"Name"_s, t[14], rowEnd);
+    summary += row(u"Life path"_s, text(LifePathPercentText), rowEnd);
+    summary += row(u"Birthday"_s, text(BirthdayPercentText), rowEnd);
+    summary += row(u"Name"_s, text(NamePercentText), rowEnd);
     summary += u"<tr class=\"tab2\">"_s + cellC + u"Psycho-matrix Compatibility"_s + rowEnd;
-    summary += row(u"Marriage stability term"_s, t[6], u" years</td></tr>"_s);
-    summary += row(u"Family"_s, t[11], rowEnd);
-    summary += row(u"Carnal interests"_s, t[12], rowEnd);
+    summary += row(u"Marriage stability term"_s, text(MarriageTermText), u" years</td></tr>"_s);
+    summary += row(u"Family"_s, text(FamilyPercentText), rowEnd);
+    summary += row(u"Carnal interests"_s, text(CarnalPercentText), rowEnd);
     summary += u"</table>\r\n"_s;
     addRaw(summary);
+}
 
-    openBlock();
-    addParagraph(QString());
-    closeBlock();
-    openBlock();
-    addParagraph(reading(402, 0));
-    closeBlock();
-
-    // life path
+void CCompNumerology::addLifePathSection(const ReportInput &in)
+{
     openBlock();
     setSectionImage(u"res35.png"_s);
     addHeading(u"Life Path Compatibility"_s);
-    addParagraph(u"Life path compatibility = "_s + t[8] + u"<br />\r\n"_s + u"Life path - "_s + person.lifePathText
-                 + u" / "_s + partner.lifePathText + u"<br />\r\n"_s + u"Life path compatibility code - "_s
-                 + num(lifePathCode) + u"<br /><br />\r\n\r\n"_s);
-    addParagraph(reading(404, lifePathPair));
+    addParagraph(u"Life path compatibility = "_s + text(LifePathPercentText) + u"<br />\r\n"_s + u"Life path - "_s
+                 + in.person.lifePathText + u" / "_s + in.partner.lifePathText + u"<br />\r\n"_s
+                 + u"Life path compatibility code - "_s + num(lifePathCode) + u"<br /><br />\r\n\r\n"_s);
+    addParagraph(reading(LifePathPairReadings, in.lifePathPair));
     closeBlock();
+}
 
-    // birthday
+void CCompNumerology::addBirthdaySection(const ReportInput &in)
+{
     openBlock();
     setSectionImage(u"res37.png"_s);
     addHeading(u"Birthday Compatibility"_s);
-    addParagraph(u"Birthday compatibility = "_s + t[10] + u"<br />\r\n"_s + u"Birthday - "_s + person.birthdayText
-                 + u" / "_s + partner.birthdayText + u"<br />\r\n"_s + u"Birthday code - "_s + num(birthdayCode)
-                 + u"<br /><br />\r\n\r\n"_s);
-    addParagraph(reading(401, birthdayCode));
-    addParagraph(reading(402, birthdayPair));
+    addParagraph(u"Birthday compatibility = "_s + text(BirthdayPercentText) + u"<br />\r\n"_s + u"Birthday - "_s
+                 + in.person.birthdayText + u" / "_s + in.partner.birthdayText + u"<br />\r\n"_s
+                 + u"Birthday code - "_s + num(in.birthdayCode) + u"<br /><br />\r\n\r\n"_s);
+    addParagraph(reading(BirthdayCodeReadings, in.birthdayCode));
+    addParagraph(reading(CompatibilityReadings, in.birthdayPair));
     closeBlock();
+}
 
-    // name; its code line shows the whole sum, not only the code
+// Its code line shows the whole sum, not only the code.
+void CCompNumerology::addNameSection(const ReportInput &in)
+{
     openBlock();
     setSectionImage(u"res34.png"_s);
     addHeading(u"Name Compatibility"_s);
-    addParagraph(u"Name compatibility = "_s + t[14] + u"<br />\r\n"_s + u"Name numbers (expression) - "_s
-                 + person.expressionText + u" / "_s + partner.expressionText + u"<br />\r\n"_s
-                 + u"Name compatibility code - "_s + t[13] + u"<br /><br />\r\n\r\n"_s);
-    addParagraph(reading(403, namePair));
+    addParagraph(u"Name compatibility = "_s + text(NamePercentText) + u"<br />\r\n"_s
+                 + u"Name numbers (expression) - "_s + in.person.expressionText + u" / "_s
+                 + in.partner.expressionText + u"<br />\r\n"_s + u"Name compatibility code - "_s + text(NameSumText)
+                 + u"<br /><br />\r\n\r\n"_s);
+    addParagraph(reading(NamePairReadings, in.namePair));
     closeBlock();
+}
 
-    // both psychomatrices side by side
+// Both psychomatrices side by side.
+void CCompNumerology::addMatrixSection(const ReportInput &in)
+{
     QString lines;
-    for (const MatrixCharacteristic &ch : CNumerologyPMatrix::characteristics())
-        lines += ch.label + num(personMatrix.matrixCounts[ch.countIndex]) + u" / "_s
-                 + num(partnerMatrix.matrixCounts[ch.countIndex]) + u"<br />\r\n"_s;
+    for (const MatrixCharacteristic &ch : CNumerologyPMatrix::characteristics()) {
+        const auto index = std::size_t(ch.countIndex);
+        lines += ch.label + num(in.personMatrix.matrixCounts[index]) + u" / "_s
+                 + num(in.partnerMatrix.matrixCounts[index]) + u"<br />\r\n"_s;
+    }
     openBlock();
     addHeading(u"Psycho-matrix"_s);
     addParagraph(lines);
     closeBlock();
+}
 
-    // family
+void CCompNumerology::addFamilySection()
+{
     openBlock();
     setSectionImage(u"res36.png"_s);
     addHeading(u"Family"_s);
-    addParagraph(u"Family Compatibility = "_s + t[11] + u"<br />\r\n"_s + u"Home stability "_s + t[4]
-                 + u"<br />\r\n"_s + u"Spiritual stability "_s + t[5] + u"<br />\r\n\r\n"_s
-                 + u"Marriage stability term "_s + t[6] + u"<br /><br />\r\n"_s);
-    addParagraph(reading(402, 1));
+    addParagraph(u"Family Compatibility = "_s + text(FamilyPercentText) + u"<br />\r\n"_s + u"Home stability "_s
+                 + text(HomeStabilityText) + u"<br />\r\n"_s + u"Spiritual stability "_s
+                 + text(SpiritualStabilityText) + u"<br />\r\n\r\n"_s + u"Marriage stability term "_s
+                 + text(MarriageTermText) + u"<br /><br />\r\n"_s);
+    addParagraph(reading(CompatibilityReadings, 1));
     closeBlock();
+}
 
-    // carnal interests
+void CCompNumerology::addCarnalSection(const ReportInput &in)
+{
     openBlock();
     setSectionImage(u"res33.png"_s);
     addHeading(u"Carnal Interests"_s);
-    addParagraph(u"Compatibility = "_s + t[12] + u"<br />\r\n"_s + u"Values (3-5-7) - "_s
-                 + num(personMatrix.matrixCounts[17]) + u" / "_s + num(partnerMatrix.matrixCounts[17])
+    addParagraph(u"Compatibility = "_s + text(CarnalPercentText) + u"<br />\r\n"_s + u"Values (3-5-7) - "_s
+                 + num(in.personMatrix.matrixCounts[CNumerologyPMatrix::Diagonal357]) + u" / "_s
+                 + num(in.partnerMatrix.matrixCounts[CNumerologyPMatrix::Diagonal357])
                  + u"<br /><br /><br /><br />\r\n"_s);
-    addParagraph(reading(402, 2));
+    addParagraph(reading(CompatibilityReadings, 2));
     closeBlock();
-
-    endReport();
 }

@@ -46,8 +46,27 @@ public:
     int namePercent = 0;
     int carnalPercent = 0;
 
-    /// The short results the compatibility page lists: products 0-3, stabilities 4-5,
-    /// term 6, life path 7-8, birthday 9-10, family 11, carnal 12, name 13-14, overall 15.
+    /// Indexes of compatibilityTexts.
+    enum CompatibilityText {
+        HomeProductText,             ///< person's home product
+        PartnerHomeProductText,      ///< partner's home product
+        SpiritualProductText,        ///< person's spiritual product
+        PartnerSpiritualProductText, ///< partner's spiritual product
+        HomeStabilityText,
+        SpiritualStabilityText,
+        MarriageTermText,
+        LifePathSumText, ///< "11+2=4": both life paths and the code
+        LifePathPercentText,
+        BirthDaySumText, ///< both days of birth and the code
+        BirthdayPercentText,
+        FamilyPercentText,
+        CarnalPercentText,
+        NameSumText, ///< both expression numbers and the code
+        NamePercentText,
+        OverallPercentText,
+    };
+
+    /// The short results the compatibility page lists, by CompatibilityText.
     std::array<QString, 16> compatibilityTexts;
 
     void resetCompatibility();
@@ -57,7 +76,23 @@ public:
                                 bool isFemale);
 
 private:
-    void buildReport(const CNumerology &person, const CNumerology &partner, const CNumerologyPMatrix &personMatrix,
-                     const CNumerologyPMatrix &partnerMatrix, int birthdayCode, int lifePathPair,
-                     int birthdayPair, int namePair);
+    /// What the report shows beyond the members.
+    struct ReportInput
+    {
+        const CNumerology &person;
+        const CNumerology &partner;
+        const CNumerologyPMatrix &personMatrix;
+        const CNumerologyPMatrix &partnerMatrix;
+        int birthdayCode;
+        int lifePathPair, birthdayPair, namePair; ///< pair codes of the reduced numbers
+    };
+    void buildReport(const ReportInput &in);
+    void addSummaryTable(const ReportInput &in);
+    void addLifePathSection(const ReportInput &in);
+    void addBirthdaySection(const ReportInput &in);
+    void addNameSection(const ReportInput &in);
+    void addMatrixSection(const ReportInput &in);
+    void addFamilySection();
+    void addCarnalSection(const ReportInput &in);
+    QString text(CompatibilityText index) const { return compatibilityTexts[std::size_t(index)]; }
 };

@@ -34,23 +34,23 @@ CNumerologyPMatrix::CNumerologyPMatrix(QObject *parent)
 const std::array<MatrixCharacteristic, 17> &CNumerologyPMatrix::characteristics()
 {
     static const std::array<MatrixCharacteristic, 17> table{{
-        {u"Character (1) - "_s, 1, 204, u"res16.png"_s},
-        {u"Energy (2) - "_s, 2, 205, u"res17.png"_s},
-        {u"Interest (3) - "_s, 3, 206, u"res18.png"_s},
-        {u"Health (4) - "_s, 4, 207, u"res19.png"_s},
-        {u"Intuition (5) - "_s, 5, 208, u"res20.png"_s},
-        {u"Labour (6) - "_s, 6, 209, u"res21.png"_s},
-        {u"Luck (7) - "_s, 7, 210, u"res22.png"_s},
-        {u"Duty (8) - "_s, 8, 211, u"res23.png"_s},
-        {u"Memory (9) - "_s, 9, 212, u"res24.png"_s},
-        {u"Purposeful (1-4-7) - "_s, 13, 201, u"res25.png"_s},
-        {u"Family formation (2-5-8) - "_s, 14, 202, u"res26.png"_s},
-        {u"Stability (3-6-9) - "_s, 15, 203, u"res27.png"_s},
-        {u"Self appraisal (1-2-3) - "_s, 10, 213, u"res28.png"_s},
-        {u"Finance (4-5-6) - "_s, 11, 214, u"res29.png"_s},
-        {u"Talent (7-8-9) - "_s, 12, 215, u"res30.png"_s},
-        {u"Spirituality (1-5-9) - "_s, 16, 216, u"res31.png"_s},
-        {u"Sexual life (3-5-7) - "_s, 17, 217, u"res32.png"_s},
+        {u"Character (1) - "_s, 1, CharacterReadings, u"res16.png"_s},
+        {u"Energy (2) - "_s, 2, EnergyReadings, u"res17.png"_s},
+        {u"Interest (3) - "_s, 3, InterestReadings, u"res18.png"_s},
+        {u"Health (4) - "_s, 4, HealthReadings, u"res19.png"_s},
+        {u"Intuition (5) - "_s, 5, IntuitionReadings, u"res20.png"_s},
+        {u"Labour (6) - "_s, 6, LabourReadings, u"res21.png"_s},
+        {u"Luck (7) - "_s, 7, LuckReadings, u"res22.png"_s},
+        {u"Duty (8) - "_s, 8, DutyReadings, u"res23.png"_s},
+        {u"Memory (9) - "_s, 9, MemoryReadings, u"res24.png"_s},
+        {u"Purposeful (1-4-7) - "_s, Line147, PurposefulReadings, u"res25.png"_s},
+        {u"Family formation (2-5-8) - "_s, Line258, FamilyFormationReadings, u"res26.png"_s},
+        {u"Stability (3-6-9) - "_s, Line369, StabilityReadings, u"res27.png"_s},
+        {u"Self appraisal (1-2-3) - "_s, Line123, SelfAppraisalReadings, u"res28.png"_s},
+        {u"Finance (4-5-6) - "_s, Line456, FinanceReadings, u"res29.png"_s},
+        {u"Talent (7-8-9) - "_s, Line789, TalentReadings, u"res30.png"_s},
+        {u"Spirituality (1-5-9) - "_s, Diagonal159, SpiritualityReadings, u"res31.png"_s},
+        {u"Sexual life (3-5-7) - "_s, Diagonal357, SexualLifeReadings, u"res32.png"_s},
     }};
     return table;
 }
@@ -112,14 +112,14 @@ bool CNumerologyPMatrix::calculateMatrix(const QString &fullName, const QDate &b
     }
 
     auto &c = matrixCounts;
-    c[10] = c[1] + c[2] + c[3];
-    c[11] = c[4] + c[5] + c[6];
-    c[12] = c[7] + c[8] + c[9];
-    c[13] = c[1] + c[4] + c[7];
-    c[14] = c[2] + c[5] + c[8];
-    c[15] = c[3] + c[6] + c[9];
-    c[16] = c[1] + c[5] + c[9];
-    c[17] = c[3] + c[5] + c[7];
+    c[Line123] = c[1] + c[2] + c[3];
+    c[Line456] = c[4] + c[5] + c[6];
+    c[Line789] = c[7] + c[8] + c[9];
+    c[Line147] = c[1] + c[4] + c[7];
+    c[Line258] = c[2] + c[5] + c[8];
+    c[Line369] = c[3] + c[6] + c[9];
+    c[Diagonal159] = c[1] + c[5] + c[9];
+    c[Diagonal357] = c[3] + c[5] + c[7];
 
     buildReport(fullName, birthDate);
     return true;
@@ -136,50 +136,58 @@ QString CNumerologyPMatrix::matrixSummary() const
 void CNumerologyPMatrix::buildReport(const QString &fullName, const QDate &birthDate)
 {
     beginReport(u"Orlith Numerology Report"_s);
+    addHeaderSection(fullName, birthDate);
+    const auto &table = characteristics();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        addCharacteristicSection(int(i) + 1, table[i]);
+    endReport();
+}
+
+void CNumerologyPMatrix::addHeaderSection(const QString &fullName, const QDate &birthDate)
+{
     openBlock();
     addHeading(u"Numerology Psychomatrix Chart for"_s);
     addHeading(htmlEscape(fullName) + u", "_s + birthDate.toString(Qt::TextDate));
     addParagraph(matrixSummary());
     addParagraph(QString());
     closeBlock();
+}
 
-    const auto &table = characteristics();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const MatrixCharacteristic &ch = table[i];
-        const int n = matrixCounts[ch.countIndex];
-        // Index 1..6 holds the text for a count of 0..5; index 7 every larger count.
-        const int k = std::min(n + 1, 7);
-        const QString &general = reading(ch.readingId, 0);
-        const QString &forCount = reading(ch.readingId, k);
-        const QString heading = ch.label + QString::number(n);
-        const int number = int(i) + 1;
+// Section \a number (1..17) of the report: the count with its general text and the text
+// for that count.
+void CNumerologyPMatrix::addCharacteristicSection(int number, const MatrixCharacteristic &ch)
+{
+    const int n = matrixCounts[std::size_t(ch.countIndex)];
+    // Index 1..6 holds the text for a count of 0..5; index 7 every larger count.
+    const int k = std::min(n + 1, 7);
+    const QString &general = reading(ch.readingId, 0);
+    const QString &forCount = reading(ch.readingId, k);
 
-        openBlock();
-        setSectionImage(ch.image);
-        addHeading(heading);
-        if (number == 7) {
-            // The Luck text is long: each of its lines gets a block of its own.
-            const QStringList pieces = general.split(u"<br />"_s);
-            addParagraph(pieces.first());
-            closeBlock();
-            for (qsizetype p = 1; p < pieces.size(); ++p) {
-                openBlock();
-                addParagraph(pieces.at(p));
-                closeBlock();
-            }
+    openBlock();
+    setSectionImage(ch.image);
+    addHeading(ch.label + QString::number(n));
+    if (number == 7) {
+        // The Luck text is long: each of its lines gets a block of its own.
+        const QStringList pieces = general.split(u"<br />"_s);
+        addParagraph(pieces.first());
+        closeBlock();
+        for (qsizetype p = 1; p < pieces.size(); ++p) {
             openBlock();
-            addParagraph(forCount);
-            closeBlock();
-        } else if (number <= 8) {
-            addParagraph(general);
-            closeBlock();
-            openBlock();
-            addParagraph(forCount);
-            closeBlock();
-        } else {
-            addParagraph(general + u"<br /><br />"_s + forCount);
+            addParagraph(pieces.at(p));
             closeBlock();
         }
+        openBlock();
+        addParagraph(forCount);
+        closeBlock();
+    } else if (number <= 8) {
+        // The digits up to Duty show their two texts in two blocks.
+        addParagraph(general);
+        closeBlock();
+        openBlock();
+        addParagraph(forCount);
+        closeBlock();
+    } else {
+        addParagraph(general + u"<br /><br />"_s + forCount);
+        closeBlock();
     }
-    endReport();
 }

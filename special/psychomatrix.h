@@ -26,6 +26,18 @@ class CNumerologyPMatrix : public QObject, public CReportFrame
 public:
     explicit CNumerologyPMatrix(QObject *parent = nullptr);
 
+    /// Indexes of matrixCounts past the digits, which are their own index.
+    enum CountIndex {
+        Line123 = 10,
+        Line456,
+        Line789,
+        Line147,
+        Line258,
+        Line369,
+        Diagonal159,
+        Diagonal357,
+    };
+
     /// Digits 0..9 (0 is kept, never shown), then the lines 1-2-3, 4-5-6, 7-8-9,
     /// 1-4-7, 2-5-8, 3-6-9 and the diagonals 1-5-9, 3-5-7.
     std::array<int, 18> matrixCounts{};
@@ -52,4 +64,6 @@ public:
 
 private:
     void buildReport(const QString &fullName, const QDate &birthDate);
+    void addHeaderSection(const QString &fullName, const QDate &birthDate);
+    void addCharacteristicSection(int number, const MatrixCharacteristic &characteristic);
 };

@@ -57,10 +57,10 @@ private slots:
         QTest::addColumn<QString>("expectedPet");
         QTest::newRow("partner short derived from three words")
             << u" Bob  Ray   Stone "_s << QString() << u"Rex"_s << u"Bob Stone"_s << u"Rex"_s;
-        QTest::newRow("typed partner short kept") << u"Bob Stone"_s << u"  Bobby "_s << QString() << u"Bobby"_s
-                                                  << QString();
-        QTest::newRow("pet name normalised") << QString() << QString() << u" Fl\u00E8che,  Noir "_s << QString()
-                                             << u"Fleche Noir"_s;
+        QTest::newRow("typed partner short kept")
+            << u"Bob Stone"_s << u"  Bobby "_s << QString() << u"Bobby"_s << QString();
+        QTest::newRow("pet name normalised")
+            << QString() << QString() << u" Fl\u00E8che,  Noir "_s << QString() << u"Fleche Noir"_s;
     }
     void normalizedRecord()
     {
@@ -95,8 +95,7 @@ private slots:
             << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s} << u"9"_s
             << QStringList{u"9"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s};
         QTest::newRow("a longer list from a file keeps its length")
-            << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s}
-            << u"X"_s
+            << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s} << u"X"_s
             << QStringList{u"X"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s};
         QTest::newRow("same person in a full list drops nobody else")
             << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s} << u"8"_s
@@ -144,16 +143,16 @@ private slots:
         QTest::addColumn<bool>("petOk");
         QTest::addColumn<bool>("compOk");
         QTest::addColumn<QString>("error");
-        QTest::newRow("person alone") << u"Ada Lee"_s << QString() << QString() << QString() << true << false
-                                      << false << QString();
-        QTest::newRow("couple with a pet") << u"Ada Lee"_s << u"Bob Stone"_s << QString() << u"Rex"_s << true
-                                           << true << true << QString();
+        QTest::newRow("person alone") << u"Ada Lee"_s << QString() << QString() << QString() << true << false << false
+                                      << QString();
+        QTest::newRow("couple with a pet")
+            << u"Ada Lee"_s << u"Bob Stone"_s << QString() << u"Rex"_s << true << true << true << QString();
         QTest::newRow("partner short name blank: the default is used")
             << u"Ada Lee"_s << u"Bob Stone"_s << u"  "_s << QString() << true << false << true << QString();
         QTest::newRow("partner full name blank: no compatibility")
             << u"Ada Lee"_s << u" , "_s << u"Bob"_s << QString() << true << false << false << QString();
-        QTest::newRow("rejected partner") << u"Ada Lee"_s << u"Bcd Fgh"_s << QString() << QString() << true << false
-                                          << false << nameRejected;
+        QTest::newRow("rejected partner")
+            << u"Ada Lee"_s << u"Bcd Fgh"_s << QString() << QString() << true << false << false << nameRejected;
         QTest::newRow("rejected pet") << u"Ada Lee"_s << QString() << QString() << u"!!"_s << true << false << false
                                       << petRejected;
         QTest::newRow("rejected person: the first message wins")
@@ -210,8 +209,7 @@ private slots:
         first.partnerFullName = u"Bob Stone"_s;
         first.petName = u"Rex"_s;
         QVERIFY(::calculateAll(w.calculators(), first, forecast, CalcOptions::defaults()).compOk);
-        const QString report = w.personEngine.reportHtml, comp = w.compEngine.reportHtml,
-                      pet = w.petEngine.reportHtml;
+        const QString report = w.personEngine.reportHtml, comp = w.compEngine.reportHtml, pet = w.petEngine.reportHtml;
 
         PersonRecord blank = person(u" ,, "_s);
         blank.partnerFullName = u"Someone Else"_s;
@@ -322,7 +320,7 @@ private slots:
         LetterMarks marks;
         const QString before = run(marks);
         marks = ::marksFromLines(e.vowelValuesLine, e.consonantValuesLine);
-        QCOMPARE(run(marks), before); // the engine's own decision changes nothing
+        QCOMPARE(run(marks), before);    // the engine's own decision changes nothing
         QVERIFY(::toggleMark(marks, 2)); // the Y of MAYA: consonant -> vowel
         const QString toggled = run(marks);
         QVERIFY(toggled != before);

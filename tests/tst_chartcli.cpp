@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "clirun.h"
+
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -19,25 +21,9 @@ namespace {
 
 const QString binDir = QStringLiteral(ORLITH_BIN_DIR);
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 Run runCli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(binDir + u"/orlith-cli"_s, QStringList{u"chart"_s} + args);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runTool(QStringList{u"chart"_s} + args, {}, {}, env);
 }
 
 // Exactly one JSON object on one line.

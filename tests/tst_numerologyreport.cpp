@@ -7,6 +7,7 @@
 #include "engine/calcoptions.h"
 #include "engine/numerology.h"
 #include "reports/readings.h"
+#include "reports/reportframe.h"
 
 #include <QFile>
 #include <QLocale>
@@ -178,7 +179,7 @@ private slots:
         CNumerology e;
         // Ten letters: the name tables' colspan is 11.
         QVERIFY(calculate(e, u"ANNA MARIE"_s, u"ANNA"_s, QDate(1990, 11, 29), QDate(2026, 12, 15)));
-        CNumerology plain;
+        CReportFrame plain;
         plain.beginReport(u"Orlith Numerology Report"_s);
         QCOMPARE(headOf(e.reportHtml), headOf(plain.reportHtml));
         QVERIFY(e.reportHtml.contains(u"<td colspan=\"11\"><b>Full name</b>"_s));

@@ -65,14 +65,13 @@ private slots:
             << u"<p><IMG alt='a \"b\" &amp; c' SRC='"_s + src(u"doc2/007.jpg"_s) + u"'>x</p>"_s
             << u"<p><img alt=\"a &quot;b&quot; &amp; c\" SRC=\""_s + dataOf("JPG-BYTES", u"jpg"_s) + u"\">x</p>"_s;
         QTest::newRow("two pictures, text between")
-            << u"<img src=\""_s + src(u"doc/res01.png"_s) + u"\"/>a<img src=\""_s + src(u"doc/res01.png"_s)
-                   + u"\" />"_s
-            << u"<img src=\""_s + dataOf("PNG-BYTES", u"png"_s) + u"\" />a<img src=\""_s
-                   + dataOf("PNG-BYTES", u"png"_s) + u"\" />"_s;
-        QTest::newRow("picture outside the folder") << u"<img src=\""_s + m_dir.filePath(u"outside.png"_s) + u"\" />"_s
-                                                    << QString();
-        QTest::newRow("climbing out with ..") << u"<img src=\""_s + src(u"doc/../../../outside.png"_s) + u"\" />"_s
-                                              << QString();
+            << u"<img src=\""_s + src(u"doc/res01.png"_s) + u"\"/>a<img src=\""_s + src(u"doc/res01.png"_s) + u"\" />"_s
+            << u"<img src=\""_s + dataOf("PNG-BYTES", u"png"_s) + u"\" />a<img src=\""_s + dataOf("PNG-BYTES", u"png"_s)
+                   + u"\" />"_s;
+        QTest::newRow("picture outside the folder")
+            << u"<img src=\""_s + m_dir.filePath(u"outside.png"_s) + u"\" />"_s << QString();
+        QTest::newRow("climbing out with ..")
+            << u"<img src=\""_s + src(u"doc/../../../outside.png"_s) + u"\" />"_s << QString();
         QTest::newRow("link leading out of the folder")
             << u"<img src=\""_s + src(u"doc/link.png"_s) + u"\" />"_s << QString();
         QTest::newRow("not a picture") << u"<img src=\""_s + src(u"doc/notes.txt"_s) + u"\" />"_s << QString();
@@ -81,8 +80,8 @@ private slots:
         QTest::newRow("unterminated src swallows nothing")
             << u"<h2><img src=\""_s + src(u"doc/res01.png"_s) + u" style=x />Heading</h2><p>more</p>"_s << QString();
         QTest::newRow("tag never closed") << u"<p>a<img src=\""_s + src(u"doc/res01.png"_s) << QString();
-        QTest::newRow("other element starting with img") << u"<imgx src=\""_s + src(u"doc/res01.png"_s) + u"\">"_s
-                                                         << QString();
+        QTest::newRow("other element starting with img")
+            << u"<imgx src=\""_s + src(u"doc/res01.png"_s) + u"\">"_s << QString();
         QTest::newRow("img without src") << u"<img alt=\"x\"><b>&lt;</b>"_s << QString();
     }
     void tags()

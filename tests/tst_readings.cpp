@@ -156,6 +156,59 @@ private slots:
         QCOMPARE(celebrityRecord(0).packedDate, packed);
     }
 
+    void writerRoundTrip()
+    {
+        const CelebrityRecord first{7, 3, 11, u"Ann O'Neil"_s, u"Poet &amp; painter"_s, 1950 * 65536 + 12 * 256 + 24};
+        const CelebrityRecord second{22, 4, 5, u"Bo"_s, u"Pilot"_s, 2001 * 65536 + 1 * 256 + 9};
+        QStringList plain{readingHeader(LifePathReadings, 11), u"First line"_s, u"Second &eacute;"_s,
+                          readingHeader(CompatibilityReadings, 99), u"Last index"_s,
+                          readingHeader(SecondCelebrityBirthdayReadings, 50), u"Text of record 150"_s};
+        plain += celebrityRecordLines(5, first);
+        plain += celebrityRecordLines(150, second);
+        const QString path = m_dir.filePath(u"written.dat"_s);
+        QString error;
+        QVERIFY2(writeReadingsFile(path, plain, &error), qPrintable(error));
+        clearReadings();
+        loadReadingsFrom(path);
+        QCOMPARE(reading(LifePathReadings, 11), u"First line<br />Second &eacute;<br />"_s);
+        QCOMPARE(reading(CompatibilityReadings, 99), u"Last index<br />"_s);
+        QCOMPARE(reading(CelebrityBirthdayReadings, 150), u"Text of record 150<br />"_s);
+        for (const auto &[index, record] : {std::pair{5, first}, std::pair{150, second}}) {
+            const CelebrityRecord &r = celebrityRecord(index);
+            QCOMPARE(r.firstNumber, record.firstNumber);
+            QCOMPARE(r.secondNumber, record.secondNumber);
+            QCOMPARE(r.thirdNumber, record.thirdNumber);
+            QCOMPARE(r.firstText, record.firstText);
+            QCOMPARE(r.secondText, record.secondText);
+            QCOMPARE(r.packedDate, record.packedDate);
+        }
+        // A write that fails leaves the earlier file whole.
+        QVERIFY(!writeReadingsFile(m_dir.filePath(u"no/such/folder.dat"_s), plain, &error));
+        QVERIFY(error.startsWith(u"cannot write "_s));
+        QVERIFY(!writeReadingsFile(u"/dev/full"_s, plain, &error));
+    }
+
+    void lineRules_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("problem"); // the start of the message; empty when accepted
+        QTest::newRow("plain text") << u"Your number is 7. Think (and act)!"_s << QString();
+        QTest::newRow("named entity") << u"Caf&eacute; &amp; more"_s << QString();
+        QTest::newRow("numeric entities") << u"&#233; and &#xE9;"_s << QString();
+        QTest::newRow("raw ampersand") << u"Tom & Jerry"_s << u"column 5: raw '&'"_s;
+        QTest::newRow("entity without its semicolon") << u"Tom &amp Jerry"_s << u"column 5: raw '&'"_s;
+        QTest::newRow("raw less-than") << u"a <b>bold</b> claim"_s << u"column 3: raw '<'"_s;
+        QTest::newRow("accented letter") << u"Caf\u00E9"_s << u"column 4: character outside printable ASCII"_s;
+        QTest::newRow("tab") << u"a\tb"_s << u"column 2: character outside printable ASCII"_s;
+    }
+    void lineRules()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, problem);
+        const QString found = readingLineProblem(line);
+        QVERIFY2(problem.isEmpty() ? found.isEmpty() : found.startsWith(problem), qPrintable(found));
+    }
+
     void missingFileLeavesTablesEmpty()
     {
         load({u"#10101"_s, u"text"_s});

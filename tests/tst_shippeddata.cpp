@@ -51,23 +51,25 @@ private slots:
     {
         const QList<int> masters = range(0, 9) + QList<int>{11, 22, 33};
         QList<QPair<int, QList<int>>> required;
-        for (int id : {101, 104, 105, 108, 109, 111, 116, 117})
+        for (int id : {LifePathReadings, ExpressionReadings, MinorExpressionReadings, HeartDesireReadings,
+                       PersonalityReadings, MinorHeartDesireReadings, PinnacleReadings, MaturityReadings})
             required.append({id, masters});
-        required.append({102, range(0, 31)});
-        required.append({103, {0, 13, 14, 16, 19}});
-        for (int id : {106, 107, 110, 112, 113, 114, 118, 115})
+        required.append({BirthdayReadings, range(0, 31)});
+        required.append({KarmicDebtReadings, {0, 13, 14, 16, 19}});
+        for (int id : {PersonalYearReadings, PersonalMonthDayReadings, HiddenPassionReadings, KarmicLessonReadings,
+                       SubconsciousConfidenceReadings, BalanceReadings, RationalThoughtReadings, ChallengeReadings})
             required.append({id, range(0, 9)});
-        required.append({119, range(0, 26)});
-        required.append({120, range(0, 9) + QList<int>{11, 16, 19, 22, 33}});
-        for (int id = 201; id <= 217; ++id)
+        required.append({TransitReadings, range(0, 26)});
+        required.append({EssenceReadings, range(0, 9) + QList<int>{11, 16, 19, 22, 33}});
+        for (int id = PurposefulReadings; id <= SexualLifeReadings; ++id)
             required.append({id, range(0, 7)});
-        required.append({301, range(0, 9)});
-        required.append({302, range(1, 9)});
-        required.append({401, range(1, 9)});
-        required.append({402, QList<int>{0, 1, 2} + pairCodes()});
-        required.append({403, pairCodes()});
-        required.append({404, pairCodes()});
-        required.append({501, range(1, 9) + QList<int>{11, 22, 33}});
+        required.append({PetNumberReadings, range(0, 9)});
+        required.append({PetForecastReadings, range(1, 9)});
+        required.append({BirthdayCodeReadings, range(1, 9)});
+        required.append({CompatibilityReadings, QList<int>{0, 1, 2} + pairCodes()});
+        required.append({NamePairReadings, pairCodes()});
+        required.append({LifePathPairReadings, pairCodes()});
+        required.append({AnalyzerReadings, range(1, 9) + QList<int>{11, 22, 33}});
 
         QStringList missing;
         for (const auto &[id, indexes] : std::as_const(required)) {
@@ -78,7 +80,7 @@ private slots:
         }
         QVERIFY2(missing.isEmpty(), qPrintable(u"readings missing: "_s + missing.join(u' ')));
         // Luck's general text is split into blocks at its line breaks.
-        QVERIFY(reading(210, 0).count(u"<br />"_s) >= 3);
+        QVERIFY(reading(LuckReadings, 0).count(u"<br />"_s) >= 3);
     }
 
     void celebrityRecordsAreComplete()
@@ -95,7 +97,7 @@ private slots:
                 problems.append(u"record %1 incomplete"_s.arg(i));
                 continue;
             }
-            for (int table : {602, 603, 604}) {
+            for (int table : {CelebrityLifePathReadings, CelebrityBirthdayReadings, CelebrityExpressionReadings}) {
                 if (reading(table, i).isEmpty())
                     problems.append(u"record %1 has no text %2"_s.arg(i).arg(table));
             }
@@ -165,7 +167,7 @@ private slots:
         QSet<QString> names;
         for (int i = 0; i < source.size(); ++i) {
             QCOMPARE(celebrityRecord(i).firstText, source.at(i).name);
-            QCOMPARE(reading(603, i), source.at(i).birthdayText + u"<br />"_s);
+            QCOMPARE(reading(CelebrityBirthdayReadings, i), source.at(i).birthdayText + u"<br />"_s);
             QVERIFY2(!names.contains(source.at(i).name), qPrintable(u"listed twice: "_s + source.at(i).name));
             names.insert(source.at(i).name);
         }

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "clirun.h"
+
 using namespace Qt::StringLiterals;
 
 class TestSpecialCli : public QObject
@@ -30,22 +32,9 @@ namespace {
 
 const QString fixture = QStringLiteral(ORLITH_SPECIAL_READINGS);
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-};
-
 Run runCli(const QStringList &args)
 {
-    QProcess process;
-    process.start(QStringLiteral(ORLITH_BIN_DIR) + u"/orlith-cli"_s, args);
-    Run run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    return run;
+    return runTool(args);
 }
 
 QJsonObject parse(const QByteArray &json)
@@ -142,14 +131,14 @@ void TestSpecialCli::batch()
     file.close();
 
     const Run run = runCli({u"compat"_s, u"--batch"_s, path});
-    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.exitCode, 1); // two lines are rejected
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(parse(lines.at(0)).value(u"compatibilityTexts"_s).toArray().at(15).toString(), u"69%"_s);
     QCOMPARE(parse(lines.at(0)).value(u"valid"_s).toBool(), true);
     QCOMPARE(parse(lines.at(1)).value(u"valid"_s).toBool(), false);
     QVERIFY(parse(lines.at(1)).value(u"error"_s).toString().startsWith(u"line 2: --partner-birth"_s));
-    QCOMPARE(parse(lines.at(2)), parse(R"({"valid":false,"error":"Error! Incorrect full or short name!"})"));
+    QCOMPARE(parse(lines.at(2)), parse(R"({"valid":false,"error":"line 3: Error! Incorrect full or short name!"})"));
 }
 
 void TestSpecialCli::reportKinds_data()

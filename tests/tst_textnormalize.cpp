@@ -23,6 +23,8 @@ private slots:
                                                            << u"Anna Lee"_s;
         QTest::newRow("accents and a comma") << u"Ren\u00E9e, Zo\u00EB"_s << u"  Ren\u00E9e "_s << u"Renee Zoe"_s
                                              << u"Renee"_s;
+        QTest::newRow("a comma between letters joins them") << u"Ann,Lee, Young"_s << QString() << u"AnnLee Young"_s
+                                                            << u"AnnLee Young"_s;
         QTest::newRow("only commas and spaces") << u" , ,, "_s << QString() << QString() << QString();
         QTest::newRow("combining mark written apart") << u"Jose\u0301"_s << QString() << u"Jose"_s << u"Jose"_s;
         QTest::newRow("tab and line break separate words")

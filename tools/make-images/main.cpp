@@ -1,6 +1,6 @@
 // make-images: draws every picture of the program into <out>/ (images/ of the build).
 //
-//   make-images --out DIR --celebrities FILE... [--records-per-file N] [--only PATTERN]...
+//   make-images --out DIR --celebrities FILE [FILE...] [--records-per-file N] [--only PATTERN]...
 //   make-images --contact-sheet SHEET.png [--celebrities FILE...] [--only PATTERN]...
 //
 // The output depends only on the inputs: no clocks, no unseeded randomness, so two runs
@@ -9,6 +9,7 @@
 #include "catalog.h"
 #include "paintkit.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -59,42 +61,56 @@ struct Options
     QList<QRegularExpression> only;
 };
 
-bool parse(const QStringList &args, Options &o)
+bool parse(const QGuiApplication &app, Options &o)
 {
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString &a = args.at(i);
-        const auto value = [&]() -> QString {
-            if (i + 1 >= args.size()) {
-                say(u"make-images: %1 needs a value"_s.arg(a));
-                return QString();
-            }
-            return args.at(++i);
-        };
-        if (a == u"--out") {
-            o.outDir = value();
-        } else if (a == u"--contact-sheet") {
-            o.contactSheet = value();
-        } else if (a == u"--records-per-file") {
-            o.recordsPerFile = value().toInt();
-        } else if (a == u"--sheet-tile") {
-            o.sheetTile = qMax(40, value().toInt());
-        } else if (a == u"--only") {
-            o.only.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(
-                value(), QRegularExpression::UnanchoredWildcardConversion)));
-        } else if (a == u"--celebrities") {
-            while (i + 1 < args.size() && !args.at(i + 1).startsWith(u"--"))
-                o.celebrityFiles.append(args.at(++i));
-        } else {
-            say(u"make-images: unknown argument %1"_s.arg(a));
-            return false;
-        }
-    }
-    if (o.outDir.isEmpty() && o.contactSheet.isEmpty()) {
-        say(u"usage: make-images --out DIR [--celebrities FILE...] [--records-per-file N] [--only PATTERN]...\n"
-            "       make-images --contact-sheet SHEET.png [--celebrities FILE...] [--only PATTERN]..."_s);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Draws every picture of the program."_s);
+    parser.addHelpOption();
+    const QCommandLineOption out(u"out"_s, u"Folder to draw the pictures into."_s, u"DIR"_s);
+    const QCommandLineOption sheet(u"contact-sheet"_s, u"Draws all chosen pictures onto one sheet instead."_s,
+                                   u"SHEET.png"_s);
+    const QCommandLineOption perFile(u"records-per-file"_s,
+                                     u"Each celebrity file owns a block of this many records."_s, u"N"_s);
+    const QCommandLineOption tile(u"sheet-tile"_s, u"Size of a contact sheet cell (at least 40)."_s, u"PIXELS"_s);
+    const QCommandLineOption only(u"only"_s, u"Draws only the pictures whose name matches (repeatable)."_s,
+                                  u"PATTERN"_s);
+    const QCommandLineOption celebrities(u"celebrities"_s, u"A celebrity source file (repeatable)."_s, u"FILE"_s);
+    parser.addOptions({out, sheet, perFile, tile, only, celebrities});
+    parser.addPositionalArgument(u"files"_s, u"More celebrity source files, after those of --celebrities."_s,
+                                 u"[FILE...]"_s);
+    if (!parser.parse(app.arguments())) {
+        say(u"make-images: "_s + parser.errorText());
         return false;
     }
-    return true;
+    if (parser.isSet(u"help"_s)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::exit(0);
+    }
+    bool ok = true;
+    const auto number = [&](const QCommandLineOption &option, int fallback) {
+        if (!parser.isSet(option))
+            return fallback;
+        bool isNumber = false;
+        const int value = parser.value(option).toInt(&isNumber);
+        if (!isNumber || value < 0) {
+            say(u"make-images: --%1 needs a number"_s.arg(option.names().first()));
+            ok = false;
+        }
+        return value;
+    };
+    o.outDir = parser.value(out);
+    o.contactSheet = parser.value(sheet);
+    o.recordsPerFile = number(perFile, 0);
+    o.sheetTile = qMax(40, number(tile, 150));
+    for (const QString &pattern : parser.values(only))
+        o.only.append(QRegularExpression(
+            QRegularExpression::wildcardToRegularExpression(pattern, QRegularExpression::UnanchoredWildcardConversion)));
+    o.celebrityFiles = parser.values(celebrities) + parser.positionalArguments();
+    if (o.outDir.isEmpty() && o.contactSheet.isEmpty()) {
+        say(u"make-images: --out DIR or --contact-sheet SHEET.png is needed; see --help"_s);
+        return false;
+    }
+    return ok;
 }
 
 // The celebrity files are written record by record while the program grows: a missing
@@ -179,7 +195,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     Options o;
-    if (!parse(app.arguments(), o))
+    if (!parse(app, o))
         return 2;
     const QList<CelebritySource> celebrities = loadCelebrities(o);
 
