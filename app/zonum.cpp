@@ -75,8 +75,10 @@ QString emptyReportPage()
 }
 
 CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags), imagesDir(QCoreApplication::applicationDirPath() + u"/images/"_s),
-      styles(imagesDir), links(WebLinks::load())
+    : QMainWindow(parent, flags),
+      imagesDir(QCoreApplication::applicationDirPath() + u"/images/"_s),
+      styles(imagesDir),
+      links(WebLinks::load())
 {
     networkManager = new QNetworkAccessManager(this);
     connect(networkManager, &QNetworkAccessManager::finished, this, &CZONum::replyFinished);

@@ -384,9 +384,10 @@ private:
     void openUrl(const QUrl &url);
     /// The print dialog, then \a print on the chosen printer.
     void printWithDialog(CReportPrinter::Result (CZONum::*print)(QPrinter *));
+    /// Writes a PDF to the file name it is given.
+    using PdfWriter = std::function<CReportPrinter::Result(const CReportPrinter &, const QString &)>;
     /// The save dialog, then the PDF that \a write makes.
-    void
-    exportPdf(const std::function<CReportPrinter::Result(const CReportPrinter &, const QString &)> &write);
+    void exportPdf(const PdfWriter &write);
 
     std::array<SlidingWidget, BottomCount> m_bottom{};
     QString m_pendingFile;

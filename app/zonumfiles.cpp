@@ -251,8 +251,7 @@ void CZONum::OnPrintPreviewAll()
     printWithDialog(&CZONum::printPreviewAll);
 }
 
-void CZONum::exportPdf(
-    const std::function<CReportPrinter::Result(const CReportPrinter &, const QString &)> &write)
+void CZONum::exportPdf(const PdfWriter &write)
 {
     if (printBusy) {
         showFileError(u"Report generation in progress!"_s);

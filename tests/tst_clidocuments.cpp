@@ -2,6 +2,7 @@
 // what the same flags give, bad files are refused with a reason, and the PDF documents
 // hold the sections their input allows, each beginning its own page.
 
+#include "badfiles.h"
 #include "clirun.h"
 #include "pdftools.h"
 
@@ -131,15 +132,8 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("extra");
         QTest::addColumn<QString>("reason");
-        QByteArray garbage(4096, '\0');
-        for (int i = 0; i < garbage.size(); ++i)
-            garbage[i] = char((i * 131 + 7) % 256);
-        QTest::newRow("binary garbage") << garbage << QStringList() << u"Wrong file format!"_s;
-        QTest::newRow("a 10 MB line") << QByteArray(10 * 1024 * 1024, 'x') << QStringList() << u"Wrong file format!"_s;
-        QTest::newRow("invalid UTF-8") << QByteArray(
-            "05.01.1980,Sam \xff Stone,,1,01.01.2000,,,01.01.2000,,01.01.2000,,,,,0")
-                                       << QStringList() << u"Wrong file format!"_s;
-        QTest::newRow("empty file") << QByteArray() << QStringList() << u"Wrong file format!"_s;
+        for (const BadFile &file : badPersonFiles())
+            QTest::newRow(file.name) << file.bytes << QStringList() << u"Wrong file format!"_s;
         QTest::newRow("no birth date") << QByteArray(
             "xx.01.1980,Sam Stone,,1,01.01.2000,,,01.01.2000,,01.01.2000,,,,,0")
                                        << QStringList() << u"no person with a name and a birth date"_s;

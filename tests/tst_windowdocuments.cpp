@@ -4,10 +4,12 @@
 // provider; message boxes and the print dialog are answered as they come up.
 
 #include "app/zonum.h"
+#include "badfiles.h"
 #include "chart/chartnumerology.h"
 #include "documents/aboutdlg.h"
 #include "engine/calcoptions.h"
 #include "engine/configfile.h"
+#include "localservice.h"
 #include "panels/infonamewidget.h"
 #include "pdftools.h"
 #include "special/compnumerology.h"
@@ -26,8 +28,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,30 +92,6 @@ void writeAll(const QString &path, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
-
-// A one-shot update service on 127.0.0.1 that answers every request with \a body.
-class LocalService : public QTcpServer
-{
-public:
-    QByteArray body;
-    QByteArray request;
-
-    LocalService()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket *socket = nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                request += socket->readAll();
-                if (!request.contains("\r\n\r\n"))
-                    return;
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-                              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                socket->disconnectFromHost();
-            });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        });
-    }
-};
 
 QString dataFolder()
 {
@@ -291,16 +267,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("loaded");
-        QByteArray garbage(4096, '\0');
-        for (int i = 0; i < garbage.size(); ++i)
-            garbage[i] = char((i * 131 + 7) % 256);
-        QTest::newRow("binary garbage") << garbage << u"Wrong file format!"_s << QString();
-        QTest::newRow("a 10 MB line")
-            << QByteArray(10 * 1024 * 1024, 'x') << u"Wrong file format!"_s << QString();
-        QTest::newRow("invalid UTF-8 in the first record")
-            << QByteArray("05.01.1980,Sam \xff\xfe Stone,,1,01.01.2000,,,01.01.2000,,01.01.2000,,,,,0")
-            << u"Wrong file format!"_s << QString();
-        QTest::newRow("empty file") << QByteArray() << u"Wrong file format!"_s << QString();
+        for (const BadFile &file : badPersonFiles())
+            QTest::newRow(file.name) << file.bytes << u"Wrong file format!"_s << QString();
         QTest::newRow("15, 14 and 15 fields: the first record is read")
             << QByteArray("05.01.1980,Sam Stone,,1,01.01.2000,,,01.01.2000,,01.01.2000,,,,,0\n"
                           "a,b,c,d,e,f,g,h,i,j,k,l,m,n\n"
@@ -448,10 +416,8 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("report as HTML")
-            << int(CZONum::Numer) << u"report"_s << u"report.html"_s << QByteArray("html");
-        QTest::newRow("chart as PNG")
-            << int(CZONum::Chart) << u"chart"_s << u"chart.png"_s << QByteArray("png");
+        QTest::newRow("report as HTML") << int(CZONum::Numer) << u"report"_s << u"report.html"_s << QByteArray("html");
+        QTest::newRow("chart as PNG") << int(CZONum::Chart) << u"chart"_s << u"chart.png"_s << QByteArray("png");
         QTest::newRow("chart as JPEG by its suffix")
             << int(CZONum::Chart) << u"chart.jpg"_s << u"chart.jpg"_s << QByteArray("jpeg");
     }
@@ -612,8 +578,7 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(out);
-        const CReportPrinter::Result r =
-            all ? window->printPreviewAll(&printer) : window->printPreview(&printer);
+        const CReportPrinter::Result r = all ? window->printPreviewAll(&printer) : window->printPreview(&printer);
         QCOMPARE(r.message, QString());
         QCOMPARE(r.status, CReportPrinter::Result::Written);
         const int pages = pageCount(out);
@@ -699,8 +664,7 @@ private slots:
         QTest::mouseClick(window->aboutButton, Qt::LeftButton);
         QCOMPARE(title, u"About"_s);
         QVERIFY(logoShown);
-        const QPoint centred(windowPos.x() + (window->width() - 400) / 2,
-                             windowPos.y() + (window->height() - 220) / 2);
+        const QPoint centred(windowPos.x() + (window->width() - 400) / 2, windowPos.y() + (window->height() - 220) / 2);
         QCOMPARE(shownAt, clamped ? QPoint(0, 0) : centred);
         QCOMPARE(opened, visit ? QList<QUrl>{window->links.homePage()} : QList<QUrl>());
     }
@@ -716,11 +680,9 @@ private slots:
         window->helpAction->trigger();
         window->supportAction->trigger();
         QCOMPARE(opened.size(), 2);
-        QCOMPARE(opened[0].toString(),
-                 u"https://orlith.example/products/hobby/12-numerology/numerology6-help.html"_s);
-        QCOMPARE(
-            opened[1].toString(QUrl::FullyEncoded),
-            u"mailto:support@orlith.example?Subject=Support%20request%20for%20Orlith%20Numerology%20for%20Win"_s);
+        QCOMPARE(opened[0].toString(), u"https://orlith.example/products/hobby/12-numerology/numerology6-help.html"_s);
+        QCOMPARE(opened[1].toString(QUrl::FullyEncoded),
+                 u"mailto:support@orlith.example?Subject=Support%20request%20for%20Orlith%20Numerology%20for%20Win"_s);
     }
 
     void updateCheckAtStart_data()
@@ -780,9 +742,8 @@ private slots:
         }
         if (asked) {
             QTRY_COMPARE(seen.title, u"Orlith Numerology Update"_s);
-            QCOMPARE(
-                seen.text,
-                u"New version of Orlith Numerology available for download\r\nWould you like to update?"_s);
+            QCOMPARE(seen.text,
+                     u"New version of Orlith Numerology available for download\r\nWould you like to update?"_s);
         } else {
             QCOMPARE(seen.title, u"(none)"_s);
         }
