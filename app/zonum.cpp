@@ -77,7 +77,8 @@ QString emptyReportPage()
 CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags),
       imagesDir(QCoreApplication::applicationDirPath() + u"/images/"_s),
-      styles(imagesDir)
+      styles(imagesDir),
+      links(WebLinks::load())
 {
     networkManager = new QNetworkAccessManager(this);
     connect(networkManager, &QNetworkAccessManager::finished, this, &CZONum::replyFinished);
@@ -140,6 +141,7 @@ void CZONum::loadPictures()
     matrixPicture = picture(u"psq.png"_s);
     todayPicture = picture(u"todaywidg.png"_s);
     startPicture = QPixmap::fromImage(picture(u"logoh.png"_s));
+    logoPicture = QPixmap::fromImage(picture(u"logo.png"_s));
 }
 
 void CZONum::createCalculators()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/reportprinter.h"
+#include "documents/weblinks.h"
 #include "engine/numerology.h"
 #include "engine/personrecord.h"
 #include "windowstyles.h"
@@ -9,7 +11,9 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QUrl>
 #include <array>
+#include <functional>
 
 struct Calculators;
 class CChartNumerology;
@@ -36,6 +40,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QParallelAnimationGroup;
 class QPropertyAnimation;
+class QPrinter;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -63,6 +68,7 @@ public:
     QImage todayPicture;      ///< "todaywidg.png"
     QPixmap startPicture;     ///< "logoh.png"
     QPixmap layoutPicture;    ///< the current chart layout
+    QPixmap logoPicture;      ///< "logo.png", shown by the About dialog
     QString dialogStyle;
 
     // --- calculators ---------------------------------------------------------------------
@@ -91,6 +97,23 @@ public:
     /// write them back when the window closes. Off for runs that must leave the user's
     /// files alone (screenshots, tests).
     bool useUserFiles = true;
+
+    // --- the outside world -----------------------------------------------------------------
+    /// What a file dialog asks for.
+    struct FileRequest
+    {
+        bool save = false;
+        QString caption;
+        QString folder;
+        QString filter;
+    };
+    /// Asks the user for a file name; an empty answer means cancelled. The platform's
+    /// file dialogs unless replaced (tests answer without a dialog).
+    std::function<QString(const FileRequest &)> fileNameProvider;
+    /// Hands an address to the desktop's handler (browser, mail program) unless replaced.
+    std::function<bool(const QUrl &)> urlOpener;
+    /// Home, help and product pages, support address and update service.
+    WebLinks links;
 
     // --- page selector -------------------------------------------------------------------
     QScrollArea *selectorArea = nullptr;
@@ -213,6 +236,19 @@ public:
     void loadConfig();
     /// Writes the options and the last update check; false when it cannot be written.
     bool saveConfig();
+    /// Asks the update service for the newest version (the answer arrives in
+    /// replyFinished) and records the time of the check.
+    void checkForUpdates();
+
+    /// The report the page shows, as its calculator holds it (empty for the chart page).
+    QString reportOfPage(int page) const;
+    /// Every report for the "all" documents.
+    AllReports allReports() const;
+    /// Prints the current page on a prepared printer: the chart painted onto the page,
+    /// any other page's report laid out for the printer's paper.
+    CReportPrinter::Result printPreview(QPrinter *printer);
+    /// Prints every report and then the chart in one job.
+    CReportPrinter::Result printPreviewAll(QPrinter *printer);
 
 public slots:
     void OnCtrlButNumer();
@@ -343,6 +379,15 @@ private:
     void loadReport(QWebEngineView *view, const QString &html, bool ok);
     void rebuildMarks(const CNumerology &engine, LetterMarks &fullMarks, LetterMarks &shortMarks);
     void showNameCaption();
+
+    QString askFileName(bool save, const QString &caption, const QString &filter);
+    void openUrl(const QUrl &url);
+    /// The print dialog, then \a print on the chosen printer.
+    void printWithDialog(CReportPrinter::Result (CZONum::*print)(QPrinter *));
+    /// Writes a PDF to the file name it is given.
+    using PdfWriter = std::function<CReportPrinter::Result(const CReportPrinter &, const QString &)>;
+    /// The save dialog, then the PDF that \a write makes.
+    void exportPdf(const PdfWriter &write);
 
     std::array<SlidingWidget, BottomCount> m_bottom{};
     QString m_pendingFile;

@@ -5,6 +5,7 @@
 #include "zonum.h"
 
 #include "chart/chartnumerology.h"
+#include "documents/updatecheck.h"
 #include "engine/calcoptions.h"
 #include "engine/configfile.h"
 #include "engine/textnormalize.h"
@@ -420,6 +421,8 @@ void CZONum::OnFinishedSU()
     startTimer->stop();
     if (useUserFiles) {
         loadConfig();
+        if (updateCheckDue(lastUpdateCheck, QDateTime::currentDateTime()))
+            checkForUpdates();
         OnOpenFile(true);
     }
     // Gone before a file handed over meanwhile is opened, so that it is not put off again.

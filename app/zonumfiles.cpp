@@ -3,18 +3,32 @@
 
 #include "zonum.h"
 
+#include "chart/chartnumerology.h"
+#include "documents/aboutdlg.h"
+#include "documents/atomicfile.h"
 #include "documents/personfile.h"
+#include "documents/updatecheck.h"
+#include "reports/preparehtml.h"
+#include "special/compnumerology.h"
+#include "special/psychomatrix.h"
 #include "startup.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -31,12 +45,35 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-void showFileError(const QString &message)
+void showFileError(const QString &message, const QString &detail = {})
 {
-    if (!message.isEmpty())
-        QMessageBox::critical(nullptr, PersonFile::errorTitle(), message);
+    if (message.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Critical, PersonFile::errorTitle(), message, QMessageBox::Ok);
+    box.setInformativeText(detail);
+    box.exec();
 }
 
+// A name typed without a suffix gets the one of the format being written.
+QString withSuffix(const QString &name, const QString &suffix)
+{
+    return QFileInfo(name).suffix().isEmpty() ? name + u'.' + suffix : name;
+}
+
+// The picture encoded in the format its file name asks for (PNG, JPEG, ...), or why not.
+QString writeImage(const QImage &image, const QString &path)
+{
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        return u"no picture format for the suffix \"%1\""_s.arg(QString::fromLatin1(format));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        return writer.errorString();
+    return writeFileAtomically(path, bytes);
+}
 
 } // namespace
 
@@ -46,12 +83,11 @@ void CZONum::OnSaveFile(bool closeProg)
         return;
     QString target = automaticFilePath();
     if (!closeProg) {
-        target = QFileDialog::getSaveFileName(this, u"Save"_s, documentsFolder(), PersonFile::dialogFilter());
+        target = askFileName(true, u"Save"_s, PersonFile::dialogFilter());
         if (target.isEmpty())
             return;
         // The open dialog lists ".num" files only.
-        if (QFileInfo(target).suffix().isEmpty())
-            target += u".num"_s;
+        target = withSuffix(target, u"num"_s);
     }
     showFileError(closeProg ? PersonFile::writeAutomatic(target, personHistory, forecastDate->date())
                             : PersonFile::writeSaved(target, typedRecord(), forecastDate->date()));
@@ -61,7 +97,7 @@ void CZONum::OnOpenFile(bool openProg)
 {
     QString source = automaticFilePath();
     if (!openProg)
-        source = QFileDialog::getOpenFileName(this, u"Open file"_s, documentsFolder(), PersonFile::dialogFilter());
+        source = askFileName(false, u"Open file"_s, PersonFile::dialogFilter());
     openPersonFile(source, openProg);
 }
 
@@ -120,41 +156,193 @@ void CZONum::openPersonFile(const QString &path, bool openProg)
     OnPreCalcNumP();
 }
 
-// Printing and export, the about dialog, help, support and the update check are built
-// on the document library and connected here in a later step.
-
-void CZONum::OnExportRTF()
+QString CZONum::askFileName(bool save, const QString &caption, const QString &filter)
 {
+    const FileRequest request{save, caption, documentsFolder(), filter};
+    if (fileNameProvider)
+        return fileNameProvider(request);
+    return save ? QFileDialog::getSaveFileName(this, caption, request.folder, filter)
+                : QFileDialog::getOpenFileName(this, caption, request.folder, filter);
+}
+
+void CZONum::openUrl(const QUrl &url)
+{
+    // Without a browser or mail program there is nothing the user could do about it.
+    if (urlOpener)
+        urlOpener(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+QString CZONum::reportOfPage(int page) const
+{
+    switch (page) {
+    case Numer:
+    case Forecast:
+        return personEngine->reportHtml;
+    case PMatr:
+        return personMatrix->reportHtml;
+    case Comp:
+        return compEngine->reportHtml;
+    case Cel:
+        return celebEngine->reportHtml;
+    case Pet:
+        return petEngine->reportHtml;
+    case Analize:
+        return analyzerEngine->reportHtml;
+    default:
+        return {};
+    }
+}
+
+AllReports CZONum::allReports() const
+{
+    AllReports all;
+    all.numerology = reportOfPage(Numer);
+    all.psychomatrix = reportOfPage(PMatr);
+    all.compatibility = reportOfPage(Comp);
+    all.celebrities = reportOfPage(Cel);
+    all.pet = reportOfPage(Pet);
+    all.analyzer = reportOfPage(Analize);
+    return all;
+}
+
+CReportPrinter::Result CZONum::printPreview(QPrinter *printer)
+{
+    if (currentPage != Chart)
+        return CReportPrinter().printReport(reportOfPage(currentPage), printer);
+    CReportPrinter::Result result;
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        result.message = u"cannot open the printer"_s;
+        return result;
+    }
+    CReportPrinter::paintChartPage(painter, chartEngine->chartImage);
+    painter.end();
+    result.status = CReportPrinter::Result::Written;
+    return result;
+}
+
+CReportPrinter::Result CZONum::printPreviewAll(QPrinter *printer)
+{
+    return CReportPrinter().printAll(allReports(), chartEngine->chartImage, printer);
+}
+
+void CZONum::printWithDialog(CReportPrinter::Result (CZONum::*print)(QPrinter *))
+{
+    if (printBusy) {
+        showFileError(u"Current report generation in progress!"_s);
+        return;
+    }
+    printBusy = true;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(PrintDocument::documentName());
+    CReportPrinter::Result result;
+    result.status = CReportPrinter::Result::NothingToPrint;
+    if (dialog.exec() == QDialog::Accepted) {
+        printer.setDocName(PrintDocument::documentName());
+        result = (this->*print)(&printer);
+    }
+    printBusy = false;
+    if (!result.ok())
+        showFileError(u"Can't print the report!"_s, result.message);
 }
 
 void CZONum::OnPrintPreview()
 {
+    printWithDialog(&CZONum::printPreview);
 }
 
 void CZONum::OnPrintPreviewAll()
 {
+    printWithDialog(&CZONum::printPreviewAll);
+}
+
+void CZONum::exportPdf(const PdfWriter &write)
+{
+    if (printBusy) {
+        showFileError(u"Report generation in progress!"_s);
+        return;
+    }
+    QString name = askFileName(true, u"Export to PDF"_s, u"PDF Files (*.pdf)"_s);
+    if (name.isEmpty())
+        return;
+    name = withSuffix(name, u"pdf"_s);
+    printBusy = true;
+    const CReportPrinter::Result result = write(CReportPrinter(), name);
+    printBusy = false;
+    // Not silent: the user asked for this file and would otherwise look for it in vain.
+    if (!result.ok())
+        showFileError(PersonFile::cantCreateMessage(), result.message);
 }
 
 void CZONum::OnExportPDF()
 {
+    // The page is taken when the export starts; the user may change it meanwhile.
+    const int page = currentPage;
+    const QString report = reportOfPage(page);
+    const QImage chart = chartEngine->chartImage;
+    exportPdf([page, report, chart](const CReportPrinter &printer, const QString &name) {
+        return page == Chart ? printer.exportChart(chart, name) : printer.exportReport(report, name);
+    });
 }
 
 void CZONum::OnExportPDFAll()
 {
+    const AllReports reports = allReports();
+    const QImage chart = chartEngine->chartImage;
+    exportPdf([reports, chart](const CReportPrinter &printer, const QString &name) {
+        return printer.exportAll(reports, chart, name);
+    });
+}
+
+void CZONum::OnExportRTF()
+{
+    const bool chart = currentPage == Chart;
+    const QString name = askFileName(true, chart ? u"Save to PNG"_s : u"Save to HTML"_s,
+                                     chart ? u"PNG Files (*.png)"_s : u"HTML Files (*.html)"_s);
+    if (name.isEmpty())
+        return;
+    QString error;
+    if (chart)
+        error = writeImage(chartEngine->chartImage, withSuffix(name, u"png"_s));
+    else
+        writePreparedHtmlFile(withSuffix(name, u"html"_s), reportOfPage(currentPage), imagesDir, &error);
+    if (!error.isEmpty())
+        showFileError(PersonFile::cantCreateMessage(), error);
 }
 
 void CZONum::OnAbout()
 {
+    CAboutDlg dialog(logoPicture, this, dialogStyle);
+    dialog.placeOver(this);
+    if (dialog.exec() == QDialog::Accepted)
+        openUrl(links.homePage());
 }
 
 void CZONum::OnHelp()
 {
+    openUrl(links.helpPage());
 }
 
 void CZONum::OnSupport()
 {
+    openUrl(links.supportMail());
 }
 
-void CZONum::replyFinished(QNetworkReply *)
+void CZONum::checkForUpdates()
 {
+    networkManager->get(CUpdateChecker::updateRequest(links.updateService()));
+    lastUpdateCheck = QDateTime::currentDateTime();
+}
+
+void CZONum::replyFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (newerVersionInReply(reply) == 0)
+        return;
+    if (QMessageBox::question(nullptr, updateQuestionTitle(), updateQuestionText(),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        openUrl(links.productPage());
 }

@@ -291,10 +291,11 @@ private:
 
 } // namespace
 
-bool runRequest(const Command &command, const Params &params, JsonWriter &writer, qint64 lineNumber)
+bool runRequest(const Command &command, const Params &request, JsonWriter &writer, qint64 lineNumber)
 {
     const qsizetype mark = writer.mark();
     try {
+        const Params params = withPersonFile(request);
         if (command.write) {
             const QString error = command.write(params, writer);
             if (error.isEmpty())

@@ -21,23 +21,9 @@ namespace {
 QList<Flag> chartFlags()
 {
     QList<Flag> flags = personFlags();
-    flags << forecastFlag() << chaldeanFlag() << optionsFlag()
-          << Flag{u"layout"_s, true, u"layout 0..11 (10 \"Blank V\", 11 \"Blank H\"; default 0)"_s}
-          << Flag{u"out"_s, true, u"image file; the suffix picks the format (.png, .jpg, ...)"_s}
-          << Flag{u"images"_s, true, u"folder of the layout pictures (default: images/ beside the tool)"_s};
+    flags << forecastFlag() << chaldeanFlag() << optionsFlag() << layoutFlag()
+          << Flag{u"out"_s, true, u"image file; the suffix picks the format (.png, .jpg, ...)"_s} << imagesFlag();
     return flags;
-}
-
-int layoutValue(const Params &params)
-{
-    if (!hasFlag(params, u"layout"_s))
-        return 0;
-    bool ok = false;
-    const QString text = textValue(params, u"layout"_s);
-    const int index = text.toInt(&ok);
-    if (!ok || index < 0 || index >= chartLayoutCount)
-        throw UsageError{u"--layout: '%1' is not a layout number 0..11"_s.arg(text)};
-    return index;
 }
 
 QByteArray imageFormatFor(const QString &path)
@@ -47,17 +33,6 @@ QByteArray imageFormatFor(const QString &path)
         throw UsageError{
             u"--out: '%1' has no image suffix this tool can write (.png, .jpg, ...)"_s.arg(path)};
     return suffix;
-}
-
-QImage layoutPicture(const Params &params, int layout)
-{
-    const QString dir = params.has(u"images") ? params.value(u"images") : appDir() + u"/images"_s;
-    const QString path = dir + u'/' + chartLayoutFile(layout);
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        throw UsageError{u"cannot read layout picture %1: %2"_s.arg(path, reader.errorString())};
-    return picture;
 }
 
 // Encoded in memory first: the file then sees one plain write whose failure it can name
@@ -118,4 +93,40 @@ const Registrar chartCommand(Command{
     true});
 
 } // namespace
+
+const Flag &layoutFlag()
+{
+    static const Flag flag{u"layout"_s, true, u"layout 0..11 (10 \"Blank V\", 11 \"Blank H\"; default 0)"_s};
+    return flag;
+}
+
+const Flag &imagesFlag()
+{
+    static const Flag flag{u"images"_s, true, u"folder of the layout pictures (default: images/ beside the tool)"_s};
+    return flag;
+}
+
+int layoutValue(const Params &params)
+{
+    if (!hasFlag(params, u"layout"_s))
+        return 0;
+    bool ok = false;
+    const QString text = textValue(params, u"layout"_s);
+    const int index = text.toInt(&ok);
+    if (!ok || index < 0 || index >= chartLayoutCount)
+        throw UsageError{u"--layout: '%1' is not a layout number 0..11"_s.arg(text)};
+    return index;
+}
+
+QImage layoutPicture(const Params &params, int layout)
+{
+    const QString dir = params.has(u"images") ? params.value(u"images") : appDir() + u"/images"_s;
+    const QString path = dir + u'/' + chartLayoutFile(layout);
+    QImageReader reader(path);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        throw UsageError{u"cannot read layout picture %1: %2"_s.arg(path, reader.errorString())};
+    return picture;
+}
+
 } // namespace cli

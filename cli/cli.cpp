@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "documents/personfile.h"
 #include "reports/readings.h"
 
 #include <QCoreApplication>
@@ -156,15 +157,25 @@ const Flag &dataFlag()
     return flag;
 }
 
+const Flag &personFileFlag()
+{
+    static const Flag flag{u"person-file"_s, true,
+                           u"a saved person file (.num): its first record instead of the person's flags"_s};
+    return flag;
+}
+
 QList<Flag> personFlags(const QString &prefix)
 {
-    return {
+    QList<Flag> flags{
         {prefix + u"full"_s, true, u"full name"_s},
         {prefix + u"short"_s, true, u"short (everyday) name; default: derived from the full name"_s},
         {prefix + u"birth"_s, true, u"birth date YYYY-MM-DD"_s},
         {prefix + u"marks-full"_s, true, u"vowel/consonant marks of the full name, one digit 0/1/2 per character"_s},
         {prefix + u"marks-short"_s, true, u"marks of the short name"_s},
     };
+    if (prefix.isEmpty())
+        flags.append(personFileFlag());
+    return flags;
 }
 
 QList<Flag> sexFlags()
@@ -197,6 +208,77 @@ PersonRecord personRecord(const Params &params, bool withPartner)
         r.partnerShortMarks = marksValue(params, u"partner-marks-short"_s);
     }
     return r;
+}
+
+namespace {
+
+QString marksText(const LetterMarks &marks)
+{
+    QString digits;
+    for (const int mark : marks)
+        digits += QString::number(mark);
+    return digits;
+}
+
+// Puts a name, date or marks into the flags, leaving out what the file left empty.
+void insertText(Params &params, const QString &flag, const QString &text)
+{
+    if (!text.isEmpty())
+        params.insert(flag, text);
+}
+
+void insertDate(Params &params, const QString &flag, const QDate &date)
+{
+    if (date.isValid())
+        params.insert(flag, date.toString(u"yyyy-MM-dd"_s));
+}
+
+} // namespace
+
+Params withPersonFile(const Params &params)
+{
+    const QString *path = params.find(u"person-file");
+    if (!path)
+        return params;
+    for (const QString &flag :
+         {u"full"_s, u"short"_s, u"birth"_s, u"marks-full"_s, u"marks-short"_s, u"female"_s, u"male"_s}) {
+        if (params.has(flag))
+            throw UsageError{u"--person-file and --%1 exclude each other"_s.arg(flag)};
+    }
+    const PersonFile::Contents file = PersonFile::read(*path, PersonFile::Kind::Saved);
+    if (file.status == PersonFile::Contents::NotChosen || file.status == PersonFile::Contents::CantOpen)
+        throw UsageError{u"--person-file: cannot read %1"_s.arg(*path)};
+    if (file.status == PersonFile::Contents::WrongFormat)
+        throw UsageError{u"--person-file: %1 is not a person file (Wrong file format!)"_s.arg(*path)};
+    const PersonRecord &r = file.records.first();
+    if (r.fullName.trimmed().isEmpty() || !r.birthDate.isValid())
+        throw UsageError{u"--person-file: %1 holds no person with a name and a birth date"_s.arg(*path)};
+
+    Params out = params;
+    insertText(out, u"full"_s, r.fullName);
+    insertText(out, u"short"_s, r.shortName);
+    insertDate(out, u"birth"_s, r.birthDate);
+    insertText(out, u"marks-full"_s, marksText(r.personFullMarks));
+    insertText(out, u"marks-short"_s, marksText(r.personShortMarks));
+    out.insert(r.isFemale ? u"female"_s : u"male"_s, QString());
+    if (r.chaldean)
+        out.insert(u"chaldean"_s, QString());
+    const QStringList partnerFlags{u"partner-full"_s, u"partner-short"_s, u"partner-birth"_s, u"partner-marks-full"_s,
+                                   u"partner-marks-short"_s};
+    const bool partnerGiven = std::any_of(partnerFlags.cbegin(), partnerFlags.cend(),
+                                          [&params](const QString &f) { return params.has(f); });
+    if (!partnerGiven && !r.partnerFullName.trimmed().isEmpty()) {
+        insertText(out, u"partner-full"_s, r.partnerFullName);
+        insertText(out, u"partner-short"_s, r.partnerShortName);
+        insertDate(out, u"partner-birth"_s, r.partnerBirthDate);
+        insertText(out, u"partner-marks-full"_s, marksText(r.partnerFullMarks));
+        insertText(out, u"partner-marks-short"_s, marksText(r.partnerShortMarks));
+    }
+    if (!params.has(u"pet-name") && !params.has(u"pet-birth") && !r.petName.trimmed().isEmpty()) {
+        insertText(out, u"pet-name"_s, r.petName);
+        insertDate(out, u"pet-birth"_s, r.petBirthDate);
+    }
+    return out;
 }
 
 QJsonObject invalid(const QString &error)

@@ -10,6 +10,7 @@
 #include "jsonwriter.h"
 
 #include <QDate>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -108,14 +109,31 @@ const Flag &forecastFlag();
 const Flag &chaldeanFlag();
 const Flag &optionsFlag();
 const Flag &dataFlag();
+/// --person-file FILE.num: the person (and partner) of a saved person file.
+const Flag &personFileFlag();
 /// The flags of one person as the full calculation reads them, prefixed for the
-/// partner ("partner-full", ...).
+/// partner ("partner-full", ...); the person's own include --person-file.
 QList<Flag> personFlags(const QString &prefix = {});
 /// --female and --male.
 QList<Flag> sexFlags();
 
 /// The person (and, when asked, the partner) as typed: the library normalises.
 PersonRecord personRecord(const Params &params, bool withPartner);
+
+/// The flags with --person-file replaced by what the file's first record holds, read as
+/// the window's Open reads it: names, birth date, sex, letter marks, Chaldean letter
+/// values, the partner unless partner flags are given, and the pet as --pet-name and
+/// --pet-birth unless those are given. The person's own flags cannot stand beside it.
+/// Throws UsageError for an unreadable or foreign file.
+Params withPersonFile(const Params &params);
+
+// --- the chart -------------------------------------------------------------------------
+const Flag &layoutFlag();
+const Flag &imagesFlag();
+/// --layout, 0 when absent.
+int layoutValue(const Params &params);
+/// The picture of \a layout from --images or the images folder beside the tool.
+QImage layoutPicture(const Params &params, int layout);
 
 template <typename Container> QJsonArray toJsonArray(const Container &values)
 {

@@ -140,8 +140,8 @@ int runSingle(const Command &command, const Params &params)
     return accepted ? 0 : 1;
 }
 
-// Painting text needs a GUI application; it runs on the offscreen platform unless the
-// caller chose one, so no display is ever needed.
+// Painting text and laying out PDF pages need a GUI application; it runs on the
+// offscreen platform unless the caller chose one, so no display is ever needed.
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
     const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -151,13 +151,27 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web engine, which lays PDF pages out, shares its drawing context with the
+    // application; that has to be said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// Standard error carries the tool's own reasons only; the toolkit's notes (the web
+// engine describes its set-up at length) would bury them. QT_LOGGING_RULES brings them
+// back for a diagnosis.
+void quietToolkit(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        printError(message);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        qInstallMessageHandler(quietToolkit);
     const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
     QCoreApplication &app = *application;
     QStringList args = app.arguments().mid(1);

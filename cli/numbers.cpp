@@ -241,19 +241,34 @@ QString analyzerReport(const Params &params, QString &error)
 QJsonObject runReport(const Params &params)
 {
     const QString kind = params.value(u"kind");
+    const bool printed = kind == u"chart"_s || kind == u"all"_s;
     const auto builder = reportKinds().constFind(kind);
-    if (builder == reportKinds().constEnd())
-        throw UsageError{u"--kind must be one of: "_s + QStringList(reportKinds().keys()).join(u", "_s)};
+    if (!printed && builder == reportKinds().constEnd())
+        throw UsageError{u"--kind must be one of: "_s + QStringList(reportKinds().keys()).join(u", "_s)
+                         + u", chart, all"_s};
     if (!params.has(u"out"))
-        throw UsageError{u"missing --out FILE.html"_s};
+        throw UsageError{u"missing --out FILE.html or FILE.pdf"_s};
+    const QString out = params.value(u"out");
+    const bool pdf = isPdfPath(out);
+    if (printed && !pdf)
+        throw UsageError{u"--kind %1 is written as PDF: --out FILE.pdf"_s.arg(kind)};
+    if (pdf)
+        requirePdf();
+    if (printed)
+        return writePrintedKind(kind, params, out);
     loadReadingsFor(params);
     QString error;
     const QString html = (*builder)(params, error);
     if (!error.isEmpty())
         return invalid(error);
-    const QString out = params.value(u"out");
-    writeReportFile(out, html);
-    return QJsonObject{{u"valid"_s, true}, {u"kind"_s, kind}, {u"out"_s, out}};
+    QJsonObject written{{u"valid"_s, true}, {u"kind"_s, kind}, {u"out"_s, out}};
+    if (pdf) {
+        writeReportPdf(out, html);
+        written.insert(u"format"_s, u"pdf"_s);
+    } else {
+        writeReportFile(out, html);
+    }
+    return written;
 }
 
 // --- readings ----------------------------------------------------------------------------
@@ -330,8 +345,16 @@ const Registrar analyzeCommand(Command{u"analyze"_s,
                                        {},
                                        true});
 
-const Registrar reportCommand(Command{u"report"_s, u"writes a report as one self-contained HTML file"_s, reportFlags(),
-                                      false, runReport});
+// Painting: the chart and the PDF layout need a (window-less) GUI application.
+const Registrar reportCommand(Command{u"report"_s,
+                                      u"writes a report as one self-contained HTML or PDF file; the kinds chart "
+                                      "and all as PDF only"_s,
+                                      reportFlags(),
+                                      false,
+                                      runReport,
+                                      {},
+                                      false,
+                                      true});
 
 const Registrar readingsCommand(Command{u"readings"_s,
                                         u"every non-empty reading and celebrity record of a readings file"_s,

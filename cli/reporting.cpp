@@ -17,8 +17,10 @@ QMap<QString, ReportBuilder> &reportKinds()
 QList<Flag> reportFlags()
 {
     QList<Flag> flags{
-        {u"kind"_s, true, u"numerology, analyzer, psychomatrix, compatibility, celebrities or pet"_s},
-        {u"out"_s, true, u"the HTML file to write"_s},
+        {u"kind"_s, true,
+         u"numerology, analyzer, psychomatrix, compatibility, celebrities, pet, chart (the chart page) or all "
+         "(every report its input allows, then the chart)"_s},
+        {u"out"_s, true, u"the file to write: FILE.html (self-contained HTML) or FILE.pdf"_s},
         dataFlag(),
     };
     flags += personFlags();
@@ -26,7 +28,9 @@ QList<Flag> reportFlags()
     flags << forecastFlag() << chaldeanFlag() << optionsFlag();
     flags += sexFlags();
     flags << Flag{u"text"_s, true, u"analyzer: the text"_s} << Flag{u"date"_s, true, u"analyzer: the date"_s}
-          << Flag{u"name"_s, true, u"pet: the pet's name"_s};
+          << Flag{u"name"_s, true, u"pet: the pet's name (with --birth the pet's birth date)"_s}
+          << Flag{u"pet-name"_s, true, u"pet and all: the pet's name"_s}
+          << Flag{u"pet-birth"_s, true, u"pet and all: the pet's birth date YYYY-MM-DD"_s} << layoutFlag();
     return flags;
 }
 

@@ -34,4 +34,19 @@ Calculators &reportCalculators();
 /// OutputError when the file cannot be written.
 void writeReportFile(const QString &path, const QString &html);
 
+/// Whether \a path names a PDF file (by its suffix).
+bool isPdfPath(const QString &path);
+/// Throws unless this tool can write PDF files now: UsageError when it was built
+/// without the web engine, OutputError saying why the web engine cannot start.
+void requirePdf();
+/// Writes one report as a PDF laid out like the window's "Save to PDF"; throws
+/// OutputError when it cannot be written or the report is empty.
+void writeReportPdf(const QString &path, const QString &html);
+/// The kinds made for paper, written as PDF: "chart", the chart page of the person (and
+/// partner), and "all", every report its input allows (the person's numerology,
+/// psychomatrix and celebrities; the compatibility with partner flags; the pet with
+/// --pet-name; the analyzer with --text), each on new pages, then the chart page.
+/// Returns the request's object (an invalid one for rejected input).
+QJsonObject writePrintedKind(const QString &kind, const Params &params, const QString &path);
+
 } // namespace cli

@@ -105,10 +105,33 @@ QJsonObject runPet(const Params &params)
     return o;
 }
 
+// The pet report takes --name and --birth as the pet command does, or --pet-name and
+// --pet-birth as the "all" kind and a person file give them.
+Params petFlags(const Params &params)
+{
+    if (params.has(u"name")) {
+        if (params.has(u"person-file"))
+            throw UsageError{u"--kind pet with --person-file takes the file's pet, or --pet-name and --pet-birth"_s};
+        return params;
+    }
+    if (!params.has(u"pet-name"))
+        throw UsageError{u"missing --pet-name TEXT (or --name TEXT)"_s};
+    if (!params.has(u"pet-birth"))
+        throw UsageError{u"missing --pet-birth YYYY-MM-DD"_s};
+    Params pet;
+    pet.insert(u"name"_s, params.value(u"pet-name"));
+    pet.insert(u"birth"_s, params.value(u"pet-birth"));
+    for (const QString &flag : {u"forecast"_s, u"options"_s}) {
+        if (params.has(flag))
+            pet.insert(flag, params.value(flag));
+    }
+    return pet;
+}
+
 QString petReport(const Params &params, QString &error)
 {
     CNumerology engine;
-    error = calculatePetOf(engine, params);
+    error = calculatePetOf(engine, petFlags(params));
     return engine.reportHtml;
 }
 
@@ -162,7 +185,8 @@ const ReportKindRegistrar petKind(u"pet"_s, petReport);
 const Registrar matrixCommand(Command{u"matrix"_s,
                                       u"the 18 psychomatrix counts of a birth date"_s,
                                       {{u"birth"_s, true, u"birth date YYYY-MM-DD"_s},
-                                       {u"full"_s, true, u"full name (only the report heading uses it)"_s}},
+                                       {u"full"_s, true, u"full name (only the report heading uses it)"_s},
+                                       personFileFlag()},
                                       true,
                                       runMatrix,
                                       {},

@@ -52,7 +52,8 @@ void CAboutDlg::mouseReleaseEvent(QMouseEvent *) {}
 void CAboutDlg::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawPixmap((width() - logo.width()) / 2, 30, logo);
+    // In device-independent pixels, so that a high-resolution logo stays centred.
+    p.drawPixmap((width() - int(logo.deviceIndependentSize().width())) / 2, 30, logo);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(156, 182, 45), 2));
     p.setFont(QFont(u"Arial"_s, 11));

@@ -67,6 +67,11 @@ QRectF chartRect(const QSizeF &area, const QSize &picture)
     return QRectF(drawnW * 0.04 * 0.5 + dx, drawnH * 0.04 * 0.5 + dy, drawnW, drawnH);
 }
 
+bool included(const QString &report, qsizetype minimumLength)
+{
+    return prepareHtml(report).size() >= minimumLength;
+}
+
 QString compose(const QStringList &reports, qsizetype minimumLength, const ChartPicture &chart,
                 const QSizeF &pageContentMm)
 {
@@ -75,6 +80,7 @@ QString compose(const QStringList &reports, qsizetype minimumLength, const Chart
     int sections = 0;
     for (const QString &report : reports) {
         const QString prepared = prepareHtml(report);
+        // The length rule of included(), on the embedded copy this loop needs anyway.
         if (prepared.size() < minimumLength)
             continue;
         const ReportParts parts = splitReport(prepared);

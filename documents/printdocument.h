@@ -46,6 +46,10 @@ inline QString documentName()
     return QStringLiteral("Orlith Numerology Report");
 }
 
+/// Whether a report of at least \a minimumLength characters (once its pictures are
+/// embedded) goes into a document.
+bool included(const QString &report, qsizetype minimumLength);
+
 /// One self-contained document: each report's pictures embedded, each report beginning
 /// a new page, reports shorter than \a minimumLength left out, and \a chart (when not
 /// null) alone on the last page, fitted into \a pageContentMm (the printable area in

@@ -10,6 +10,7 @@
 #include <QPdfDocument>
 #include <QPointer>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -38,6 +39,64 @@ CReportPrinter::Result result(CReportPrinter::Result::Status status, const QStri
 CReportPrinter::Result failure(const QString &message)
 {
     return result(CReportPrinter::Result::Failed, message);
+}
+
+// A PDF text string: UTF-16 big-endian with its byte-order mark, written in hex, so any
+// title is safe without escaping.
+QByteArray pdfTextString(const QString &text)
+{
+    QByteArray bytes("\xFE\xFF");
+    for (const QChar c : text) {
+        bytes += char(c.unicode() >> 8);
+        bytes += char(c.unicode() & 0xFF);
+    }
+    return '<' + bytes.toHex().toUpper() + '>';
+}
+
+// The web engine's PDF carries no title, so viewers show the file name instead of the
+// job's name that a printed PDF gets. The title is added as an incremental update: the
+// document's information dictionary is written again with the title, after the original
+// bytes, which stay untouched. Anything unexpected leaves the PDF as it is.
+QByteArray withTitle(const QByteArray &pdf, const QString &title)
+{
+    const qsizetype trailerAt = pdf.lastIndexOf("trailer");
+    const qsizetype startxrefAt = pdf.lastIndexOf("startxref");
+    if (trailerAt < 0 || startxrefAt < trailerAt)
+        return pdf;
+    const QByteArray trailer = pdf.mid(trailerAt, startxrefAt - trailerAt);
+    static const QRegularExpression infoReference(u"/Info\\s+(\\d+)\\s+(\\d+)\\s+R"_s);
+    const QRegularExpressionMatch info = infoReference.match(QString::fromLatin1(trailer));
+    const qsizetype trailerOpen = trailer.indexOf("<<");
+    const qsizetype trailerClose = trailer.lastIndexOf(">>");
+    if (!info.hasMatch() || trailerOpen < 0 || trailerClose < trailerOpen || trailer.contains("/Prev"))
+        return pdf;
+    const QByteArray number = info.captured(1).toLatin1();
+    const QByteArray generation = info.captured(2).toLatin1();
+    const QByteArray header = number + ' ' + generation + " obj";
+    const qsizetype objectAt = pdf.lastIndexOf(QByteArray('\n' + header), trailerAt);
+    const qsizetype open = objectAt < 0 ? -1 : pdf.indexOf("<<", objectAt);
+    const qsizetype close = open < 0 ? -1 : pdf.indexOf(">>", open);
+    const qsizetype end = close < 0 ? -1 : pdf.indexOf("endobj", close);
+    if (end < 0)
+        return pdf;
+    const QByteArray entries = pdf.mid(open + 2, close - open - 2);
+    bool ok = false;
+    const qint64 previousXref = pdf.mid(startxrefAt + 9, 24).simplified().split(' ').value(0).toLongLong(&ok);
+    if (entries.contains("/Title") || entries.contains("<<") || !ok)
+        return pdf;
+
+    QByteArray out = pdf;
+    if (!out.endsWith('\n'))
+        out += '\n';
+    const qint64 objectOffset = out.size();
+    out += header + "\n<</Title " + pdfTextString(title) + entries + ">>\nendobj\n";
+    const qint64 xrefOffset = out.size();
+    out += "xref\n" + number + " 1\n" + QByteArray::number(objectOffset).rightJustified(10, '0') + ' ' +
+           generation.rightJustified(5, '0') + " n \n";
+    out += "trailer\n<<" + trailer.mid(trailerOpen + 2, trailerClose - trailerOpen - 2) + "\n/Prev " +
+           QByteArray::number(previousXref) + ">>\nstartxref\n" + QByteArray::number(xrefOffset) +
+           "\n%%EOF\n";
+    return out;
 }
 
 ChartPicture chartPicture(const QImage &chart)
@@ -240,7 +299,8 @@ CReportPrinter::Result CReportPrinter::writePdf(const QString &html, const QStri
     QByteArray pdf;
     if (const Result r = renderPdf(html, pdf); r.status != Result::Written)
         return r;
-    if (const QString error = writeFileAtomically(pdfPath, pdf); !error.isEmpty())
+    if (const QString error = writeFileAtomically(pdfPath, withTitle(pdf, PrintDocument::documentName()));
+        !error.isEmpty())
         return failure(u"cannot write %1: %2"_s.arg(pdfPath, error));
     return result(Result::Written);
 }

@@ -33,6 +33,14 @@ int newerVersionIn(const QByteArray &answer, int current)
     return ok && version > current ? version : 0;
 }
 
+int newerVersionInReply(QNetworkReply *reply, int current)
+{
+    // An answer longer than the limit is not the service's answer, whatever it starts with.
+    if (reply->error() != QNetworkReply::NoError || reply->bytesAvailable() > maximumAnswerSize)
+        return 0;
+    return newerVersionIn(reply->readAll(), current);
+}
+
 bool updateCheckDue(const QDateTime &lastCheck, const QDateTime &now)
 {
     return !lastCheck.isValid() || now > lastCheck.addDays(7);
@@ -69,9 +77,7 @@ void CUpdateChecker::checkForUpdates(const QUrl &service)
 void CUpdateChecker::replyFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
-    int version = 0;
-    if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= maximumAnswerSize)
-        version = newerVersionIn(reply->readAll());
+    const int version = newerVersionInReply(reply);
     if (version != 0)
         emit newerVersionAvailable(versionText(version));
     emit checkFinished(version != 0);

@@ -21,6 +21,10 @@ QString versionText(int code);
 /// for an empty answer or a first field that is not a hexadecimal number).
 int newerVersionIn(const QByteArray &answer, int current = productVersionCode());
 
+/// The newer version a finished reply of the update service names (see newerVersionIn;
+/// only the first few kilobytes are read), or 0, also after a network error.
+int newerVersionInReply(QNetworkReply *reply, int current = productVersionCode());
+
 /// The check runs when more than 7 days have passed since \a lastCheck (an unset time
 /// counts as long past).
 bool updateCheckDue(const QDateTime &lastCheck, const QDateTime &now);

@@ -5,3 +5,13 @@ if(ORLITH_GUI)
   orlith_add_test(tst_pdfexport SOURCES tst_pdfexport.cpp LIBS orlith_documents_gui)
   orlith_add_test(tst_aboutdlg SOURCES tst_aboutdlg.cpp LIBS orlith_documents_gui)
 endif()
+if(ORLITH_GUI)
+  orlith_add_test(tst_windowdocuments SOURCES tst_windowdocuments.cpp LIBS orlith_app)
+  add_dependencies(tst_windowdocuments eng_dat orlith_images)
+endif()
+# The tool with person files and PDF output, run as a process.
+orlith_add_test(tst_clidocuments SOURCES tst_clidocuments.cpp LIBS Qt6::Gui)
+target_compile_definitions(tst_clidocuments PRIVATE
+  ORLITH_SPECIAL_READINGS="${CMAKE_CURRENT_BINARY_DIR}/special_readings.dat"
+  ORLITH_CLI_PDF=$<BOOL:${ORLITH_GUI}>)
+add_dependencies(tst_clidocuments orlith-cli special_readings orlith_images)

@@ -19,6 +19,7 @@
 #include "reports/readings.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
+#include "windowfixture.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -42,31 +43,9 @@
 #include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
+using namespace fixture;
 
 namespace {
-
-bool slidesRunning(const CZONum &window)
-{
-    const QList<QAbstractAnimation *> all = window.findChildren<QAbstractAnimation *>();
-    return std::any_of(all.cbegin(), all.cend(),
-                       [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; });
-}
-
-// A window past its start screen that never touches the user's files.
-struct Window
-{
-    Window()
-    {
-        w.useUserFiles = false;
-        w.show();
-        w.OnFinishedSU();
-        if (!QTest::qWaitFor([this] { return !slidesRunning(w); }, 5000))
-            qWarning("the opening slides did not end");
-    }
-    CZONum w;
-    CZONum *operator->() { return &w; }
-};
-
 
 // Presses the name button; the press returns once the panel has slid.
 void toggleInput(CZONum &window)
@@ -92,24 +71,6 @@ void typePerson(CZONum &window, const QString &full, const QString &shortName, c
     window.personShortName->clear();
     typeText(window.personShortName, shortName);
     window.personBirthDate->setDate(birth);
-}
-
-struct MessageSeen
-{
-    QString title = u"(none)"_s;
-    QString text;
-};
-
-// Answers the next message box with OK and records what it said.
-void acceptNextMessage(QObject *context, MessageSeen &seen)
-{
-    QTimer::singleShot(0, context, [&seen] {
-        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        box->accept();
-    });
 }
 
 // Accepts every message box that opens while it lives and keeps what each said, for
@@ -500,7 +461,7 @@ private slots:
         typePerson(window.w, full, shortName, QDate(1990, 11, 29));
         window->partnerFullName->setText(u"Bob Stone"_s);
         MessageSeen seen;
-        acceptNextMessage(this, seen);
+        answerNextMessage(this, seen);
         toggleInput(window.w);
         QCOMPARE(seen.text, u"Error! Incorrect full or short name!"_s);
         QCOMPARE(seen.title, QString());
@@ -533,7 +494,7 @@ private slots:
         window->personBirthDate->setDate(QDate(1990, 11, 29));
         window->partnerFullName->setText(u"1234 5678"_s);
         MessageSeen seen;
-        acceptNextMessage(this, seen);
+        answerNextMessage(this, seen);
         window->OnCalcNum();
         QCOMPARE(seen.text, u"Error! Incorrect full or short name!"_s);
         QCOMPARE(seen.title, QString());
@@ -641,7 +602,7 @@ private slots:
         window->analyzerDate->setDate(QDate(1990, 11, 29));
         MessageSeen seen;
         if (!message.isEmpty())
-            acceptNextMessage(this, seen);
+            answerNextMessage(this, seen);
         QTest::mouseClick(window->analyzerCalcButton, Qt::LeftButton);
         if (!message.isEmpty()) {
             QCOMPARE(seen.text, message);
@@ -820,7 +781,7 @@ private slots:
         QCOMPARE(window.personFullName->text(), QString());
         MessageSeen seen;
         if (!message.isEmpty())
-            acceptNextMessage(this, seen);
+            answerNextMessage(this, seen);
         window.OnFinishedSU();
         QCOMPARE(seen.text, message);
         if (!message.isEmpty())
@@ -894,7 +855,7 @@ private slots:
     {
         Window window;
         MessageSeen seen;
-        acceptNextMessage(this, seen);
+        answerNextMessage(this, seen);
         window->openPersonFile(u"/nonexistent/folder/person.num"_s);
         QCOMPARE(seen.text, u"Can't open file!"_s);
         QCOMPARE(seen.title, u"Error"_s);

@@ -2,6 +2,7 @@
 // page breaks around tables, and failures that write nothing.
 
 #include "documents/reportprinter.h"
+#include "pdftools.h"
 #include "reports/reportframe.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,48 +18,9 @@
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
+using namespace pdftools;
 
 namespace {
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return u"<%1 failed: %2>"_s.arg(program, QString::fromUtf8(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    static const QRegularExpression pages(u"^Pages:\\s+(\\d+)$"_s, QRegularExpression::MultilineOption);
-    return pages.match(run(u"pdfinfo"_s, {pdf})).captured(1).toInt();
-}
-
-QString pageText(const QString &pdf, int page)
-{
-    const QString n = QString::number(page);
-    return run(u"pdftotext"_s, {u"-f"_s, n, u"-l"_s, n, u"-layout"_s, pdf, u"-"_s});
-}
-
-// The page (from 1) whose text holds \a marker, or 0.
-int pageOf(const QString &pdf, const QString &marker)
-{
-    for (int page = 1, count = pageCount(pdf); page <= count; ++page) {
-        if (pageText(pdf, page).contains(marker))
-            return page;
-    }
-    return 0;
-}
-
-QString firstLine(const QString &text)
-{
-    for (const QString &line : text.split(u'\n')) {
-        if (!line.trimmed().isEmpty())
-            return line.trimmed();
-    }
-    return {};
-}
 
 // A report in the program's own frame: one block per heading with a few paragraphs and,
 // for the first, a picture that has to be embedded.
@@ -122,6 +83,9 @@ private slots:
         QCOMPARE(pageCount(out), 1);
         const QString info = run(u"pdfinfo"_s, {out});
         QVERIFY2(info.contains(u"(A4)"_s), qPrintable(info));
+        // The job's name as the document's title, as a printed PDF has it.
+        QVERIFY2(info.contains(u"Title:           Orlith Numerology Report\n"_s), qPrintable(info));
+        QVERIFY2(info.contains(u"Creator:         Chromium\n"_s), qPrintable(info));
         const QString text = pageText(out, 1);
         for (int b = 0; b < 3; ++b)
             QVERIFY2(text.contains(u"NUMEROLOGY HEADING %1"_s.arg(b)), qPrintable(text));

@@ -3,49 +3,15 @@
 
 #include "documents/updatecheck.h"
 #include "documents/weblinks.h"
+#include "localservice.h"
 
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A one-shot HTTP server on 127.0.0.1: answers every request with the given status and
-// body and keeps the request it saw. With a declared length it announces that many
-// bytes, sends the body and keeps the connection open, as a service that streams on.
-class LocalService : public QTcpServer
-{
-public:
-    QByteArray status = "200 OK";
-    QByteArray body;
-    QByteArray declaredLength;
-    QByteArray request;
-
-    LocalService()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket *socket = nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                request += socket->readAll();
-                if (!request.contains("\r\n\r\n"))
-                    return;
-                const QByteArray length = declaredLength.isEmpty() ? QByteArray::number(body.size()) : declaredLength;
-                socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " + length
-                              + "\r\nConnection: close\r\n\r\n" + body);
-                if (declaredLength.isEmpty())
-                    socket->disconnectFromHost();
-            });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        });
-    }
-};
-
-} // namespace
 
 class TestUpdateCheck : public QObject
 {

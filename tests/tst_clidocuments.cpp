@@ -1,0 +1,339 @@
+// orlith-cli with person files and PDF output, run as a process: --person-file gives
+// what the same flags give, bad files are refused with a reason, and the PDF documents
+// hold the sections their input allows, each beginning its own page.
+
+#include "badfiles.h"
+#include "clirun.h"
+#include "pdftools.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace pdftools;
+
+namespace {
+
+const QString readingsFile = QStringLiteral(ORLITH_SPECIAL_READINGS);
+
+// A saved person file: a man with marks on both names, a partner with marks, a pet and
+// the Chaldean letter values; field 9 (the forecast date) is never read.
+const QByteArray samFile = "05.01.1980,Sam Stone,Sam,1,14.07.1982,Eve Stone,Eve,02.05.2018,Rex,01.01.2030,"
+                           "221202212,212,212202212,1,1";
+// The same person as flags.
+const QStringList samFlags{u"--full"_s,        u"Sam Stone"_s,  u"--short"_s,      u"Sam"_s,
+                           u"--birth"_s,       u"1980-01-05"_s, u"--marks-full"_s, u"221202212"_s,
+                           u"--marks-short"_s, u"212"_s,        u"--chaldean"_s};
+const QStringList evePartnerFlags{
+    u"--partner-full"_s,        u"Eve Stone"_s,  u"--partner-short"_s,      u"Eve"_s,
+    u"--partner-birth"_s,       u"1982-07-14"_s, u"--partner-marks-full"_s, u"212202212"_s,
+    u"--partner-marks-short"_s, u"1"_s};
+
+QJsonObject onlyObject(const Run &run)
+{
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    if (lines.size() != 1 || !run.out.endsWith('\n'))
+        return {};
+    return QJsonDocument::fromJson(lines.first()).object();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The first heading of each report, in print order.
+const QStringList sectionNames{u"numerology"_s,  u"psychomatrix"_s, u"compatibility"_s,
+                               u"celebrities"_s, u"pet"_s,          u"analyzer"_s};
+const QStringList sectionMarks{u"Numerology Chart for"_s,
+                               u"Numerology Psychomatrix Chart for"_s,
+                               u"Numerology Compatibility Report"_s,
+                               u"Celebrities Report for"_s,
+                               u"Pet Numerology Chart"_s,
+                               u"Numerology chart for"_s};
+
+} // namespace
+
+class TestCliDocuments : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        writeAll(path(u"sam.num"_s), samFile);
+        QVERIFY(QFile::link(u"/dev/full"_s, path(u"full.pdf"_s)));
+    }
+
+    // --- person files ------------------------------------------------------------------
+
+    void personFileGivesWhatTheFlagsGive_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QStringList>("flags");
+        const QStringList forecast{u"--forecast"_s, u"2026-12-15"_s};
+        QTest::newRow("numbers: marks and Chaldean letters")
+            << samFile << QStringList{u"numbers"_s} + forecast << samFlags;
+        QTest::newRow("compat: partner and sex from the file")
+            << samFile << QStringList{u"compat"_s} + forecast << samFlags + evePartnerFlags + QStringList{u"--male"_s};
+        QTest::newRow("compat: partner flags instead of the file's partner")
+            << samFile
+            << QStringList{u"compat"_s, u"--partner-full"_s, u"Ann Lee"_s, u"--partner-birth"_s, u"1990-11-29"_s}
+                   + forecast
+            << samFlags + QStringList{u"--male"_s};
+        QTest::newRow("matrix") << samFile << QStringList{u"matrix"_s}
+                                << QStringList{u"--full"_s, u"Sam Stone"_s, u"--birth"_s, u"1980-01-05"_s};
+        QTest::newRow("previous version: 10 fields, field 3 a woman")
+            << QByteArray("29.11.1990,Anna Lee,Ann,0,25.03.1987,Bob Stone,,01.01.2000,,x")
+            << QStringList{u"compat"_s} + forecast
+            << QStringList{u"--full"_s,          u"Anna Lee"_s,   u"--short"_s,        u"Ann"_s,
+                           u"--birth"_s,         u"1990-11-29"_s, u"--partner-full"_s, u"Bob Stone"_s,
+                           u"--partner-birth"_s, u"1987-03-25"_s, u"--female"_s};
+        QTest::newRow("a 9-digit marks field for a 4-letter name is dropped")
+            << QByteArray("05.01.1980,Sams,,1,01.01.2000,,,01.01.2000,,01.01.2000,222222222,,,,0")
+            << QStringList{u"numbers"_s} + forecast
+            << QStringList{u"--full"_s, u"Sams"_s, u"--birth"_s, u"1980-01-05"_s};
+        QTest::newRow("15, 14 and 15 fields: the first record")
+            << samFile + "\na,b,c,d,e,f,g,h,i,j,k,l,m,n\n29.11.1990,Anna Lee,,0,,,,,,,,,,,0"
+            << QStringList{u"numbers"_s} + forecast << samFlags;
+    }
+    void personFileGivesWhatTheFlagsGive()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, command);
+        QFETCH(QStringList, flags);
+        const QString num = path(u"person.num"_s);
+        writeAll(num, file);
+        const Run fromFile = runTool(command + QStringList{u"--person-file"_s, num});
+        const Run fromFlags = runTool(command + flags);
+        QVERIFY2(fromFile.exitCode == 0, fromFile.err.constData());
+        QVERIFY2(fromFlags.exitCode == 0, fromFlags.err.constData());
+        QVERIFY(!onlyObject(fromFile).isEmpty());
+        QCOMPARE(fromFile.out, fromFlags.out);
+    }
+
+    void personFileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QString>("reason");
+        for (const BadFile &file : badPersonFiles())
+            QTest::newRow(file.name) << file.bytes << QStringList() << u"Wrong file format!"_s;
+        QTest::newRow("no birth date") << QByteArray(
+            "xx.01.1980,Sam Stone,,1,01.01.2000,,,01.01.2000,,01.01.2000,,,,,0")
+                                       << QStringList() << u"no person with a name and a birth date"_s;
+        QTest::newRow("beside the person's own flags")
+            << samFile << QStringList{u"--full"_s, u"Ann Lee"_s} << u"--person-file and --full exclude each other"_s;
+        QTest::newRow("missing file") << QByteArray("-") << QStringList() << u"cannot read"_s;
+    }
+    void personFileRefused()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, extra);
+        QFETCH(QString, reason);
+        QString num = path(u"refused.num"_s);
+        if (file == "-")
+            num = path(u"absent.num"_s);
+        else
+            writeAll(num, file);
+        const Run run = runTool(QStringList{u"numbers"_s, u"--person-file"_s, num} + extra);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith("orlith-cli: ") && QString::fromUtf8(run.err).contains(reason),
+                 run.err.constData());
+
+        // In a batch the same file rejects its line only.
+        const QByteArray batch = "{\"personFile\":\"" + num.toUtf8() + "\"}\n{\"personFile\":\""
+                                 + path(u"sam.num"_s).toUtf8() + "\",\"fields\":\"lifePath\"}\n";
+        const Run lines = runTool({u"numbers"_s, u"--batch"_s, u"-"_s}, extra.isEmpty() ? batch : QByteArray());
+        if (extra.isEmpty()) {
+            QCOMPARE(lines.exitCode, 1);
+            const QList<QByteArray> out = lines.out.trimmed().split('\n');
+            QCOMPARE(out.size(), 2);
+            QVERIFY2(out[0].startsWith("{\"valid\":false,\"error\":\"line 1: --person-file"), out[0].constData());
+            QCOMPARE(out[1], QByteArray("{\"lifePath\":6}"));
+        }
+    }
+
+    // --- PDF documents -----------------------------------------------------------------
+
+#if ORLITH_CLI_PDF
+    void allReportsAsPdf_data()
+    {
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<QStringList>("sections");
+        const QStringList anna{u"--full"_s, u"Anna Maria Lee"_s, u"--birth"_s, u"1990-11-29"_s};
+        QTest::newRow("every input") << anna + QStringList{u"--partner-full"_s, u"Robert Stone"_s, u"--partner-birth"_s,
+                                                           u"1987-03-25"_s,     u"--pet-name"_s,   u"Rex"_s,
+                                                           u"--pet-birth"_s,    u"2018-05-02"_s,   u"--text"_s,
+                                                           u"Orlith Numbers"_s, u"--date"_s,       u"2020-02-02"_s}
+                                     << sectionNames;
+        QTest::newRow("the person alone") << anna << QStringList{u"numerology"_s, u"psychomatrix"_s, u"celebrities"_s};
+        QTest::newRow("person file with partner and pet")
+            << QStringList{u"--person-file"_s, path(u"sam.num"_s)}
+            << QStringList{u"numerology"_s, u"psychomatrix"_s, u"compatibility"_s, u"celebrities"_s, u"pet"_s};
+    }
+    void allReportsAsPdf()
+    {
+        QFETCH(QStringList, input);
+        QFETCH(QStringList, sections);
+        const QString out = path(u"all.pdf"_s);
+        QFile::remove(out);
+        const Run run = runTool(QStringList{u"report"_s, u"--kind"_s, u"all"_s, u"--out"_s, out, u"--data"_s,
+                                            readingsFile, u"--forecast"_s, u"2026-12-15"_s}
+                                + input);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        const QJsonObject o = onlyObject(run);
+        QCOMPARE(o.value(u"out"_s).toString(), out);
+        QCOMPARE(o.value(u"sections"_s).toArray().toVariantList(),
+                 QVariant(sections + QStringList{u"chart"_s}).toList());
+
+        const int pages = pageCount(out);
+        QVERIFY(info(out).contains(u"Title:           Orlith Numerology Report"_s));
+        int previous = 0;
+        for (qsizetype i = 0; i < sectionNames.size(); ++i) {
+            const int page = pageOf(out, sectionMarks.at(i));
+            if (!sections.contains(sectionNames.at(i))) {
+                QCOMPARE(page, 0);
+                continue;
+            }
+            // At the top of a page of its own, after the section before it.
+            QVERIFY2(page > previous, qPrintable(sectionNames.at(i)));
+            QCOMPARE(firstLine(pageText(out, page)), sectionMarks.at(i));
+            previous = page;
+        }
+        // The chart alone on the last page.
+        QVERIFY(pages > previous);
+        QCOMPARE(pageText(out, pages).trimmed(), QString());
+        QVERIFY2(hasImage(images(out, pages), QSize(2100, 2970)), qPrintable(images(out, pages)));
+    }
+
+    void oneKindAsPdf_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("numerology") << u"numerology"_s << samFlags << u"Numerology Chart for"_s;
+        QTest::newRow("pet from the person file")
+            << u"pet"_s << QStringList{u"--person-file"_s, path(u"sam.num"_s)} << u"Pet Numerology Chart"_s;
+        QTest::newRow("chart page, landscape layout")
+            << u"chart"_s << samFlags + QStringList{u"--layout"_s, u"11"_s} << QString();
+    }
+    void oneKindAsPdf()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, input);
+        QFETCH(QString, firstLine);
+        const QString out = path(kind + u".PDF"_s);
+        const Run run = runTool(QStringList{u"report"_s, u"--kind"_s, kind, u"--out"_s, out} + input);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(onlyObject(run).value(u"format"_s).toString(), u"pdf"_s);
+        if (firstLine.isEmpty()) {
+            QCOMPARE(pageCount(out), 1);
+            QCOMPARE(pageText(out, 1).trimmed(), QString());
+            QVERIFY2(hasImage(images(out), QImageReader(QStringLiteral(ORLITH_BIN_DIR "/images/numl12.jpg")).size()),
+                     qPrintable(images(out)));
+        } else {
+            QCOMPARE(pdftools::firstLine(pageText(out, 1)), firstLine);
+        }
+    }
+
+    void pdfRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("reason");
+        const QStringList anna{u"--full"_s, u"Anna Lee"_s, u"--birth"_s, u"1990-11-29"_s};
+        QTest::newRow("chart as HTML") << QStringList{u"--kind"_s, u"chart"_s, u"--out"_s, path(u"c.html"_s)} + anna
+                                       << 2 << u"written as PDF"_s;
+        QTest::newRow("full disk") << QStringList{u"--kind"_s, u"all"_s, u"--out"_s, path(u"full.pdf"_s)} + anna << 2
+                                   << u"cannot write "_s + path(u"full.pdf"_s);
+        QTest::newRow("rejected name") << QStringList{u"--kind"_s, u"all"_s, u"--out"_s,   path(u"no.pdf"_s),
+                                                      u"--full"_s, u"Bcd"_s, u"--birth"_s, u"1990-01-01"_s}
+                                       << 1 << u"Error! Incorrect full or short name!"_s;
+        QTest::newRow("rejected pet") << QStringList{u"--kind"_s,     u"all"_s, u"--out"_s,       path(u"no.pdf"_s),
+                                                     u"--pet-name"_s, u"!!!"_s, u"--pet-birth"_s, u"2018-05-02"_s}
+                                             + anna
+                                      << 1 << u"Error! Incorrect pet name!"_s;
+        QTest::newRow("pet birth without a pet")
+            << QStringList{u"--kind"_s, u"all"_s, u"--out"_s, path(u"no.pdf"_s), u"--pet-birth"_s, u"2018-05-02"_s}
+                   + anna
+            << 2 << u"--pet-birth needs --pet-name"_s;
+    }
+    void pdfRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, reason);
+        QFile::remove(path(u"no.pdf"_s));
+        const Run run = runTool(QStringList{u"report"_s} + args);
+        QCOMPARE(run.exitCode, exitCode);
+        const QString said = QString::fromUtf8(exitCode == 2 ? run.err : run.out);
+        QVERIFY2(said.contains(reason), qPrintable(said));
+        if (exitCode == 2)
+            QVERIFY(run.out.isEmpty());
+        QVERIFY(!QFile::exists(path(u"no.pdf"_s)));
+        QVERIFY(!QFile::exists(path(u"c.html"_s)));
+        QCOMPARE(QFileInfo(path(u"full.pdf"_s)).symLinkTarget(), u"/dev/full"_s);
+    }
+
+    // The tool chooses the offscreen platform itself: no display is needed.
+    void noDisplayNeeded()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(u"QT_QPA_PLATFORM"_s);
+        env.remove(u"DISPLAY"_s);
+        env.remove(u"WAYLAND_DISPLAY"_s);
+        const QString out = path(u"headless.pdf"_s);
+        const Run run = runTool(QStringList{u"report"_s, u"--kind"_s, u"numerology"_s, u"--out"_s, out} + samFlags, {},
+                                {}, env);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY(pageCount(out) > 0);
+    }
+
+    void webEngineThatCannotStartIsNamed()
+    {
+        if (geteuid() != 0)
+            QSKIP("only root needs the sandbox switched off");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(u"QTWEBENGINE_DISABLE_SANDBOX"_s);
+        env.remove(u"QTWEBENGINE_CHROMIUM_FLAGS"_s);
+        const QString out = path(u"sandboxed.pdf"_s);
+        const Run run = runTool(QStringList{u"report"_s, u"--kind"_s, u"all"_s, u"--out"_s, out} + samFlags, {}, {},
+                                env);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err, QByteArray("orlith-cli: cannot write PDF files: Qt WebEngine cannot start as root with its "
+                                     "sandbox on; set QTWEBENGINE_DISABLE_SANDBOX=1\n"));
+        QVERIFY(!QFile::exists(out));
+    }
+#else
+    void noPdfInThisBuild()
+    {
+        const Run run = runTool(QStringList{u"report"_s, u"--kind"_s, u"numerology"_s, u"--out"_s, path(u"x.pdf"_s)}
+                                + samFlags);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("built without Qt WebEngine"), run.err.constData());
+        QVERIFY(!QFile::exists(path(u"x.pdf"_s)));
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(TestCliDocuments)
+#include "tst_clidocuments.moc"

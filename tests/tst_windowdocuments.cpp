@@ -1,0 +1,757 @@
+// The window's document side as a user meets it: person files saved and opened through
+// the input panel's buttons, printing and export from the menu, the About dialog, help,
+// support and the update check. File dialogs are answered by the window's file-name
+// provider; message boxes and the print dialog are answered as they come up.
+
+#include "app/zonum.h"
+#include "badfiles.h"
+#include "chart/chartnumerology.h"
+#include "documents/aboutdlg.h"
+#include "engine/calcoptions.h"
+#include "engine/configfile.h"
+#include "localservice.h"
+#include "panels/infonamewidget.h"
+#include "pdftools.h"
+#include "special/compnumerology.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using namespace fixture;
+using namespace pdftools;
+
+namespace {
+
+// The first heading of each report, in print order.
+const QString numerologyMark = u"Numerology Chart for"_s;
+const QString matrixMark = u"Numerology Psychomatrix Chart for"_s;
+const QString compatibilityMark = u"Numerology Compatibility Report"_s;
+const QString celebritiesMark = u"Celebrities Report for"_s;
+const QString petMark = u"Pet Numerology Chart"_s;
+const QString analyzerMark = u"Numerology chart for"_s;
+
+// Answers every file dialog with the next of \a answers (empty: cancelled) and keeps
+// what each dialog asked.
+struct FileDialogs
+{
+    QStringList answers;
+    QList<CZONum::FileRequest> asked;
+
+    void install(CZONum &window)
+    {
+        window.fileNameProvider = [this](const CZONum::FileRequest &request) {
+            asked << request;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        };
+    }
+};
+
+// A person with everything the window can calculate: partner, pet and analyzer text.
+void calculateEverything(CZONum &window, bool partner = true)
+{
+    window.personFullName->setText(u"Anna Maria Lee"_s);
+    window.personBirthDate->setDate(QDate(1990, 11, 29));
+    if (partner) {
+        window.partnerFullName->setText(u"Robert Stone"_s);
+        window.partnerBirthDate->setDate(QDate(1987, 3, 25));
+    }
+    window.petName->setText(u"Rex"_s);
+    window.petBirthDate->setDate(QDate(2018, 5, 2));
+    window.OnCalcNum();
+    window.analyzerText->setText(u"Orlith Numbers"_s);
+    window.analyzerDate->setDate(QDate(2020, 2, 2));
+    window.OnCalcAnNum();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString dataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// An empty data folder with a configuration whose update check is not due, so that the
+// start does not ask the network.
+void freshDataFolder()
+{
+    QDir(dataFolder()).removeRecursively();
+    ConfigRecord config;
+    config.options = CalcOptions::defaults();
+    config.lastUpdateCheck = QDateTime::currentDateTime();
+    QVERIFY(saveConfig(dataFolder(), config));
+}
+
+} // namespace
+
+class TestWindowDocuments : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // "blocker", a file where a folder is wanted, and "full.*", links to the full device.
+    void makeBlockers()
+    {
+        writeAll(path(u"blocker"_s), "keep");
+        for (const QString &name : {u"full.num"_s, u"full.pdf"_s, u"full.html"_s}) {
+            if (!QFileInfo(path(name)).isSymLink())
+                QVERIFY(QFile::link(u"/dev/full"_s, path(name)));
+        }
+    }
+    void blockersIntact()
+    {
+        QCOMPARE(readAll(path(u"blocker"_s)), QByteArray("keep"));
+        for (const QString &name : {u"full.num"_s, u"full.pdf"_s, u"full.html"_s})
+            QCOMPARE(QFileInfo(path(name)).symLinkTarget(), u"/dev/full"_s);
+        struct stat st;
+        QCOMPARE(::stat("/dev/full", &st), 0);
+        QVERIFY(S_ISCHR(st.st_mode));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(m_dir.isValid());
+    }
+    void init() { calcOptions() = CalcOptions::defaults(); }
+
+    // --- person files ------------------------------------------------------------------
+
+    void saveAndOpenThroughTheButtons()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        FileDialogs dialogs;
+        {
+            Window window;
+            dialogs.install(window.w);
+            window->personFullName->setText(u"Sam, Stone  "_s);
+            window->personShortName->setText(u"Sam"_s);
+            window->personBirthDate->setDate(QDate(1980, 1, 5));
+            window->personSex->setCurrentIndex(1);
+            window->partnerFullName->setText(u"Eve Stone"_s);
+            window->partnerShortName->setText(u"Eve"_s);
+            window->partnerBirthDate->setDate(QDate(1982, 7, 14));
+            window->chaldeanCheck->setChecked(true);
+            window->OnNameVWChanged(0, 1);  // the A of Sam counted as a consonant
+            window->OnNamePVWChanged(1, 0); // the E of the partner's short name as a consonant
+            const LetterMarks full = window->personFullMarks;
+            const LetterMarks partnerShort = window->partnerShortMarks;
+            QCOMPARE(full.value(1), 2);
+            QCOMPARE(partnerShort.value(0), 2);
+
+            dialogs.answers = {path(u"sam"_s)};
+            QTest::mouseClick(window->personSaveButton, Qt::LeftButton);
+            QCOMPARE(dialogs.asked.size(), 1);
+            QVERIFY(dialogs.asked[0].save);
+            QCOMPARE(dialogs.asked[0].caption, u"Save"_s);
+            QCOMPARE(dialogs.asked[0].filter, u"Files (*.num)"_s);
+            QCOMPARE(dialogs.asked[0].folder, documents);
+            // A name without a suffix gets ".num", the only files Open lists.
+            const QList<QByteArray> fields = readAll(path(u"sam.num"_s)).split(',');
+            QCOMPARE(fields.size(), 15);
+            QCOMPARE(fields[1], QByteArray("Sam Stone"));
+            QCOMPARE(fields[3], QByteArray("1"));
+            QCOMPARE(fields[14], QByteArray("1"));
+        }
+
+        Window window;
+        dialogs.install(window.w);
+        window->forecastDate->setDate(QDate(2001, 1, 1));
+        dialogs.answers = {path(u"sam.num"_s)};
+        QTest::mouseClick(window->personOpenButton, Qt::LeftButton);
+        QVERIFY(!dialogs.asked.last().save);
+        QCOMPARE(dialogs.asked.last().caption, u"Open file"_s);
+        QCOMPARE(window->personFullName->text(), u"Sam Stone"_s);
+        QCOMPARE(window->personShortName->text(), u"Sam"_s);
+        QCOMPARE(window->personBirthDate->date(), QDate(1980, 1, 5));
+        QCOMPARE(window->personSex->currentIndex(), 1);
+        QCOMPARE(window->partnerFullName->text(), u"Eve Stone"_s);
+        QCOMPARE(window->partnerShortName->text(), u"Eve"_s);
+        QCOMPARE(window->partnerBirthDate->date(), QDate(1982, 7, 14));
+        QVERIFY(window->chaldeanCheck->isChecked());
+        QCOMPARE(window->personFullMarks.value(1), 2);
+        QCOMPARE(window->partnerShortMarks.value(0), 2);
+        QCOMPARE(window->forecastDate->date(), QDate::currentDate());
+        QCOMPARE(window->nameButton->text(), u"APPLY"_s);
+        // The input panel's own figures were worked out with the file's marks.
+        QCOMPARE(window->personNamePanel->rowLabels.value(1), u"Sam Stone"_s);
+        QVERIFY(!window->personFeaturesPanel->rowValues.join(QString()).isEmpty());
+        QVERIFY(window->personEngine->chaldean);
+
+        // Cancelling either dialog changes nothing.
+        dialogs.answers.clear();
+        QTest::mouseClick(window->personOpenButton, Qt::LeftButton);
+        QTest::mouseClick(window->personSaveButton, Qt::LeftButton);
+        QCOMPARE(window->personFullName->text(), u"Sam Stone"_s);
+    }
+
+    void automaticFileRoundTrip()
+    {
+        freshDataFolder();
+        {
+            CZONum window;
+            window.show();
+            window.OnFinishedSU();
+            window.personFullName->setText(u"Eve Stone"_s);
+            window.personBirthDate->setDate(QDate(1982, 7, 14));
+            window.OnCalcNum();
+            window.personFullName->setText(u"Sam Stone"_s);
+            window.personSex->setCurrentIndex(1);
+            window.personBirthDate->setDate(QDate(1980, 1, 5));
+            window.partnerFullName->setText(u"Ann Lee"_s);
+            window.partnerBirthDate->setDate(QDate(1983, 2, 3));
+            window.chaldeanCheck->setChecked(true);
+            window.OnNamePVWChanged(0, 0); // the A of Ann as a consonant
+            window.OnCalcNum();
+        }
+        const QList<QByteArray> lines = readAll(QDir(dataFolder()).filePath(u"zonum6.num"_s)).split('\n');
+        QCOMPARE(lines.size(), 2);
+        // Field 3 of the automatic file is the female flag.
+        QCOMPARE(lines[0].split(',').value(3), QByteArray("0"));
+        QCOMPARE(lines[1].split(',').value(3), QByteArray("1"));
+
+        CZONum window;
+        window.show();
+        window.OnFinishedSU();
+        QCOMPARE(window.personHistory.size(), 2);
+        QCOMPARE(window.personFullName->text(), u"Sam Stone"_s);
+        QCOMPARE(window.personSex->currentIndex(), 1);
+        QCOMPARE(window.partnerFullName->text(), u"Ann Lee"_s);
+        QCOMPARE(window.partnerBirthDate->date(), QDate(1983, 2, 3));
+        QVERIFY(window.chaldeanCheck->isChecked());
+        QCOMPARE(window.partnerFullMarks.value(0), 2);
+        QVERIFY(window.compEngine->reportHtml.size() > 1000);
+        // The second button brings the other person back, female, no partner.
+        QTest::mouseClick(window.recentButtons[1], Qt::LeftButton);
+        QCOMPARE(window.personFullName->text(), u"Eve Stone"_s);
+        QCOMPARE(window.personSex->currentIndex(), 0);
+        QCOMPARE(window.partnerFullName->text(), QString());
+        QVERIFY(!window.chaldeanCheck->isChecked());
+        window.useUserFiles = false;
+        QDir(dataFolder()).removeRecursively();
+    }
+
+    void badFilesThroughOpen_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("loaded");
+        for (const BadFile &file : badPersonFiles())
+            QTest::newRow(file.name) << file.bytes << u"Wrong file format!"_s << QString();
+        QTest::newRow("15, 14 and 15 fields: the first record is read")
+            << QByteArray("05.01.1980,Sam Stone,,1,01.01.2000,,,01.01.2000,,01.01.2000,,,,,0\n"
+                          "a,b,c,d,e,f,g,h,i,j,k,l,m,n\n"
+                          "05.01.1981,Eve Stone,,0,01.01.2000,,,01.01.2000,,01.01.2000,,,,,0")
+            << QString() << u"Sam Stone"_s;
+    }
+    void badFilesThroughOpen()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFETCH(QString, loaded);
+        const QString file = path(u"bad.num"_s);
+        writeAll(file, content);
+        Window window;
+        window->personFullName->setText(u"Anna Lee"_s);
+        window->personBirthDate->setDate(QDate(1990, 11, 29));
+        window->OnCalcNum();
+        const QList<PersonRecord> history = window->personHistory;
+        FileDialogs dialogs;
+        dialogs.answers = {file};
+        dialogs.install(window.w);
+        MessageSeen seen;
+        if (!message.isEmpty())
+            answerNextMessage(this, seen);
+        window->OnOpenFile();
+        if (!message.isEmpty()) {
+            QCOMPARE(seen.title, u"Error"_s);
+            QCOMPARE(seen.text, message);
+        }
+        QCOMPARE(window->personFullName->text(), loaded);
+        QCOMPARE(window->personHistory, history);
+        QCOMPARE(readAll(file), content);
+    }
+
+    void failedSaveSaysSoAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("full device") << u"full.num"_s;
+        QTest::newRow("folder that is a file") << u"blocker/person.num"_s;
+    }
+    void failedSaveSaysSoAndKeepsTheOldFile()
+    {
+        QFETCH(QString, target);
+        makeBlockers();
+        Window window;
+        window->personFullName->setText(u"Anna Lee"_s);
+        FileDialogs dialogs;
+        dialogs.answers = {path(target)};
+        dialogs.install(window.w);
+        MessageSeen seen;
+        answerNextMessage(this, seen);
+        window->OnSaveFile();
+        QCOMPARE(seen.title, u"Error"_s);
+        QCOMPARE(seen.text, u"Can't create file!"_s);
+        blockersIntact();
+    }
+
+    // --- export and printing -----------------------------------------------------------
+
+    void exportOnePage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("numerology") << int(CZONum::Numer) << numerologyMark;
+        QTest::newRow("forecast shows the numerology report") << int(CZONum::Forecast) << numerologyMark;
+        QTest::newRow("psycho matrix") << int(CZONum::PMatr) << matrixMark;
+        QTest::newRow("compatibility") << int(CZONum::Comp) << compatibilityMark;
+        QTest::newRow("celebrities") << int(CZONum::Cel) << celebritiesMark;
+        QTest::newRow("pet") << int(CZONum::Pet) << petMark;
+        QTest::newRow("analyzer") << int(CZONum::Analize) << analyzerMark;
+        QTest::newRow("chart") << int(CZONum::Chart) << QString();
+    }
+    void exportOnePage()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, marker);
+        Window window;
+        calculateEverything(window.w);
+        window->switchPage(page);
+        FileDialogs dialogs;
+        dialogs.answers = {path(u"page"_s)};
+        dialogs.install(window.w);
+        const QString out = path(u"page.pdf"_s);
+        QFile::remove(out);
+        window->pdfAction->trigger();
+        QCOMPARE(dialogs.asked.size(), 1);
+        QCOMPARE(dialogs.asked[0].caption, u"Export to PDF"_s);
+        QCOMPARE(dialogs.asked[0].filter, u"PDF Files (*.pdf)"_s);
+        QVERIFY(!window->printBusy);
+        QVERIFY2(QFile::exists(out), "a name without suffix gets \".pdf\"");
+        QVERIFY2(info(out).contains(u"Title:           Orlith Numerology Report"_s), qPrintable(info(out)));
+        if (marker.isEmpty()) {
+            QCOMPARE(pageCount(out), 1);
+            const QSize chart = window->chartEngine->chartImage.size();
+            QVERIFY2(hasImage(images(out), chart), qPrintable(images(out)));
+        } else {
+            QCOMPARE(pageOf(out, marker), 1);
+            QVERIFY(pageCount(out) >= 1);
+        }
+    }
+
+    void exportAllInOneDocument_data()
+    {
+        QTest::addColumn<bool>("partner");
+        QTest::addColumn<QStringList>("sections");
+        QTest::newRow("every report") << true << QStringList{numerologyMark,  matrixMark, compatibilityMark,
+                                                             celebritiesMark, petMark,    analyzerMark};
+        QTest::newRow("no partner: no compatibility")
+            << false << QStringList{numerologyMark, matrixMark, celebritiesMark, petMark, analyzerMark};
+    }
+    void exportAllInOneDocument()
+    {
+        QFETCH(bool, partner);
+        QFETCH(QStringList, sections);
+        Window window;
+        calculateEverything(window.w, partner);
+        FileDialogs dialogs;
+        const QString out = path(u"all.pdf"_s);
+        dialogs.answers = {out};
+        dialogs.install(window.w);
+        window->pdfAllAction->trigger();
+        QCOMPARE(dialogs.asked.value(0).caption, u"Export to PDF"_s);
+
+        const int pages = pageCount(out);
+        QVERIFY2(pages > sections.size(), qPrintable(QString::number(pages)));
+        // Each report begins at the top of a page of its own, in print order.
+        int previous = 0;
+        for (const QString &marker : sections) {
+            const int page = pageOf(out, marker);
+            QVERIFY2(page > previous, qPrintable(marker));
+            QCOMPARE(firstLine(pageText(out, page)), marker);
+            previous = page;
+        }
+        if (!partner)
+            QCOMPARE(pageOf(out, compatibilityMark), 0);
+        // The chart alone on the last page.
+        QCOMPARE(pageText(out, pages).trimmed(), QString());
+        const QSize chart = window->chartEngine->chartImage.size();
+        QVERIFY2(hasImage(images(out, pages), chart), qPrintable(images(out, pages)));
+    }
+
+    void saveReportAsHtmlOrPicture_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("report as HTML") << int(CZONum::Numer) << u"report"_s << u"report.html"_s << QByteArray("html");
+        QTest::newRow("chart as PNG") << int(CZONum::Chart) << u"chart"_s << u"chart.png"_s << QByteArray("png");
+        QTest::newRow("chart as JPEG by its suffix")
+            << int(CZONum::Chart) << u"chart.jpg"_s << u"chart.jpg"_s << QByteArray("jpeg");
+    }
+    void saveReportAsHtmlOrPicture()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, format);
+        Window window;
+        calculateEverything(window.w);
+        window->switchPage(page);
+        FileDialogs dialogs;
+        dialogs.answers = {path(answer)};
+        dialogs.install(window.w);
+        QTest::mouseClick(window->saveReportButton, Qt::LeftButton);
+        QCOMPARE(dialogs.asked.size(), 1);
+        const QString out = path(written);
+        if (format == "html") {
+            QCOMPARE(dialogs.asked[0].caption, u"Save to HTML"_s);
+            QCOMPARE(dialogs.asked[0].filter, u"HTML Files (*.html)"_s);
+            const QByteArray bytes = readAll(out);
+            const QString text = QString::fromUtf8(bytes);
+            QCOMPARE(text.toUtf8(), bytes); // valid UTF-8
+            QVERIFY(text.contains(numerologyMark));
+            // Self-contained: the pictures travel inside the file.
+            QVERIFY(text.contains(u"src=\"data:image/"_s));
+            QVERIFY(!text.contains(u"src=\"/"_s));
+        } else {
+            QCOMPARE(dialogs.asked[0].caption, u"Save to PNG"_s);
+            QCOMPARE(dialogs.asked[0].filter, u"PNG Files (*.png)"_s);
+            QImageReader reader(out);
+            QCOMPARE(reader.format(), format);
+            const QImage image = reader.read();
+            QCOMPARE(image.size(), window->chartEngine->chartImage.size());
+            if (format == "png")
+                QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+                         window->chartEngine->chartImage.convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
+    void failedExportSaysSo_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("PDF on a full device") << int(CZONum::Numer) << u"pdf"_s << u"full.pdf"_s;
+        QTest::newRow("all to PDF in a folder that is a file")
+            << int(CZONum::Numer) << u"pdfAll"_s << u"blocker/all.pdf"_s;
+        QTest::newRow("HTML on a full device") << int(CZONum::Numer) << u"report"_s << u"full.html"_s;
+        QTest::newRow("picture in a folder that is a file")
+            << int(CZONum::Chart) << u"report"_s << u"blocker/chart.png"_s;
+        QTest::newRow("picture of an unknown format") << int(CZONum::Chart) << u"report"_s << u"chart.xyz"_s;
+    }
+    void failedExportSaysSo()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, action);
+        QFETCH(QString, target);
+        makeBlockers();
+        Window window;
+        calculateEverything(window.w);
+        window->switchPage(page);
+        FileDialogs dialogs;
+        dialogs.answers = {path(target)};
+        dialogs.install(window.w);
+        MessageSeen seen;
+        answerNextMessage(this, seen, QMessageBox::Ok, 30000);
+        if (action == u"pdf")
+            window->OnExportPDF();
+        else if (action == u"pdfAll")
+            window->OnExportPDFAll();
+        else
+            window->OnExportRTF();
+        QCOMPARE(seen.title, u"Error"_s);
+        QCOMPARE(seen.text, u"Can't create file!"_s);
+        QVERIFY(!seen.detail.isEmpty());
+        QVERIFY(!window->printBusy);
+        blockersIntact();
+        QVERIFY(!QFile::exists(path(u"chart.xyz"_s)));
+    }
+
+    void cancelledDialogsDoNothing()
+    {
+        Window window;
+        calculateEverything(window.w);
+        FileDialogs dialogs;
+        dialogs.install(window.w);
+        const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+        for (int page : {int(CZONum::Numer), int(CZONum::Chart)}) {
+            window->switchPage(page);
+            window->OnExportPDF();
+            window->OnExportPDFAll();
+            window->OnExportRTF();
+        }
+        QCOMPARE(dialogs.asked.size(), 6);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+        QVERIFY(!window->printBusy);
+    }
+
+    // While a document is laid out the menu is live: a second print or PDF is turned away.
+    void secondRequestWhileBusy_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("PDF") << u"pdf"_s << u"Report generation in progress!"_s;
+        QTest::newRow("print") << u"print"_s << u"Current report generation in progress!"_s;
+        QTest::newRow("print all") << u"printAll"_s << u"Current report generation in progress!"_s;
+    }
+    void secondRequestWhileBusy()
+    {
+        QFETCH(QString, second);
+        QFETCH(QString, message);
+        Window window;
+        calculateEverything(window.w);
+        FileDialogs dialogs;
+        const QString out = path(u"busy.pdf"_s);
+        dialogs.answers = {out, path(u"second.pdf"_s)};
+        dialogs.install(window.w);
+        MessageSeen seen;
+        bool wasBusy = false;
+        QTimer::singleShot(0, this, [&] {
+            wasBusy = window->printBusy;
+            answerNextMessage(this, seen);
+            if (second == u"pdf")
+                window->pdfAction->trigger();
+            else if (second == u"print")
+                window->printAction->trigger();
+            else
+                window->printAllAction->trigger();
+        });
+        window->OnExportPDFAll();
+        QVERIFY(wasBusy);
+        QCOMPARE(seen.title, u"Error"_s);
+        QCOMPARE(seen.text, message);
+        QVERIFY(!window->printBusy);
+        QVERIFY(pageCount(out) > 6);
+        QVERIFY(!QFile::exists(path(u"second.pdf"_s)));
+    }
+
+    void printOnPreparedPrinter_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("numerology") << int(CZONum::Numer) << false;
+        QTest::newRow("chart painted on the page") << int(CZONum::Chart) << false;
+        QTest::newRow("all") << int(CZONum::Numer) << true;
+    }
+    void printOnPreparedPrinter()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, all);
+        Window window;
+        calculateEverything(window.w);
+        window->switchPage(page);
+        const QString out = path(u"printed.pdf"_s);
+        QFile::remove(out);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        const CReportPrinter::Result r = all ? window->printPreviewAll(&printer) : window->printPreview(&printer);
+        QCOMPARE(r.message, QString());
+        QCOMPARE(r.status, CReportPrinter::Result::Written);
+        const int pages = pageCount(out);
+        if (page == CZONum::Chart) {
+            QCOMPARE(pages, 1);
+            // Painted whole: the chart picture itself, scaled onto the page.
+            const QSize chart = window->chartEngine->chartImage.size();
+            QVERIFY2(hasImage(images(out), chart), qPrintable(images(out)));
+        } else {
+            QVERIFY(pages >= (all ? 7 : 1));
+        }
+    }
+
+    void printDialog()
+    {
+        Window window;
+        calculateEverything(window.w);
+        const QString out = path(u"dialog.pdf"_s);
+        QFile::remove(out);
+        QString title;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            title = dialog->windowTitle();
+            QVERIFY(window->printBusy);
+            // Without printers the dialog offers printing to a file.
+            auto *file = dialog->findChild<QLineEdit *>(u"filename"_s);
+            QVERIFY(file);
+            file->setText(out);
+            dialog->accept();
+        });
+        window->printAction->trigger();
+        QCOMPARE(title, u"Orlith Numerology Report"_s);
+        QVERIFY(!window->printBusy);
+        QVERIFY(pageCount(out) >= 1);
+        QVERIFY(info(out).contains(u"Orlith Numerology Report"_s));
+
+        // Cancelled: nothing printed, the flag cleared.
+        QFile::remove(out);
+        QTimer::singleShot(0, this, [] {
+            QTRY_VERIFY(qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()));
+            QApplication::activeModalWidget()->close();
+        });
+        window->printAllAction->trigger();
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(!window->printBusy);
+    }
+
+    // --- about, help, support, update check --------------------------------------------
+
+    void aboutDialog_data()
+    {
+        QTest::addColumn<QPoint>("windowPos");
+        QTest::addColumn<bool>("visit");
+        QTest::addColumn<bool>("clamped");
+        QTest::newRow("visit") << QPoint(10, 10) << true << false;
+        QTest::newRow("close") << QPoint(10, 10) << false << false;
+        QTest::newRow("window off the top-left") << QPoint(-900, -700) << false << true;
+    }
+    void aboutDialog()
+    {
+        QFETCH(QPoint, windowPos);
+        QFETCH(bool, visit);
+        QFETCH(bool, clamped);
+        Window window;
+        QList<QUrl> opened;
+        window->urlOpener = [&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        };
+        window->move(windowPos);
+        QPoint shownAt;
+        QString title;
+        bool logoShown = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<CAboutDlg *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<CAboutDlg *>(QApplication::activeModalWidget());
+            shownAt = dialog->pos();
+            title = dialog->windowTitle();
+            logoShown = !dialog->logo.isNull();
+            QTest::mouseClick(visit ? dialog->visitButton : dialog->closeButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(window->aboutButton, Qt::LeftButton);
+        QCOMPARE(title, u"About"_s);
+        QVERIFY(logoShown);
+        const QPoint centred(windowPos.x() + (window->width() - 400) / 2, windowPos.y() + (window->height() - 220) / 2);
+        QCOMPARE(shownAt, clamped ? QPoint(0, 0) : centred);
+        QCOMPARE(opened, visit ? QList<QUrl>{window->links.homePage()} : QList<QUrl>());
+    }
+
+    void helpAndSupport()
+    {
+        Window window;
+        QList<QUrl> opened;
+        window->urlOpener = [&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        };
+        window->helpAction->trigger();
+        window->supportAction->trigger();
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened[0].toString(), u"https://orlith.example/products/hobby/12-numerology/numerology6-help.html"_s);
+        QCOMPARE(opened[1].toString(QUrl::FullyEncoded),
+                 u"mailto:support@orlith.example?Subject=Support%20request%20for%20Orlith%20Numerology%20for%20Win"_s);
+    }
+
+    void updateCheckAtStart_data()
+    {
+        QTest::addColumn<int>("daysSinceCheck"); // -1: no configuration file yet
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("first start, newer, yes") << -1 << QByteArray("060312,notes") << true << true;
+        QTest::newRow("due, newer, no") << 8 << QByteArray("070000") << true << false;
+        QTest::newRow("due, same version") << 8 << QByteArray("60311") << false << false;
+        QTest::newRow("due, unparsable") << 8 << QByteArray("6.4") << false << false;
+        QTest::newRow("not due") << 6 << QByteArray("070000") << false << false;
+    }
+    void updateCheckAtStart()
+    {
+        QFETCH(int, daysSinceCheck);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, yes);
+        QDir(dataFolder()).removeRecursively();
+        const QDateTime lastCheck = QDateTime::currentDateTime().addDays(-daysSinceCheck);
+        if (daysSinceCheck >= 0) {
+            ConfigRecord config;
+            config.options = CalcOptions::defaults();
+            config.lastUpdateCheck = lastCheck;
+            QVERIFY(saveConfig(dataFolder(), config));
+        }
+        LocalService service;
+        service.body = answer;
+        QVERIFY(service.listen(QHostAddress::LocalHost));
+
+        CZONum window;
+        window.links.updateServer = QUrl(u"http://127.0.0.1:%1"_s.arg(service.serverPort()));
+        QList<QUrl> opened;
+        window.urlOpener = [&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        };
+        QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
+        MessageSeen seen;
+        if (asked)
+            answerNextMessage(this, seen, yes ? QMessageBox::Yes : QMessageBox::No, 10000);
+        window.show();
+        const QDateTime start = QDateTime::currentDateTime();
+        window.OnFinishedSU();
+        const bool due = daysSinceCheck < 0 || daysSinceCheck > 7;
+        if (due) {
+            QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, 10000);
+            QVERIFY(service.request.startsWith("GET /zonumupd.php HTTP/1.1\r\n"));
+            QVERIFY(window.lastUpdateCheck >= start.addSecs(-1));
+        } else {
+            QTest::qWait(500);
+            QCOMPARE(replies.size(), 0);
+            QVERIFY(service.request.isEmpty());
+            QCOMPARE(window.lastUpdateCheck, lastCheck);
+        }
+        if (asked) {
+            QTRY_COMPARE(seen.title, u"Orlith Numerology Update"_s);
+            QCOMPARE(seen.text,
+                     u"New version of Orlith Numerology available for download\r\nWould you like to update?"_s);
+        } else {
+            QCOMPARE(seen.title, u"(none)"_s);
+        }
+        QCOMPARE(opened, yes ? QList<QUrl>{window.links.productPage()} : QList<QUrl>());
+        window.useUserFiles = false;
+        QDir(dataFolder()).removeRecursively();
+    }
+};
+
+QTEST_MAIN(TestWindowDocuments)
+#include "tst_windowdocuments.moc"
