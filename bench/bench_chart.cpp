@@ -4,38 +4,32 @@
 //   - the chart page's rescale of the finished chart to a window-sized label, smooth,
 //     from the cached full-size image (what every resize step runs), and from a
 //     smaller cache.
-// Prints the median and 90th percentile; nothing here asserts a time.
+// Prints the median, 90th percentile and maximum; nothing here asserts a time. With
+// --raw only the rendering on every layout, pooled, as bench/run reads it.
+//
+//   bench_chart [RUNS] [--raw]
+
+#include "benchfigures.h"
 
 #include "chart/chartnumerology.h"
 #include "engine/calcoptions.h"
 #include "engine/numerology.h"
 #include "special/psychomatrix.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename F> void measure(const QString &label, int runs, F &&body)
+// Prints the figure of one step; \a runs of \a body after three unmeasured ones (font
+// caches, first allocations).
+template <typename F> std::vector<double> measure(const QString &label, int runs, F &&body)
 {
-    std::vector<qint64> ns;
-    ns.reserve(size_t(runs));
-    for (int i = 0; i < 3; ++i) // warm-up: font caches, first allocations
-        body(i);
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        timer.start();
-        body(i);
-        ns.push_back(timer.nsecsElapsed());
-    }
-    std::sort(ns.begin(), ns.end());
-    std::printf("%-44s median %7.1f ms   p90 %7.1f ms   (%d runs)\n", qPrintable(label),
-                double(ns[ns.size() / 2]) / 1e6, double(ns[ns.size() * 9 / 10]) / 1e6, runs);
+    std::vector<double> ns = bench::sample(runs, 3, body);
+    if (!bench::rawOutput())
+        bench::print("", qPrintable(label), ns, "ms", 1e6);
+    return ns;
 }
 
 } // namespace
@@ -45,7 +39,8 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 25;
+    const QStringList arguments = bench::takeRawFlag(app.arguments());
+    const int runs = arguments.size() > 1 ? std::max(1, arguments.at(1).toInt()) : 25;
     calcOptions() = CalcOptions::defaults();
 
     CNumerology engine;
@@ -59,6 +54,7 @@ int main(int argc, char **argv)
     matrix.calculateMatrix(u"ANNA MARIA KOVALENKO"_s, QDate(1990, 11, 29));
 
     CChartNumerology chart;
+    std::vector<double> everyLayout;
     for (int layout = 0; layout < chartLayoutCount; ++layout) {
         const QString path = QStringLiteral(ORLITH_BIN_DIR "/images/") + chartLayoutFile(layout);
         const QImage picture(path);
@@ -67,14 +63,17 @@ int main(int argc, char **argv)
             return 1;
         }
         chart.setChartBackground(picture);
-        measure(u"renderChart %1 (%2x%3)"_s.arg(chartLayoutName(layout))
-                    .arg(picture.width())
-                    .arg(picture.height()),
-                runs, [&](int) { chart.renderChart(engine, engine, matrix, matrix, true, layout); });
+        const std::vector<double> ns = measure(
+            u"renderChart %1 (%2x%3)"_s.arg(chartLayoutName(layout)).arg(picture.width()).arg(picture.height()), runs,
+            [&](int) { chart.renderChart(engine, engine, matrix, matrix, true, layout); });
+        everyLayout.insert(everyLayout.end(), ns.begin(), ns.end());
         if (layout == 0)
             measure(u"setChartBackground %1"_s.arg(chartLayoutName(layout)), runs,
                     [&](int) { chart.setChartBackground(picture); });
     }
+    bench::print("chart_render", "renderChart, every layout", everyLayout, "ms", 1e6);
+    if (bench::rawOutput())
+        return 0;
     // The label is about the window's size; a resize scales the cached chart again.
     const QImage full = chart.chartImage;
     measure(u"rescale to 1100x700 label (smooth)"_s, runs, [&](int i) {

@@ -1,45 +1,33 @@
-// Timing of the engine's hot paths:
+// Timing of the engine's hot paths, without a window:
 //   - calculateChart with computeOnly, and preCalculate around it (normalising the typed
 //     texts first): what every keystroke in a name field runs,
-//   - calculateChart building the full report over the shipped readings,
+//   - calculateChart building the whole numerology report over the shipped readings,
+//   - the full calculation of closing the input panel (calculateAll: person, celebrities,
+//     psychomatrix, pet, partner and compatibility, every report's HTML built),
 //   - orlith-cli numbers --batch throughput (run separately: bench/cli-batch.sh).
-// Prints the median and 90th percentile over many runs. The machine is shared, so
-// compare figures taken at the same load, or count instructions with
+// The machine is shared, so compare figures taken at the same load, or count
+// instructions with
 //   valgrind --tool=callgrind --toggle-collect='*keystroke*' bench_numerology --keystroke-only
+//
+//   bench_numerology [--keystroke-only] [--raw]
+
+#include "benchfigures.h"
 
 #include "engine/numerology.h"
 #include "reports/readings.h"
 #include "special/calculationflow.h"
+#include "special/compnumerology.h"
+#include "special/psychomatrix.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename F> void measure(const char *label, int runs, F &&body)
-{
-    std::vector<qint64> ns;
-    ns.reserve(size_t(runs));
-    for (int i = 0; i < 50; ++i) // warm-up
-        body(i);
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        timer.start();
-        body(i);
-        ns.push_back(timer.nsecsElapsed());
-    }
-    std::sort(ns.begin(), ns.end());
-    std::printf("%-48s median %8.2f us   p90 %8.2f us   (%d runs)\n", label, double(ns[ns.size() / 2]) / 1000.0,
-                double(ns[ns.size() * 9 / 10]) / 1000.0, runs);
-}
-
 const QString full = u"Anna Maria Lee"_s, shortName = u"Anna Lee"_s;
 const QDate birth(1990, 11, 29), forecast(2026, 12, 15);
+const QString imagesDir = QStringLiteral(ORLITH_BIN_DIR "/images/");
 
 [[gnu::noinline]] void keystrokeChart(CNumerology &engine, int i)
 {
@@ -52,25 +40,83 @@ const QDate birth(1990, 11, 29), forecast(2026, 12, 15);
     preCalculate(engine, full, QString(), {}, {}, false, birth.addDays(i % 1000), forecast, CalcOptions::defaults());
 }
 
+// The calculators of the window, with the report picture folders it gives them.
+struct WindowCalculators
+{
+    CNumerology personEngine, partnerEngine, petEngine, celebEngine;
+    CNumerologyPMatrix personMatrix, partnerMatrix;
+    CCompNumerology compEngine;
+    Calculators calculators{personEngine, partnerEngine, petEngine, celebEngine,
+                            personMatrix, partnerMatrix, compEngine};
+    WindowCalculators()
+    {
+        for (QString *base : {&personEngine.imagesBase, &partnerEngine.imagesBase, &personMatrix.imagesBase,
+                              &partnerMatrix.imagesBase, &compEngine.imagesBase})
+            *base = imagesDir + u"doc/"_s;
+        celebEngine.imagesBase = imagesDir + u"doc2/"_s;
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const bool keystrokeOnly = app.arguments().contains(u"--keystroke-only"_s);
+    const QStringList arguments = bench::takeRawFlag(app.arguments());
+    const bool keystrokeOnly = arguments.contains(u"--keystroke-only"_s);
     loadReadingsFrom(QStringLiteral(ORLITH_BIN_DIR "/eng.dat"));
+    if (celebrityRecord(0).firstText.isEmpty()) {
+        std::fprintf(stderr, "cannot read %s/eng.dat\n", ORLITH_BIN_DIR);
+        return 1;
+    }
 
     CNumerology engine;
-    engine.imagesBase = u"/opt/orlith/images/doc/"_s;
+    engine.imagesBase = imagesDir + u"doc/"_s;
     const int runs = keystrokeOnly ? 2000 : 20000;
-    measure("calculateChart computeOnly=true", runs, [&](int i) { keystrokeChart(engine, i); });
-    measure("preCalculate (normalise + computeOnly)", runs, [&](int i) { keystrokePreCalculate(engine, i); });
+    bench::print("keystroke_chart", "calculateChart computeOnly=true",
+                 bench::sample(runs, 50, [&](int i) { keystrokeChart(engine, i); }), "us", 1e3);
+    bench::print("keystroke_precalc", "preCalculate (normalise + computeOnly)",
+                 bench::sample(runs, 50, [&](int i) { keystrokePreCalculate(engine, i); }), "us", 1e3);
     if (keystrokeOnly)
         return 0;
-    measure("calculateChart computeOnly=false (full report)", 3000, [&](int i) {
-        engine.calculateChart(full, shortName, {}, {}, false, birth.addDays(i % 1000), forecast, false,
-                              CalcOptions::defaults());
-    });
-    std::printf("report size: %lld characters\n", static_cast<long long>(engine.reportHtml.size()));
+
+    bench::print("report_html", "calculateChart computeOnly=false (whole report)", bench::sample(1000, 20, [&](int i) {
+                     engine.calculateChart(full, shortName, {}, {}, false, birth.addDays(i % 1000), forecast, false,
+                                           CalcOptions::defaults());
+                 }),
+                 "ms", 1e6);
+    if (!bench::rawOutput())
+        std::printf("numerology report: %lld characters\n", static_cast<long long>(engine.reportHtml.size()));
+
+    WindowCalculators window;
+    PersonRecord person;
+    person.fullName = u"Alexandra Maria Theodora Whitfield Lee"_s;
+    person.shortName = u"Alexandra"_s;
+    person.birthDate = birth;
+    person.partnerFullName = u"Robert James Alexander Stone"_s;
+    person.partnerBirthDate = QDate(1987, 3, 25);
+    person.petName = u"Biscuit"_s;
+    person.petBirthDate = QDate(2018, 5, 2);
+    bool allOk = true;
+    bench::print("full_calculation", "full calculation, every report (person, partner, pet)",
+                 bench::sample(300, 5, [&](int i) {
+                     person.birthDate = birth.addDays(i % 1000);
+                     const CalculationResult result =
+                         calculateAll(window.calculators, person, forecast, CalcOptions::defaults());
+                     allOk = allOk && result.nameOk && result.matrixOk && result.petOk && result.compOk;
+                 }),
+                 "ms", 1e6);
+    if (!allOk) {
+        std::fprintf(stderr, "a full calculation was rejected\n");
+        return 1;
+    }
+    if (!bench::rawOutput())
+        std::printf("reports: numerology %lld, celebrities %lld, psychomatrix %lld, pet %lld, compatibility %lld "
+                    "characters\n",
+                    static_cast<long long>(window.personEngine.reportHtml.size()),
+                    static_cast<long long>(window.celebEngine.reportHtml.size()),
+                    static_cast<long long>(window.personMatrix.reportHtml.size()),
+                    static_cast<long long>(window.petEngine.reportHtml.size()),
+                    static_cast<long long>(window.compEngine.reportHtml.size()));
     return 0;
 }

@@ -1,48 +1,41 @@
-// Timing of the main window as the user meets it (offscreen platform):
+// Timing of the main window as the user meets it (offscreen platform unless another is
+// set), for a person with partner and pet:
 //   - one keystroke in a name field until both of that person's input panels have
 //     repainted (the live numbers must keep up with typing: one frame is 16 ms),
-//   - the full calculation when the input panel closes, until the reports start
-//     loading (the window must not freeze for more than 100 ms),
-//   - for information, until every report view has finished loading.
+//   - closing the input panel until all five reports (numerology, psychomatrix,
+//     compatibility, celebrities, pet) have finished loading in their web views,
+//   - the resident memory after that first calculation, of the program's own process and
+//     with the web engine's helper processes,
+//   - the full calculation OnCalcNum until the reports start loading (the window must not
+//     freeze for more than 100 ms),
+//   - "Save All to PDF" of the calculated person.
 // Prints the median, 90th percentile and maximum; asserts nothing.
+//
+//   bench_window [--raw]
+
+#include "benchfigures.h"
 
 #include "app/zonum.h"
 #include "panels/infonamewidget.h"
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QWebEnginePage>
 #include <QWebEngineView>
-
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void report(const char *label, std::vector<qint64> ns)
+std::vector<double> keystrokes(QLineEdit *field, CInfoWidget *features, CInfoNameWidget *names, const QString &text,
+                               int rounds)
 {
-    std::sort(ns.begin(), ns.end());
-    std::printf("%-58s median %8.2f ms   p90 %8.2f ms   max %8.2f ms   (%zu runs)\n", label,
-                double(ns[ns.size() / 2]) / 1e6, double(ns[ns.size() * 9 / 10]) / 1e6, double(ns.back()) / 1e6,
-                ns.size());
-}
-
-bool reportsLoading(const CZONum &window)
-{
-    const QList<QWebEngineView *> views = window.webViews();
-    return std::any_of(views.cbegin(), views.cend(), [](QWebEngineView *v) { return v->page()->isLoading(); });
-}
-
-std::vector<qint64> keystrokes(CZONum &window, QLineEdit *field, CInfoWidget *features, CInfoNameWidget *names,
-                               const QString &text, int rounds)
-{
-    std::vector<qint64> ns;
+    std::vector<double> ns;
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
         field->clear();
@@ -51,12 +44,89 @@ std::vector<qint64> keystrokes(CZONum &window, QLineEdit *field, CInfoWidget *fe
             QTest::keyClick(field, char(c.unicode()));
             features->repaint();
             names->repaint();
-            ns.push_back(timer.nsecsElapsed());
+            ns.push_back(double(timer.nsecsElapsed()));
         }
         QApplication::processEvents();
     }
-    Q_UNUSED(window);
     return ns;
+}
+
+// Runs \a start and waits until every view of \a views has finished loading after it
+// began; returns the time from the start to the last view's loadFinished, or a negative
+// value when a view did not finish within a minute.
+template <typename F> double untilLoaded(const QList<QWebEngineView *> &views, F &&start)
+{
+    QElapsedTimer timer;
+    qint64 last = 0;
+    int finished = 0;
+    QList<QMetaObject::Connection> connections;
+    for (QWebEngineView *view : views)
+        connections << QObject::connect(view, &QWebEngineView::loadFinished, view, [&] {
+            ++finished;
+            last = timer.nsecsElapsed();
+        });
+    timer.start();
+    start();
+    QElapsedTimer limit;
+    limit.start();
+    while (finished < views.size() && limit.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    for (const QMetaObject::Connection &c : std::as_const(connections))
+        QObject::disconnect(c);
+    return finished < views.size() ? -1.0 : double(last);
+}
+
+// One value of /proc/PID/status or /proc/PID/smaps_rollup, in kB ("VmRSS", "Pss").
+double procKilobytes(const QString &file, const QByteArray &field)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray &line : lines)
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+// The process and every process it started, at any depth (the web engine's zygote and
+// renderers), by walking the parents of every process in /proc.
+QList<qint64> processTree(qint64 root)
+{
+    QHash<qint64, qint64> parentOf;
+    const QStringList entries = QDir(u"/proc"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(u"/proc/%1/stat"_s.arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // The name in parentheses may hold spaces; the parent is the second field after it.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        parentOf.insert(pid, fields.value(1).toLongLong());
+    }
+    QList<qint64> tree{root};
+    for (qsizetype i = 0; i < tree.size(); ++i)
+        for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it)
+            if (it.value() == tree.at(i))
+                tree << it.key();
+    return tree;
+}
+
+void printMemory()
+{
+    const QString self = u"/proc/self/status"_s;
+    double pss = 0;
+    const QList<qint64> tree = processTree(QCoreApplication::applicationPid());
+    for (const qint64 pid : tree)
+        pss += procKilobytes(u"/proc/%1/smaps_rollup"_s.arg(pid), "Pss");
+    bench::print("rss_main", "VmRSS of the program's process", {procKilobytes(self, "VmRSS")}, "MB", 1024);
+    bench::print("hwm_main", "VmHWM (peak) of the program's process", {procKilobytes(self, "VmHWM")}, "MB", 1024);
+    bench::print("pss_total", qPrintable(u"Pss with the web engine's processes (%1 processes)"_s.arg(tree.size())),
+                 {pss}, "MB", 1024);
 }
 
 } // namespace
@@ -67,6 +137,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
+    bench::takeRawFlag(app.arguments());
 
     CZONum window;
     window.useUserFiles = false;
@@ -74,30 +145,69 @@ int main(int argc, char **argv)
     window.OnFinishedSU();
     window.OnNameSel();
 
-    const QString person = u"Alexandra Maria Theodora Whitfield Lee"_s;
     window.personBirthDate->setDate(QDate(1990, 11, 29));
     window.partnerBirthDate->setDate(QDate(1987, 3, 25));
-    report("keystroke in the person's full name, with repaint",
-           keystrokes(window, window.personFullName, window.personFeaturesPanel, window.personNamePanel, person, 10));
-    report("keystroke in the partner's full name, with repaint",
-           keystrokes(window, window.partnerFullName, window.partnerFeaturesPanel, window.partnerNamePanel,
-                      u"Robert James Alexander Stone"_s, 10));
-
+    window.petBirthDate->setDate(QDate(2018, 5, 2));
+    std::vector<double> typing = keystrokes(window.personFullName, window.personFeaturesPanel, window.personNamePanel,
+                                            u"Alexandra Maria Theodora Whitfield Lee"_s, 10);
+    const std::vector<double> partner = keystrokes(window.partnerFullName, window.partnerFeaturesPanel,
+                                                   window.partnerNamePanel, u"Robert James Alexander Stone"_s, 10);
+    typing.insert(typing.end(), partner.begin(), partner.end());
+    bench::print("window_keystroke", "keystroke in a name field, both panels repainted", typing, "ms", 1e6);
     window.petName->setText(u"Biscuit"_s);
-    std::vector<qint64> blocking, loaded;
+
+    const QList<QWebEngineView *> reports{window.numerologyView, window.matrixView, window.compView,
+                                          window.celebView, window.petView};
+    std::vector<double> loaded;
+    for (int round = 0; round < 6; ++round) {
+        if (round > 0) {
+            window.OnNameSel(); // opens the panel again
+            window.personBirthDate->setDate(QDate(1990, 11, 1 + round));
+        }
+        const double ns = untilLoaded(reports, [&window] { window.OnNameSel(); });
+        if (ns < 0) {
+            std::fprintf(stderr, "the reports did not finish loading\n");
+            return 1;
+        }
+        loaded.push_back(ns);
+        if (round == 0)
+            printMemory();
+    }
+    bench::print("close_to_loaded", "closing the input panel until all five reports loaded", loaded, "ms", 1e6);
+
+    std::vector<double> blocking;
     QElapsedTimer timer;
     for (int round = 0; round < 15; ++round) {
         // A different birth day each round, so that no round repeats the last one.
-        window.personBirthDate->setDate(QDate(1990, 11, 1 + round));
-        timer.start();
-        window.OnCalcNum();
-        blocking.push_back(timer.nsecsElapsed());
-        QApplication::processEvents();
-        while (reportsLoading(window))
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        loaded.push_back(timer.nsecsElapsed());
+        window.personBirthDate->setDate(QDate(1990, 10, 1 + round));
+        const double ns = untilLoaded(reports, [&] {
+            timer.start();
+            window.OnCalcNum();
+            blocking.push_back(double(timer.nsecsElapsed()));
+        });
+        if (ns < 0) {
+            std::fprintf(stderr, "the reports did not finish loading\n");
+            return 1;
+        }
     }
-    report("full calculation until the reports start loading", blocking);
-    report("full calculation until every report has loaded", loaded);
+    bench::print("calc_blocking", "OnCalcNum until the reports start loading", blocking, "ms", 1e6);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"all.pdf"_s);
+    window.fileNameProvider = [&pdf](const CZONum::FileRequest &) { return pdf; };
+    std::vector<double> saving;
+    for (int round = 0; round < 4; ++round) {
+        QFile::remove(pdf);
+        timer.start();
+        window.OnExportPDFAll();
+        saving.push_back(double(timer.nsecsElapsed()));
+        if (!QFileInfo(pdf).isFile() || QFileInfo(pdf).size() < 1000) {
+            std::fprintf(stderr, "Save All to PDF wrote no file\n");
+            return 1;
+        }
+    }
+    bench::print("save_all_pdf", "Save All to PDF", saving, "ms", 1e6);
+    if (!bench::rawOutput())
+        std::printf("PDF: %lld bytes\n", static_cast<long long>(QFileInfo(pdf).size()));
     return 0;
 }

@@ -2,10 +2,16 @@
 # Throughput of `orlith-cli numbers --batch` on N random persons (default 100000), with
 # the full output and with --fields, and of `celebrities --batch` on 1000 persons.
 # Prints the median of RUNS runs (default 5) and the machine's load: the machine is
-# shared, so figures taken under different loads do not compare.
+# shared, so figures taken under different loads do not compare. With --raw, one line
+# "@figure KEY persons/s RATE ..." per batch of numbers instead, as bench/run reads it.
 #
-#   bench/cli-batch.sh [path/to/orlith-cli] [N] [RUNS]
+#   bench/cli-batch.sh [--raw] [path/to/orlith-cli] [N] [RUNS]
 set -euo pipefail
+raw=0
+if [ "${1:-}" = --raw ]; then
+    raw=1
+    shift
+fi
 cli="${1:-build/bin/orlith-cli}"
 n="${2:-100000}"
 runs="${3:-5}"
@@ -31,8 +37,8 @@ PY
 
 # Median persons per second of one command line, over $runs runs.
 measure() {
-    local label="$1" count="$2"
-    shift 2
+    local key="$1" label="$2" count="$3"
+    shift 3
     local times=()
     for _ in $(seq "$runs"); do
         local start end
@@ -41,18 +47,23 @@ measure() {
         end=$(date +%s.%N)
         times+=("$(python3 -c "print(float('$end') - float('$start'))")")
     done
-    python3 - "$label" "$count" "${times[@]}" <<'PY'
+    python3 - "$raw" "$key" "$label" "$count" "${times[@]}" <<'PY'
 import statistics, sys
-label, count, times = sys.argv[1], int(sys.argv[2]), [float(t) for t in sys.argv[3:]]
+raw, key, label, count = sys.argv[1] == "1", sys.argv[2], sys.argv[3], int(sys.argv[4])
+times = [float(t) for t in sys.argv[5:]]
+if raw:
+    print(f"@figure {key} persons/s " + " ".join(f"{count / t:.0f}" for t in times))
+    sys.exit()
 median = statistics.median(times)
 print(f"{label}: {count} persons, median {median:.3f} s = {count / median:,.0f} persons/s "
       f"(runs: {', '.join(f'{t:.3f}' for t in times)})")
 PY
 }
 
-echo "load before: $(uptime)"
-measure "numbers --batch" "$n" "$cli" numbers --batch "$input"
-measure "numbers --batch --fields (4 numbers)" "$n" "$cli" numbers --batch "$input" \
+[ "$raw" = 1 ] || echo "load before: $(uptime)"
+measure batch "numbers --batch" "$n" "$cli" numbers --batch "$input"
+measure batch_fields "numbers --batch --fields (4 numbers)" "$n" "$cli" numbers --batch "$input" \
     --fields lifePath,expression,heartDesire,personality
-measure "celebrities --batch" 1000 "$cli" celebrities --batch "$celebrities"
+[ "$raw" = 1 ] && exit 0
+measure celebrities "celebrities --batch" 1000 "$cli" celebrities --batch "$celebrities"
 echo "load after: $(uptime)"
