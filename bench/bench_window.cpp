@@ -84,7 +84,7 @@ double procKilobytes(const QString &file, const QByteArray &field)
         return 0;
     const QList<QByteArray> lines = f.readAll().split('\n');
     for (const QByteArray &line : lines)
-        if (line.startsWith(field + ':'))
+        if (line.startsWith(QByteArray(field + ':')))
             return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble();
     return 0;
 }
