@@ -9,6 +9,7 @@ packages=(
   xvfb xauth poppler-utils
   desktop-file-utils shared-mime-info
   clang-14 libclang-rt-14-dev
+  python3 x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do
