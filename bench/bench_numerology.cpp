@@ -13,6 +13,7 @@
 
 #include "benchfigures.h"
 
+#include "cli/reporting.h"
 #include "engine/numerology.h"
 #include "reports/readings.h"
 #include "special/calculationflow.h"
@@ -27,7 +28,6 @@ namespace {
 
 const QString full = u"Anna Maria Lee"_s, shortName = u"Anna Lee"_s;
 const QDate birth(1990, 11, 29), forecast(2026, 12, 15);
-const QString imagesDir = QStringLiteral(ORLITH_BIN_DIR "/images/");
 
 [[gnu::noinline]] void keystrokeChart(CNumerology &engine, int i)
 {
@@ -39,23 +39,6 @@ const QString imagesDir = QStringLiteral(ORLITH_BIN_DIR "/images/");
 {
     preCalculate(engine, full, QString(), {}, {}, false, birth.addDays(i % 1000), forecast, CalcOptions::defaults());
 }
-
-// The calculators of the window, with the report picture folders it gives them.
-struct WindowCalculators
-{
-    CNumerology personEngine, partnerEngine, petEngine, celebEngine;
-    CNumerologyPMatrix personMatrix, partnerMatrix;
-    CCompNumerology compEngine;
-    Calculators calculators{personEngine, partnerEngine, petEngine, celebEngine,
-                            personMatrix, partnerMatrix, compEngine};
-    WindowCalculators()
-    {
-        for (QString *base : {&personEngine.imagesBase, &partnerEngine.imagesBase, &personMatrix.imagesBase,
-                              &partnerMatrix.imagesBase, &compEngine.imagesBase})
-            *base = imagesDir + u"doc/"_s;
-        celebEngine.imagesBase = imagesDir + u"doc2/"_s;
-    }
-};
 
 } // namespace
 
@@ -71,7 +54,7 @@ int main(int argc, char **argv)
     }
 
     CNumerology engine;
-    engine.imagesBase = imagesDir + u"doc/"_s;
+    engine.imagesBase = cli::reportImagesDir();
     const int runs = keystrokeOnly ? 2000 : 20000;
     bench::print("keystroke_chart", "calculateChart computeOnly=true",
                  bench::sample(runs, 50, [&](int i) { keystrokeChart(engine, i); }), "us", 1e3);
@@ -88,7 +71,8 @@ int main(int argc, char **argv)
     if (!bench::rawOutput())
         std::printf("numerology report: %lld characters\n", static_cast<long long>(engine.reportHtml.size()));
 
-    WindowCalculators window;
+    // The command-line tool's calculators, with the picture folders the window gives its own.
+    const Calculators &window = cli::reportCalculators();
     PersonRecord person;
     person.fullName = u"Alexandra Maria Theodora Whitfield Lee"_s;
     person.shortName = u"Alexandra"_s;
@@ -102,7 +86,7 @@ int main(int argc, char **argv)
                  bench::sample(300, 5, [&](int i) {
                      person.birthDate = birth.addDays(i % 1000);
                      const CalculationResult result =
-                         calculateAll(window.calculators, person, forecast, CalcOptions::defaults());
+                         calculateAll(window, person, forecast, CalcOptions::defaults());
                      allOk = allOk && result.nameOk && result.matrixOk && result.petOk && result.compOk;
                  }),
                  "ms", 1e6);
