@@ -63,10 +63,11 @@ int main(int argc, char **argv)
     if (keystrokeOnly)
         return 0;
 
-    bench::print("report_html", "calculateChart computeOnly=false (whole report)", bench::sample(1000, 20, [&](int i) {
-                     engine.calculateChart(full, shortName, {}, {}, false, birth.addDays(i % 1000), forecast, false,
-                                           CalcOptions::defaults());
-                 }),
+    const auto wholeReport = [&](int i) {
+        engine.calculateChart(full, shortName, {}, {}, false, birth.addDays(i % 1000), forecast, false,
+                              CalcOptions::defaults());
+    };
+    bench::print("report_html", "calculateChart computeOnly=false (whole report)", bench::sample(1000, 20, wholeReport),
                  "ms", 1e6);
     if (!bench::rawOutput())
         std::printf("numerology report: %lld characters\n", static_cast<long long>(engine.reportHtml.size()));
@@ -82,14 +83,13 @@ int main(int argc, char **argv)
     person.petName = u"Biscuit"_s;
     person.petBirthDate = QDate(2018, 5, 2);
     bool allOk = true;
+    const auto fullCalculation = [&](int i) {
+        person.birthDate = birth.addDays(i % 1000);
+        const CalculationResult result = calculateAll(window, person, forecast, CalcOptions::defaults());
+        allOk = allOk && result.nameOk && result.matrixOk && result.petOk && result.compOk;
+    };
     bench::print("full_calculation", "full calculation, every report (person, partner, pet)",
-                 bench::sample(300, 5, [&](int i) {
-                     person.birthDate = birth.addDays(i % 1000);
-                     const CalculationResult result =
-                         calculateAll(window, person, forecast, CalcOptions::defaults());
-                     allOk = allOk && result.nameOk && result.matrixOk && result.petOk && result.compOk;
-                 }),
-                 "ms", 1e6);
+                 bench::sample(300, 5, fullCalculation), "ms", 1e6);
     if (!allOk) {
         std::fprintf(stderr, "a full calculation was rejected\n");
         return 1;

@@ -44,9 +44,9 @@ int main(int argc, char **argv)
     }
     // The program's folders, here and in the started copy: its data folder, its lock
     // file and its socket must be neither the user's nor another running copy's.
-    for (const auto &[variable, folder] : {std::pair{"XDG_DATA_HOME", "data"}, std::pair{"XDG_CONFIG_HOME", "config"},
-                                           std::pair{"XDG_CACHE_HOME", "cache"}, std::pair{"TMPDIR", "tmp"},
-                                           std::pair{"XDG_RUNTIME_DIR", "run"}}) {
+    for (const auto &[variable, folder] :
+         {std::pair{"XDG_DATA_HOME", "data"}, std::pair{"XDG_CONFIG_HOME", "config"},
+          std::pair{"XDG_CACHE_HOME", "cache"}, std::pair{"TMPDIR", "tmp"}, std::pair{"XDG_RUNTIME_DIR", "run"}}) {
         const QString path = home.filePath(QString::fromLatin1(folder));
         QDir().mkpath(path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

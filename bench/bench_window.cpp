@@ -156,8 +156,8 @@ int main(int argc, char **argv)
     bench::print("window_keystroke", "keystroke in a name field, both panels repainted", typing, "ms", 1e6);
     window.petName->setText(u"Biscuit"_s);
 
-    const QList<QWebEngineView *> reports{window.numerologyView, window.matrixView, window.compView,
-                                          window.celebView, window.petView};
+    const QList<QWebEngineView *> reports{window.numerologyView, window.matrixView, window.compView, window.celebView,
+                                          window.petView};
     std::vector<double> loaded;
     for (int round = 0; round < 6; ++round) {
         if (round > 0) {

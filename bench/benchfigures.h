@@ -47,8 +47,7 @@ template <typename F> std::vector<double> sample(int runs, int warmUp, F &&body)
 
 /// Prints one figure. \a values are in \a unit after division by \a scale (1000 turns
 /// nanoseconds into microseconds, 1e6 into milliseconds).
-inline void print(const char *key, const char *label, std::vector<double> values, const char *unit,
-                  double scale = 1.0)
+inline void print(const char *key, const char *label, std::vector<double> values, const char *unit, double scale = 1.0)
 {
     if (values.empty())
         return;
@@ -63,9 +62,8 @@ inline void print(const char *key, const char *label, std::vector<double> values
         return;
     }
     std::sort(values.begin(), values.end());
-    std::printf("%-56s median %9.2f %s   p90 %9.2f %s   max %9.2f %s   (%zu runs)\n", label,
-                values[values.size() / 2], unit, values[values.size() * 9 / 10], unit, values.back(), unit,
-                values.size());
+    std::printf("%-56s median %9.2f %s   p90 %9.2f %s   max %9.2f %s   (%zu runs)\n", label, values[values.size() / 2],
+                unit, values[values.size() * 9 / 10], unit, values.back(), unit, values.size());
     std::fflush(stdout);
 }
 
