@@ -5,9 +5,10 @@
 //
 // Needs an X display (run it under xvfb-run) and xwininfo. Each run starts the program
 // with a fresh user folder holding only an accepted configuration (no agreement, no
-// update check, no recent persons) and ends it once the window is seen.
+// update check, no recent persons) and ends it once the window is seen. The server must
+// not reset when the program leaves (-noreset), or the next start may find it resetting.
 //
-//   xvfb-run -a -s '-screen 0 1280x800x24' bench_startup [RUNS] [--raw]
+//   xvfb-run -a -s '-screen 0 1280x800x24 -noreset' bench_startup [RUNS] [--raw]
 
 #include "benchfigures.h"
 
