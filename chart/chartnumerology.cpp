@@ -5,12 +5,16 @@
 #include "fittedfont.h"
 #include "special/psychomatrix.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStaticText>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Room kept free at each end of a heading that had to be condensed.
+constexpr int headingMargin = 6;
 
 constexpr int narrowWidth = chartNarrowWidth;
 constexpr int wideWidth = chartWideWidth;
@@ -290,10 +294,19 @@ void CChartNumerology::drawHeading(QPainter &p, const ChartLayout &layout, const
     p.save();
     p.resetTransform();
     p.setPen(QPen(layout.headingColor, 1));
-    p.setFont(arial(48, true));
     // The lines end in CR LF; only the line feed is a break to the painter.
     QString lines = text;
     lines.remove(u'\r');
+    // The painter cuts the text at the box, so a long name would lose both its ends: the
+    // widest line decides how far the heading is condensed, and all lines keep one size.
+    const QFont font = arial(48, true);
+    const QFontMetricsF metrics(font, p.device());
+    QString widest;
+    for (const QString &line : lines.split(u'\n')) {
+        if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest))
+            widest = line;
+    }
+    p.setFont(fittedFont(p, font, widest, layout.headingRect.width() - 2 * headingMargin));
     p.drawText(QRectF(layout.headingRect), Qt::AlignCenter, lines);
     p.restore();
 }

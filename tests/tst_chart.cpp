@@ -222,6 +222,8 @@ private slots:
     void calendarWithoutBaseShowsLabelsOnly_data();
     void calendarWithoutBaseShowsLabelsOnly();
     void mismatchedListPaintsFrameOnly();
+    void headingStaysInItsBox_data();
+    void headingStaysInItsBox();
     void wholeChartOnBlankH();
 
     // the chart object
@@ -634,6 +636,44 @@ void TestChart::mismatchedListPaintsFrameOnly()
     const QImage filled = list({u"Life path - Expr."_s, u"Heart D. - Pers."_s}, {u"2"_s, u"1"_s});
     QCOMPARE(differingPixels(mismatched, emptyRows, 0), 0);
     QVERIFY(differingPixels(filled, emptyRows, tolerance) > 100);
+}
+
+void TestChart::headingStaysInItsBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("condensed");
+    QTest::newRow("short name keeps its font") << u"ANNA LEE"_s << false;
+    QTest::newRow("long name condensed")
+        << u"ALEXANDRA MARIA THEODORA WHITFIELD LEE-MONTGOMERY"_s << true;
+}
+
+// The heading is centred on its box and cut at its edges: a name wider than the box must
+// be condensed, not lose its ends.
+void TestChart::headingStaysInItsBox()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, condensed);
+    const ChartLayout &layout = chartLayout(0);
+    const QRect box = layout.headingRect;
+    QImage image(box.right() + 20, box.bottom() + 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    CChartNumerology::drawHeading(p, layout, u"Numerology chart for\r\n"_s + name + u"\r\nSat Mar 14 1987"_s);
+    p.end();
+    int left = box.right(), right = box.left();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (isInk(image.pixel(x, y))) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY2(left < right, "no heading painted");
+    QVERIFY2(left > box.left() + 2 && right < box.right() - 2,
+             qPrintable(u"ink from x %1 to %2, box from %3 to %4"_s.arg(left).arg(right).arg(box.left()).arg(box.right())));
+    // A short heading keeps its full size rather than being stretched to the box.
+    QCOMPARE(right - left > box.width() * 0.9, condensed);
 }
 
 void TestChart::wholeChartOnBlankH()
