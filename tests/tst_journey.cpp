@@ -101,23 +101,32 @@ QString viewText(QWebEngineView *view, const QStringList &marks, int timeoutMs =
     return text;
 }
 
-// Key by key, as typed on a keyboard.
-void typeText(QWidget *widget, const QString &text)
+// Key by key into the widget that has the keyboard focus, as a keyboard types.
+void typeKeys(const QString &text)
 {
     for (const QChar c : text)
-        QTest::keyClick(widget, char(c.unicode()));
+        QTest::keyClick(QApplication::focusWidget(), char(c.unicode()));
 }
 
-// Into the date field as a user types it: a click into the field, the month selected
-// with the keyboard, then month, day and year digits (the field moves on to the next
-// section by itself once one is full).
-void typeDate(QDateEdit *edit, const QDate &date)
+// To the next field with the Tab key; true when the focus arrives at \a expected.
+bool tabTo(QWidget *expected)
 {
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
-    typeText(edit, date.toString(u"MMddyyyy"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == expected;
+}
+
+// A click into the field; true when it then has the keyboard focus.
+bool clickInto(QWidget *field)
+{
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(8, field->height() / 2));
+    return QApplication::focusWidget() == field;
+}
+
+// A date as typed into a date field entered with Tab (which selects its first section):
+// month, day and year digits; the field moves on to the next section once one is full.
+void typeDate(const QDate &date)
+{
+    typeKeys(date.toString(u"MMddyyyy"_s));
 }
 
 bool slidesRunning(const CZONum &window)
@@ -269,8 +278,10 @@ private slots:
         // The pet is named on its own page.
         clickPage(CZONum::Pet);
         QVERIFY(w().petName->isVisible());
-        typeText(w().petName, petName);
-        typeDate(w().petBirthDate, petBirth);
+        QVERIFY(clickInto(w().petName));
+        typeKeys(petName);
+        QVERIFY(tabTo(w().petBirthDate));
+        typeDate(petBirth);
         QCOMPARE(w().petName->text(), petName);
         QCOMPARE(w().petBirthDate->date(), petBirth);
         clickPage(CZONum::Numer);
@@ -281,9 +292,10 @@ private slots:
         QCOMPARE(w().nameButton->text(), u"APPLY"_s);
 
         // Each keystroke recalculates the small panels beside the fields.
+        QVERIFY(clickInto(w().personFullName));
         QStringList seen;
         for (const QChar c : fullName) {
-            QTest::keyClick(w().personFullName, char(c.unicode()));
+            typeKeys(c);
             const QString values = w().personFeaturesPanel->rowValues.join(u'|');
             if (seen.isEmpty() || seen.constLast() != values)
                 seen << values;
@@ -291,17 +303,25 @@ private slots:
         QCOMPARE(w().personFullName->text(), fullName);
         QVERIFY2(seen.size() >= 5, qPrintable(seen.join(u'\n')));
         QCOMPARE(w().personNamePanel->rowLabels.value(1), fullName);
-        typeText(w().personShortName, shortName);
+        QVERIFY(tabTo(w().personShortName));
+        typeKeys(shortName);
+        QCOMPARE(w().personShortName->text(), shortName);
         const QString beforeDate = w().personFeaturesPanel->rowValues.join(u'|');
-        typeDate(w().personBirthDate, birth);
+        QVERIFY(tabTo(w().personBirthDate));
+        typeDate(birth);
         QCOMPARE(w().personBirthDate->date(), birth);
         QVERIFY(w().personFeaturesPanel->rowValues.join(u'|') != beforeDate);
         QCOMPARE(w().personFeaturesPanel->rowValues.value(0), w().personEngine->lifePathText);
 
         const QString partnerBefore = w().partnerFeaturesPanel->rowValues.join(u'|');
-        typeText(w().partnerFullName, partnerFull);
-        typeText(w().partnerShortName, partnerShort);
-        typeDate(w().partnerBirthDate, partnerBirth);
+        QVERIFY(clickInto(w().partnerFullName));
+        typeKeys(partnerFull);
+        QVERIFY(tabTo(w().partnerShortName));
+        typeKeys(partnerShort);
+        QVERIFY(tabTo(w().partnerBirthDate));
+        typeDate(partnerBirth);
+        QCOMPARE(w().partnerFullName->text(), partnerFull);
+        QCOMPARE(w().partnerShortName->text(), partnerShort);
         QCOMPARE(w().partnerBirthDate->date(), partnerBirth);
         QVERIFY(w().partnerFeaturesPanel->rowValues.join(u'|') != partnerBefore);
         QCOMPARE(w().partnerNamePanel->rowLabels.value(1), partnerFull);
@@ -327,7 +347,8 @@ private slots:
     {
         // The analyzer's text is typed on its page and calculated by its button.
         clickPage(CZONum::Analize);
-        typeText(w().analyzerText, analyzerText);
+        QVERIFY(clickInto(w().analyzerText));
+        typeKeys(analyzerText);
         QTest::mouseClick(w().analyzerCalcButton, Qt::LeftButton);
 
         const CNumerology &person = *w().personEngine;
