@@ -458,6 +458,20 @@ private slots:
         // Self-contained: no picture is fetched from a file beside it.
         QVERIFY(!decoded.contains(u"src=\"file:"_s));
 
+        // Every report and the chart in one PDF, in print order.
+        const QString all = m_files.filePath(u"all.pdf"_s);
+        m_answers = {all};
+        w().pdfAllAction->trigger();
+        int previous = 0;
+        for (const QString &heading :
+             {u"Numerology Chart for"_s, u"Numerology Psychomatrix Chart for"_s, u"Numerology Compatibility Report"_s,
+              u"Celebrities Report for"_s, u"Pet Numerology Chart"_s, u"Numerology chart for"_s}) {
+            const int page = pdftools::pageOf(all, heading);
+            QVERIFY2(page > previous, qPrintable(heading));
+            previous = page;
+        }
+        QVERIFY(pdftools::pageCount(all) > previous);
+
         // The chart as a PNG, through the same button on the chart page.
         clickPage(CZONum::Chart);
         const QString png = m_files.filePath(u"chart.png"_s);
@@ -527,6 +541,17 @@ private slots:
         QCOMPARE(w().personEngine->expressionText, expression);
         checkReport(CZONum::Numer);
         checkReport(CZONum::Comp);
+
+        // The recent person's button brings the person back into a cleared form.
+        toggleInput();
+        QTest::mouseClick(w().personNewButton, Qt::LeftButton);
+        QVERIFY(w().personFullName->text().isEmpty());
+        QTest::mouseClick(w().recentButtons[0], Qt::LeftButton);
+        QCOMPARE(w().personFullName->text(), fullName);
+        QCOMPARE(w().partnerBirthDate->date(), partnerBirth);
+        toggleInput();
+        QVERIFY(w().chartReady);
+        checkReport(CZONum::Numer);
     }
 
     void secondStartStepsAside_data()
@@ -547,6 +572,8 @@ private slots:
         QCOMPARE(PersonFile::writeSaved(other, record, QDate(2026, 1, 1)), QString());
 
         QProcess second;
+        QElapsedTimer clock;
+        clock.start();
         second.start(QStringLiteral(ORLITH_BIN_DIR) + u"/orlith-numerology"_s,
                      withFile ? QStringList{other} : QStringList{});
         QVERIFY(second.waitForStarted(5000));
@@ -554,6 +581,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 15000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
+        qInfo("the second start ended after %lld ms", qint64(clock.elapsed()));
         if (withFile)
             QTRY_COMPARE(w().personFullName->text(), record.fullName);
         else
