@@ -13,12 +13,12 @@
 #include "app/startup.h"
 #include "app/zonum.h"
 #include "chart/chartnumerology.h"
+#include "documents/personfile.h"
 #include "engine/calcoptions.h"
 #include "engine/configfile.h"
-#include "documents/personfile.h"
 #include "panels/infomatrwidget.h"
-#include "panels/matrixcell.h"
 #include "panels/infonamewidget.h"
+#include "panels/matrixcell.h"
 #include "pdftools.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
@@ -37,20 +37,20 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
-#include <QProcess>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
-#include <QWheelEvent>
 #include <QWebEngineView>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -129,11 +129,6 @@ void typeDate(const QDate &date)
     typeKeys(date.toString(u"MMddyyyy"_s));
 }
 
-bool slidesRunning(const CZONum &window)
-{
-    return fixture::slidesRunning(window);
-}
-
 // The first-start agreement, as the program's start-up shows it; the user presses Accept.
 int acceptAgreement()
 {
@@ -151,6 +146,14 @@ int acceptAgreement()
 }
 
 } // namespace
+
+// Runs a helper that checks as it goes, and ends the step when one of its checks failed.
+#define STEP(call)                                                                                                     \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
 
 class TestJourney : public QObject
 {
@@ -184,7 +187,7 @@ class TestJourney : public QObject
         w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         QVERIFY(started.wait(15000));
-        QVERIFY(QTest::qWaitFor([this] { return !slidesRunning(w()); }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return !fixture::slidesRunning(w()); }, 5000));
     }
 
     // The page selector shows only some of its buttons at a time: the user turns the
@@ -205,7 +208,7 @@ class TestJourney : public QObject
         }
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_COMPARE(w().currentPage, page);
-        QVERIFY(QTest::qWaitFor([this] { return !slidesRunning(w()); }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return !fixture::slidesRunning(w()); }, 5000));
     }
 
     // Opens or closes the input panel with the name button; the click returns once the
@@ -221,18 +224,12 @@ class TestJourney : public QObject
         case CZONum::Forecast:
             return {u"Numerology Chart for"_s, fullName, u"Life path number "_s + person.lifePathText,
                     u"Expression number "_s + person.expressionText};
-        case CZONum::PMatr:
-            return {u"Numerology Psychomatrix Chart for"_s, fullName};
-        case CZONum::Comp:
-            return {u"Numerology Compatibility Report"_s, fullName, partnerFull};
-        case CZONum::Cel:
-            return {u"Celebrities Report for"_s, fullName, u"Name Number "_s + person.expressionText};
-        case CZONum::Pet:
-            return {u"Pet Numerology Chart"_s, u"Pet number "_s + w().petEngine->expressionText};
-        case CZONum::Analize:
-            return {u"Numerology chart for"_s, analyzerText};
-        default:
-            return {};
+        case CZONum::PMatr: return {u"Numerology Psychomatrix Chart for"_s, fullName};
+        case CZONum::Comp: return {u"Numerology Compatibility Report"_s, fullName, partnerFull};
+        case CZONum::Cel: return {u"Celebrities Report for"_s, fullName, u"Name Number "_s + person.expressionText};
+        case CZONum::Pet: return {u"Pet Numerology Chart"_s, u"Pet number "_s + w().petEngine->expressionText};
+        case CZONum::Analize: return {u"Numerology chart for"_s, analyzerText};
+        default: return {};
         }
     }
 
@@ -241,9 +238,23 @@ class TestJourney : public QObject
     {
         const QStringList marks = reportMarks(page);
         const QString text = viewText(w().viewOfPage(page), marks);
-        QVERIFY2(missing(text, marks).isEmpty(),
-                 qPrintable(u"page %1 lacks %2 in:\n%3"_s.arg(page).arg(missing(text, marks).join(u", "_s),
-                                                                        text.left(1500))));
+        QVERIFY2(missing(text, marks).isEmpty(), qPrintable(u"page %1 lacks %2 in:\n%3"_s.arg(page).arg(
+                                                     missing(text, marks).join(u", "_s), text.left(1500))));
+    }
+
+    // The journey's person and partner are in the input fields, and the pet when \a withPet.
+    void checkInputs(bool withPet)
+    {
+        QCOMPARE(w().personFullName->text(), fullName);
+        QCOMPARE(w().personShortName->text(), shortName);
+        QCOMPARE(w().personBirthDate->date(), birth);
+        QCOMPARE(w().partnerFullName->text(), partnerFull);
+        QCOMPARE(w().partnerShortName->text(), partnerShort);
+        QCOMPARE(w().partnerBirthDate->date(), partnerBirth);
+        if (withPet) {
+            QCOMPARE(w().petName->text(), petName);
+            QCOMPARE(w().petBirthDate->date(), petBirth);
+        }
     }
 
 private slots:
@@ -262,12 +273,19 @@ private slots:
         QVERIFY(m_server->listen());
     }
 
+    // Every step after the first works on the window the steps before it left.
+    void init()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "firstStartShowsTheAgreement") != 0)
+            QVERIFY2(m_window, "no window: an earlier step failed");
+    }
+
     void firstStartShowsTheAgreement()
     {
         QVERIFY(!QFileInfo::exists(dataFolder()) || QDir(dataFolder()).isEmpty());
         QVERIFY(needsAgreement());
         QCOMPARE(acceptAgreement(), 0);
-        startWindow();
+        STEP(startWindow());
         QCOMPARE(w().currentPage, int(CZONum::Numer));
         QCOMPARE(w().nameButton->text(), u"ENTER YOUR NAME"_s);
         QCOMPARE(calcOptions(), CalcOptions::defaults());
@@ -276,7 +294,7 @@ private slots:
     void typingAPersonWithPartnerAndPet()
     {
         // The pet is named on its own page.
-        clickPage(CZONum::Pet);
+        STEP(clickPage(CZONum::Pet));
         QVERIFY(w().petName->isVisible());
         QVERIFY(clickInto(w().petName));
         typeKeys(petName);
@@ -284,7 +302,7 @@ private slots:
         typeDate(petBirth);
         QCOMPARE(w().petName->text(), petName);
         QCOMPARE(w().petBirthDate->date(), petBirth);
-        clickPage(CZONum::Numer);
+        STEP(clickPage(CZONum::Numer));
 
         toggleInput();
         QVERIFY(w().inputPanelShown);
@@ -346,17 +364,17 @@ private slots:
     void everyPageShowsItsReport()
     {
         // The analyzer's text is typed on its page and calculated by its button.
-        clickPage(CZONum::Analize);
+        STEP(clickPage(CZONum::Analize));
         QVERIFY(clickInto(w().analyzerText));
         typeKeys(analyzerText);
         QTest::mouseClick(w().analyzerCalcButton, Qt::LeftButton);
 
         const CNumerology &person = *w().personEngine;
         for (int page = 0; page < CZONum::PageCount; ++page) {
-            clickPage(page);
+            STEP(clickPage(page));
             if (QWebEngineView *view = w().viewOfPage(page)) {
                 QVERIFY(view->isVisible());
-                checkReport(page);
+                STEP(checkReport(page));
             } else {
                 QVERIFY(w().chartLabel->isVisible());
                 QVERIFY(!w().chartLabel->pixmap().isNull());
@@ -381,7 +399,7 @@ private slots:
 
     void layoutChangeRedrawsTheChart()
     {
-        clickPage(CZONum::Chart);
+        STEP(clickPage(CZONum::Chart));
         const QImage before = w().chartLabel->pixmap().toImage();
         QVERIFY(!before.isNull());
         QTest::keyClick(w().layoutBox, Qt::Key_Down);
@@ -389,29 +407,35 @@ private slots:
         const QImage after = w().chartLabel->pixmap().toImage();
         QVERIFY(!after.isNull());
         QVERIFY(after != before);
-        QCOMPARE(w().chartEngine->chartImage.size(),
-                 QImage(w().imagesDir + u"numl2.jpg"_s).size());
+        QCOMPARE(w().chartEngine->chartImage.size(), QImage(w().imagesDir + u"numl2.jpg"_s).size());
     }
 
     void settingChangesANumber()
     {
-        clickPage(CZONum::Numer);
+        STEP(clickPage(CZONum::Numer));
         const QString expression = w().personEngine->expressionText;
         const QString shownBefore = w().mainFeaturesPanel->rowValues.value(2);
         // Through the menu button and its menu, then the dialog's check box and OK.
         QTimer::singleShot(0, this, [this] {
             QMenu *menu = nullptr;
-            if (!QTest::qWaitFor(
-                    [&menu] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }, 5000))
+            if (!QTest::qWaitFor([&menu] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); },
+                                 5000)) {
+                // Whatever opened instead must not keep the step waiting.
+                if (QWidget *popup = QApplication::activePopupWidget())
+                    popup->close();
                 return;
+            }
             QTimer::singleShot(0, this, [] {
                 CSettingsDlg *dialog = nullptr;
                 if (!QTest::qWaitFor(
                         [&dialog] {
                             return (dialog = qobject_cast<CSettingsDlg *>(QApplication::activeModalWidget()));
                         },
-                        5000))
+                        5000)) {
+                    if (QWidget *modal = QApplication::activeModalWidget())
+                        modal->close();
                     return;
+                }
                 QTest::mouseClick(dialog->findChild<QCheckBox *>(u"checkBoxNameWD"_s), Qt::LeftButton);
                 auto *buttons = dialog->findChild<QDialogButtonBox *>(u"buttonBox"_s);
                 QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -423,12 +447,12 @@ private slots:
         QVERIFY(w().personEngine->expressionText != expression);
         QVERIFY(w().mainFeaturesPanel->rowValues.value(2) != shownBefore);
         QCOMPARE(w().mainFeaturesPanel->rowValues.value(2).section(u' ', 0, 0), w().personEngine->expressionText);
-        checkReport(CZONum::Numer);
+        STEP(checkReport(CZONum::Numer));
     }
 
     void exportsAreWrittenAndValid()
     {
-        clickPage(CZONum::Numer);
+        STEP(clickPage(CZONum::Numer));
         // Save to PDF from the menu.
         const QString pdf = m_files.filePath(u"report.pdf"_s);
         m_answers = {m_files.filePath(u"report"_s)};
@@ -455,8 +479,14 @@ private slots:
         QVERIFY(decoded.contains(u"Numerology Chart for"_s));
         QVERIFY(decoded.toUpper().contains(fullName.toUpper()));
         QVERIFY(decoded.contains(u"</html>"_s, Qt::CaseInsensitive));
-        // Self-contained: no picture is fetched from a file beside it.
-        QVERIFY(!decoded.contains(u"src=\"file:"_s));
+        // Self-contained: every picture travels inside the file.
+        const QRegularExpression source(u"src=\"([^\"]*)\""_s);
+        int pictures = 0;
+        for (auto match = source.globalMatch(decoded); match.hasNext(); ++pictures) {
+            const QString picture = match.next().captured(1);
+            QVERIFY2(picture.startsWith(u"data:image/"_s), qPrintable(picture.left(80)));
+        }
+        QVERIFY(pictures > 0);
 
         // Every report and the chart in one PDF, in print order.
         const QString all = m_files.filePath(u"all.pdf"_s);
@@ -473,7 +503,7 @@ private slots:
         QVERIFY(pdftools::pageCount(all) > previous);
 
         // The chart as a PNG, through the same button on the chart page.
-        clickPage(CZONum::Chart);
+        STEP(clickPage(CZONum::Chart));
         const QString png = m_files.filePath(u"chart.png"_s);
         m_answers = {png};
         QTest::mouseClick(w().saveReportButton, Qt::LeftButton);
@@ -486,7 +516,7 @@ private slots:
 
     void personIsSavedAndOpenedAgain()
     {
-        clickPage(CZONum::Numer);
+        STEP(clickPage(CZONum::Numer));
         toggleInput();
         const QString saved = m_files.filePath(u"helena.num"_s);
         m_answers = {m_files.filePath(u"helena"_s)};
@@ -502,17 +532,10 @@ private slots:
         m_answers = {saved};
         QTest::mouseClick(w().personOpenButton, Qt::LeftButton);
         QCOMPARE(m_askedCaptions.constLast(), u"Open file"_s);
-        QCOMPARE(w().personFullName->text(), fullName);
-        QCOMPARE(w().personShortName->text(), shortName);
-        QCOMPARE(w().personBirthDate->date(), birth);
-        QCOMPARE(w().partnerFullName->text(), partnerFull);
-        QCOMPARE(w().partnerShortName->text(), partnerShort);
-        QCOMPARE(w().partnerBirthDate->date(), partnerBirth);
-        QCOMPARE(w().petName->text(), petName);
-        QCOMPARE(w().petBirthDate->date(), petBirth);
+        STEP(checkInputs(true));
         toggleInput();
         QVERIFY(w().chartReady);
-        checkReport(CZONum::Numer);
+        STEP(checkReport(CZONum::Numer));
     }
 
     void quitAndStartAgain()
@@ -527,31 +550,28 @@ private slots:
 
         // What the first run changed must not be what the second start finds by chance.
         calcOptions() = CalcOptions::defaults();
-        startWindow();
+        STEP(startWindow());
         QCOMPARE(calcOptions().NameWD, quint8(0));
         QCOMPARE(w().personHistory.size(), 1);
         QVERIFY(w().recentButtons[0]->isVisible());
         QVERIFY(w().recentButtons[0]->text().contains(fullName) || w().recentButtons[0]->toolTip().contains(fullName));
         QVERIFY(w().recentButtons[1]->isHidden());
-        QCOMPARE(w().personFullName->text(), fullName);
-        QCOMPARE(w().personShortName->text(), shortName);
-        QCOMPARE(w().personBirthDate->date(), birth);
-        QCOMPARE(w().partnerFullName->text(), partnerFull);
+        // The recent persons keep no pet.
+        STEP(checkInputs(false));
         QVERIFY(w().chartReady);
         QCOMPARE(w().personEngine->expressionText, expression);
-        checkReport(CZONum::Numer);
-        checkReport(CZONum::Comp);
+        STEP(checkReport(CZONum::Numer));
+        STEP(checkReport(CZONum::Comp));
 
         // The recent person's button brings the person back into a cleared form.
         toggleInput();
         QTest::mouseClick(w().personNewButton, Qt::LeftButton);
         QVERIFY(w().personFullName->text().isEmpty());
         QTest::mouseClick(w().recentButtons[0], Qt::LeftButton);
-        QCOMPARE(w().personFullName->text(), fullName);
-        QCOMPARE(w().partnerBirthDate->date(), partnerBirth);
+        STEP(checkInputs(false));
         toggleInput();
         QVERIFY(w().chartReady);
-        checkReport(CZONum::Numer);
+        STEP(checkReport(CZONum::Numer));
     }
 
     void secondStartStepsAside_data()
