@@ -242,6 +242,15 @@ class TestJourney : public QObject
                                                      missing(text, marks).join(u", "_s), text.left(1500))));
     }
 
+    // The window as the screen shows it, for a look by eye, once the last frames are drawn.
+    void saveScreenshot(const QString &name)
+    {
+        QTest::qWait(500);
+        const QImage shot = w().screen()->grabWindow(w().winId()).toImage();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QDir(m_artefacts).filePath(name)));
+    }
+
     // The journey's person and partner are in the input fields, and the pet when \a withPet.
     void checkInputs(bool withPet)
     {
@@ -344,9 +353,7 @@ private slots:
         QVERIFY(w().partnerFeaturesPanel->rowValues.join(u'|') != partnerBefore);
         QCOMPARE(w().partnerNamePanel->rowLabels.value(1), partnerFull);
 
-        QTest::qWait(300);
-        const QImage input = w().grab().toImage();
-        QVERIFY(input.save(QDir(m_artefacts).filePath(u"input.png"_s)));
+        STEP(saveScreenshot(u"input.png"_s));
     }
 
     void closingTheInputPanelCalculates()
@@ -379,11 +386,7 @@ private slots:
                 QVERIFY(w().chartLabel->isVisible());
                 QVERIFY(!w().chartLabel->pixmap().isNull());
             }
-            // The page as the user sees it, for a look by eye.
-            QTest::qWait(500);
-            const QImage shot = w().screen()->grabWindow(w().winId()).toImage();
-            QVERIFY(!shot.isNull());
-            QVERIFY(shot.save(QDir(m_artefacts).filePath(u"page-%1.png"_s.arg(page))));
+            STEP(saveScreenshot(u"page-%1.png"_s.arg(page)));
         }
 
         // The panels beside the reports hold the same figures.
