@@ -4,8 +4,5 @@ if(ORLITH_GUI)
   add_dependencies(tst_startup orlith-numerology)
   orlith_add_test(tst_screenshots SOURCES tst_screenshots.cpp LIBS Qt6::Gui)
   add_dependencies(tst_screenshots orlith-numerology eng_dat orlith_images)
-  # The window reads eng.dat and its pictures beside its executable, as the program does.
-  file(CREATE_LINK ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/images ${CMAKE_CURRENT_BINARY_DIR}/images SYMBOLIC)
-  file(CREATE_LINK ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/eng.dat ${CMAKE_CURRENT_BINARY_DIR}/eng.dat SYMBOLIC)
   add_dependencies(tst_mainwindow eng_dat orlith_images)
 endif()
