@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then builds
+# Installs what is missing, builds everything and runs every test (among them the journey
+# of a user in a real window, which ctest starts under xvfb-run); then builds
 # everything but the window and its web views (the libraries, the tool, the info panels
 # and their tests) with AddressSanitizer and UndefinedBehaviorSanitizer and runs those
 # tests again; last, runs every fuzz target for 30 seconds (tools/fuzz.sh).

@@ -1,0 +1,652 @@
+// One user's whole journey through the program, in a real window on a real display
+// (run under Xvfb): first start with the agreement, a person with partner and pet typed
+// key by key, every page read back, a layout change, a setting, the exports, a saved and
+// reopened person, quitting and starting again, and a second copy that steps aside. The
+// steps run in order and build on each other, as a user's session does.
+//
+// The process plays the first running copy itself (the same lock and hand-over socket as
+// the program's start-up), with its own home, data, temp and runtime folders, so that
+// neither a user's files nor another running copy are touched.
+
+#include "app/euladlg.h"
+#include "app/settingsdlg.h"
+#include "app/startup.h"
+#include "app/zonum.h"
+#include "chart/chartnumerology.h"
+#include "documents/personfile.h"
+#include "engine/calcoptions.h"
+#include "engine/configfile.h"
+#include "panels/infomatrwidget.h"
+#include "panels/infonamewidget.h"
+#include "panels/matrixcell.h"
+#include "pdftools.h"
+#include "special/compnumerology.h"
+#include "special/psychomatrix.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWheelEvent>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The person of the journey. The pet's and partner's names are typed as well; the dates
+// are typed digit by digit into the date fields.
+const QString fullName = u"Helena Marie Voss"_s;
+const QString shortName = u"Lena Voss"_s;
+const QDate birth(1985, 7, 14);
+const QString partnerFull = u"Daniel James Reed"_s;
+const QString partnerShort = u"Dan Reed"_s;
+const QDate partnerBirth(1983, 2, 3);
+const QString petName = u"Biscuit"_s;
+const QDate petBirth(2018, 5, 2);
+const QString analyzerText = u"Blue Harbor"_s;
+
+// What is missing of \a marks in \a text (compared without regard to case).
+QStringList missing(const QString &text, const QStringList &marks)
+{
+    QStringList absent;
+    for (const QString &mark : marks) {
+        if (!text.contains(mark, Qt::CaseInsensitive))
+            absent << mark;
+    }
+    return absent;
+}
+
+// What the web view shows as text once it holds all of \a marks, or what it last showed
+// when it never did within \a timeoutMs (a report is loaded while the user looks on).
+QString viewText(QWebEngineView *view, const QStringList &marks, int timeoutMs = 20000)
+{
+    QString text;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        bool answered = false;
+        view->page()->toPlainText([&text, &answered](const QString &t) {
+            text = t;
+            answered = true;
+        });
+        if (QTest::qWaitFor([&answered] { return answered; }, 5000) && missing(text, marks).isEmpty())
+            return text;
+        QTest::qWait(200);
+    } while (clock.elapsed() < timeoutMs);
+    return text;
+}
+
+// Key by key into the widget that has the keyboard focus, as a keyboard types.
+void typeKeys(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), char(c.unicode()));
+}
+
+// To the next field with the Tab key; true when the focus arrives at \a expected.
+bool tabTo(QWidget *expected)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == expected;
+}
+
+// A click into the field; true when it then has the keyboard focus.
+bool clickInto(QWidget *field)
+{
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(8, field->height() / 2));
+    return QApplication::focusWidget() == field;
+}
+
+// A date as typed into a date field entered with Tab (which selects its first section):
+// month, day and year digits; the field moves on to the next section once one is full.
+void typeDate(const QDate &date)
+{
+    typeKeys(date.toString(u"MMddyyyy"_s));
+}
+
+// The first-start agreement, as the program's start-up shows it; the user presses Accept.
+int acceptAgreement()
+{
+    CEulaDlg eula;
+    eula.setWindowTitle(u"Orlith Numerology"_s);
+    bool shown = false;
+    QTimer::singleShot(0, &eula, [&eula, &shown] {
+        if (!QTest::qWaitForWindowExposed(&eula, 5000))
+            return;
+        shown = QApplication::activeModalWidget() == &eula && eula.textView->toPlainText().contains(u"Accept"_s);
+        QTest::mouseClick(eula.acceptButton, Qt::LeftButton);
+    });
+    eula.exec();
+    return shown ? eula.result : -1;
+}
+
+} // namespace
+
+// Runs a helper that checks as it goes, and ends the step when one of its checks failed.
+#define STEP(call)                                                                                                     \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
+class TestJourney : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QLockFile> m_instance;
+    std::unique_ptr<CInstanceServer> m_server;
+    std::unique_ptr<CZONum> m_window;
+    QTemporaryDir m_files;
+    QString m_artefacts;
+    QStringList m_askedCaptions;
+    QStringList m_answers;
+
+    CZONum &w() { return *m_window; }
+
+    // The window as the program's start-up makes it; its start screen ends by its timer.
+    void startWindow()
+    {
+        m_window = std::make_unique<CZONum>();
+        // Nothing leaves the machine: the update check finds no service.
+        w().links.updateServer = QUrl(u"http://127.0.0.1:9"_s);
+        w().fileNameProvider = [this](const CZONum::FileRequest &request) {
+            m_askedCaptions << request.caption;
+            return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+        };
+        connect(m_server.get(), &CInstanceServer::openFileRequested, m_window.get(),
+                [this](const QString &path) { w().openPersonFile(path); });
+        QSignalSpy started(m_window.get(), &CZONum::startFinished);
+        w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(started.wait(15000));
+        QVERIFY(QTest::qWaitFor([this] { return !fixture::slidesRunning(w()); }, 5000));
+    }
+
+    // The page selector shows only some of its buttons at a time: the user turns the
+    // mouse wheel over it until the wanted button is in view, then clicks it.
+    void clickPage(int page)
+    {
+        QPushButton *button = w().pageButtons[size_t(page)];
+        QWidget *viewport = w().selectorArea->viewport();
+        for (int turn = 0; turn < 20; ++turn) {
+            const QRect shown = button->visibleRegion().boundingRect();
+            if (shown.contains(button->rect().center()))
+                break;
+            const bool down = button->mapTo(viewport, QPoint(0, 0)).y() > 0;
+            const QPoint at = viewport->rect().center();
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(w().currentPage, page);
+        QVERIFY(QTest::qWaitFor([this] { return !fixture::slidesRunning(w()); }, 5000));
+    }
+
+    // Opens or closes the input panel with the name button; the click returns once the
+    // panel has slid.
+    void toggleInput() { QTest::mouseClick(w().nameButton, Qt::LeftButton); }
+
+    // The heading of each page's report and the figures of this journey's people in it.
+    QStringList reportMarks(int page)
+    {
+        const CNumerology &person = *w().personEngine;
+        switch (page) {
+        case CZONum::Numer:
+        case CZONum::Forecast:
+            return {u"Numerology Chart for"_s, fullName, u"Life path number "_s + person.lifePathText,
+                    u"Expression number "_s + person.expressionText};
+        case CZONum::PMatr: return {u"Numerology Psychomatrix Chart for"_s, fullName};
+        case CZONum::Comp: return {u"Numerology Compatibility Report"_s, fullName, partnerFull};
+        case CZONum::Cel: return {u"Celebrities Report for"_s, fullName, u"Name Number "_s + person.expressionText};
+        case CZONum::Pet: return {u"Pet Numerology Chart"_s, u"Pet number "_s + w().petEngine->expressionText};
+        case CZONum::Analize: return {u"Numerology chart for"_s, analyzerText};
+        default: return {};
+        }
+    }
+
+    // Checks that the page's web view comes to show its report with this journey's figures.
+    void checkReport(int page)
+    {
+        const QStringList marks = reportMarks(page);
+        const QString text = viewText(w().viewOfPage(page), marks);
+        QVERIFY2(missing(text, marks).isEmpty(), qPrintable(u"page %1 lacks %2 in:\n%3"_s.arg(page).arg(
+                                                     missing(text, marks).join(u", "_s), text.left(1500))));
+    }
+
+    // The window as the screen shows it, for a look by eye, once the last frames are drawn.
+    void saveScreenshot(const QString &name)
+    {
+        QTest::qWait(500);
+        const QImage shot = w().screen()->grabWindow(w().winId()).toImage();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QDir(m_artefacts).filePath(name)));
+    }
+
+    // The journey's person and partner are in the input fields, and the pet when \a withPet.
+    void checkInputs(bool withPet)
+    {
+        QCOMPARE(w().personFullName->text(), fullName);
+        QCOMPARE(w().personShortName->text(), shortName);
+        QCOMPARE(w().personBirthDate->date(), birth);
+        QCOMPARE(w().partnerFullName->text(), partnerFull);
+        QCOMPARE(w().partnerShortName->text(), partnerShort);
+        QCOMPARE(w().partnerBirthDate->date(), partnerBirth);
+        if (withPet) {
+            QCOMPARE(w().petName->text(), petName);
+            QCOMPARE(w().petBirthDate->date(), petBirth);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(m_files.isValid());
+        QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
+        m_artefacts = QStringLiteral(ORLITH_ARTEFACTS_DIR);
+        QDir(m_artefacts).removeRecursively();
+        QVERIFY(QDir().mkpath(m_artefacts));
+        // This process is the running copy: it holds the lock and takes later starts' files.
+        m_instance = acquireSingleInstance();
+        QVERIFY(m_instance);
+        m_server = std::make_unique<CInstanceServer>();
+        QVERIFY(m_server->listen());
+    }
+
+    // Every step after the first works on the window the steps before it left.
+    void init()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "firstStartShowsTheAgreement") != 0)
+            QVERIFY2(m_window, "no window: an earlier step failed");
+    }
+
+    void firstStartShowsTheAgreement()
+    {
+        QVERIFY(!QFileInfo::exists(dataFolder()) || QDir(dataFolder()).isEmpty());
+        QVERIFY(needsAgreement());
+        QCOMPARE(acceptAgreement(), 0);
+        STEP(startWindow());
+        QCOMPARE(w().currentPage, int(CZONum::Numer));
+        QCOMPARE(w().nameButton->text(), u"ENTER YOUR NAME"_s);
+        QCOMPARE(calcOptions(), CalcOptions::defaults());
+    }
+
+    void typingAPersonWithPartnerAndPet()
+    {
+        // The pet is named on its own page.
+        STEP(clickPage(CZONum::Pet));
+        QVERIFY(w().petName->isVisible());
+        QVERIFY(clickInto(w().petName));
+        typeKeys(petName);
+        QVERIFY(tabTo(w().petBirthDate));
+        typeDate(petBirth);
+        QCOMPARE(w().petName->text(), petName);
+        QCOMPARE(w().petBirthDate->date(), petBirth);
+        STEP(clickPage(CZONum::Numer));
+
+        toggleInput();
+        QVERIFY(w().inputPanelShown);
+        QVERIFY(w().personFullName->isVisible());
+        QCOMPARE(w().nameButton->text(), u"APPLY"_s);
+
+        // Each keystroke recalculates the small panels beside the fields.
+        QVERIFY(clickInto(w().personFullName));
+        QStringList seen;
+        for (const QChar c : fullName) {
+            typeKeys(c);
+            const QString values = w().personFeaturesPanel->rowValues.join(u'|');
+            if (seen.isEmpty() || seen.constLast() != values)
+                seen << values;
+        }
+        QCOMPARE(w().personFullName->text(), fullName);
+        QVERIFY2(seen.size() >= 5, qPrintable(seen.join(u'\n')));
+        QCOMPARE(w().personNamePanel->rowLabels.value(1), fullName);
+        QVERIFY(tabTo(w().personShortName));
+        typeKeys(shortName);
+        QCOMPARE(w().personShortName->text(), shortName);
+        const QString beforeDate = w().personFeaturesPanel->rowValues.join(u'|');
+        QVERIFY(tabTo(w().personBirthDate));
+        typeDate(birth);
+        QCOMPARE(w().personBirthDate->date(), birth);
+        QVERIFY(w().personFeaturesPanel->rowValues.join(u'|') != beforeDate);
+        QCOMPARE(w().personFeaturesPanel->rowValues.value(0), w().personEngine->lifePathText);
+
+        const QString partnerBefore = w().partnerFeaturesPanel->rowValues.join(u'|');
+        QVERIFY(clickInto(w().partnerFullName));
+        typeKeys(partnerFull);
+        QVERIFY(tabTo(w().partnerShortName));
+        typeKeys(partnerShort);
+        QVERIFY(tabTo(w().partnerBirthDate));
+        typeDate(partnerBirth);
+        QCOMPARE(w().partnerFullName->text(), partnerFull);
+        QCOMPARE(w().partnerShortName->text(), partnerShort);
+        QCOMPARE(w().partnerBirthDate->date(), partnerBirth);
+        QVERIFY(w().partnerFeaturesPanel->rowValues.join(u'|') != partnerBefore);
+        QCOMPARE(w().partnerNamePanel->rowLabels.value(1), partnerFull);
+
+        STEP(saveScreenshot(u"input.png"_s));
+    }
+
+    void closingTheInputPanelCalculates()
+    {
+        toggleInput();
+        QVERIFY(!w().inputPanelShown);
+        QVERIFY(w().chartReady);
+        QCOMPARE(w().nameButton->text(), fullName + u"\n07/14/1985"_s);
+        QCOMPARE(w().personEngine->fullNameUpper, fullName.toUpper());
+        QVERIFY(!w().compEngine->reportHtml.isEmpty());
+        QVERIFY(!w().petEngine->reportHtml.isEmpty());
+        QCOMPARE(w().personHistory.size(), 1);
+    }
+
+    void everyPageShowsItsReport()
+    {
+        // The analyzer's text is typed on its page and calculated by its button.
+        STEP(clickPage(CZONum::Analize));
+        QVERIFY(clickInto(w().analyzerText));
+        typeKeys(analyzerText);
+        QTest::mouseClick(w().analyzerCalcButton, Qt::LeftButton);
+
+        const CNumerology &person = *w().personEngine;
+        for (int page = 0; page < CZONum::PageCount; ++page) {
+            STEP(clickPage(page));
+            if (QWebEngineView *view = w().viewOfPage(page)) {
+                QVERIFY(view->isVisible());
+                STEP(checkReport(page));
+            } else {
+                QVERIFY(w().chartLabel->isVisible());
+                QVERIFY(!w().chartLabel->pixmap().isNull());
+            }
+            STEP(saveScreenshot(u"page-%1.png"_s.arg(page)));
+        }
+
+        // The panels beside the reports hold the same figures.
+        QCOMPARE(w().mainFeaturesPanel->rowValues.value(0), person.lifePathText);
+        QCOMPARE(w().mainFeaturesPanel->rowValues.value(2).section(u' ', 0, 0), person.expressionText);
+        QCOMPARE(w().namePanel->rowLabels.value(1), fullName);
+        QCOMPARE(w().matrixPanel->matrixCells, matrixCellsFromCounts(w().personMatrix->matrixCounts));
+        QVERIFY(w().matrixPanel->matrixCells != MatrixCells{});
+        QVERIFY(!w().compatibilityPanel->rowValues.join(QString()).isEmpty());
+        QVERIFY(!w().petFeaturesPanel->rowValues.join(QString()).isEmpty());
+        QCOMPARE(w().petNamePanel->rowLabels.value(1), petName);
+    }
+
+    void layoutChangeRedrawsTheChart()
+    {
+        STEP(clickPage(CZONum::Chart));
+        const QImage before = w().chartLabel->pixmap().toImage();
+        QVERIFY(!before.isNull());
+        QTest::keyClick(w().layoutBox, Qt::Key_Down);
+        QCOMPARE(w().layoutIndex, 1);
+        const QImage after = w().chartLabel->pixmap().toImage();
+        QVERIFY(!after.isNull());
+        QVERIFY(after != before);
+        QCOMPARE(w().chartEngine->chartImage.size(), QImage(w().imagesDir + u"numl2.jpg"_s).size());
+    }
+
+    void settingChangesANumber()
+    {
+        STEP(clickPage(CZONum::Numer));
+        const QString expression = w().personEngine->expressionText;
+        const QString shownBefore = w().mainFeaturesPanel->rowValues.value(2);
+        // Through the menu button and its menu, then the dialog's check box and OK.
+        QTimer::singleShot(0, this, [this] {
+            QMenu *menu = nullptr;
+            if (!QTest::qWaitFor([&menu] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); },
+                                 5000)) {
+                // Whatever opened instead must not keep the step waiting.
+                if (QWidget *popup = QApplication::activePopupWidget())
+                    popup->close();
+                return;
+            }
+            QTimer::singleShot(0, this, [] {
+                CSettingsDlg *dialog = nullptr;
+                if (!QTest::qWaitFor(
+                        [&dialog] {
+                            return (dialog = qobject_cast<CSettingsDlg *>(QApplication::activeModalWidget()));
+                        },
+                        5000)) {
+                    if (QWidget *modal = QApplication::activeModalWidget())
+                        modal->close();
+                    return;
+                }
+                QTest::mouseClick(dialog->findChild<QCheckBox *>(u"checkBoxNameWD"_s), Qt::LeftButton);
+                auto *buttons = dialog->findChild<QDialogButtonBox *>(u"buttonBox"_s);
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w().settingsAction).center());
+        });
+        QTest::mouseClick(w().menuButton, Qt::LeftButton);
+        QTRY_COMPARE(calcOptions().NameWD, quint8(0));
+        QVERIFY(w().personEngine->expressionText != expression);
+        QVERIFY(w().mainFeaturesPanel->rowValues.value(2) != shownBefore);
+        QCOMPARE(w().mainFeaturesPanel->rowValues.value(2).section(u' ', 0, 0), w().personEngine->expressionText);
+        STEP(checkReport(CZONum::Numer));
+    }
+
+    void exportsAreWrittenAndValid()
+    {
+        STEP(clickPage(CZONum::Numer));
+        // Save to PDF from the menu.
+        const QString pdf = m_files.filePath(u"report.pdf"_s);
+        m_answers = {m_files.filePath(u"report"_s)};
+        w().pdfAction->trigger();
+        QCOMPARE(m_askedCaptions.constLast(), u"Export to PDF"_s);
+        QVERIFY(QFileInfo::exists(pdf));
+        QVERIFY(pdftools::pageCount(pdf) >= 1);
+        const QString pdfText = pdftools::pageText(pdf, 1);
+        QVERIFY2(pdfText.contains(u"Numerology Chart for"_s), qPrintable(pdfText.left(500)));
+        QVERIFY(pdfText.toUpper().contains(fullName.toUpper()));
+
+        // The report as a self-contained HTML file, through the save button.
+        const QString html = m_files.filePath(u"report.html"_s);
+        m_answers = {html};
+        QTest::mouseClick(w().saveReportButton, Qt::LeftButton);
+        QCOMPARE(m_askedCaptions.constLast(), u"Save to HTML"_s);
+        QFile htmlFile(html);
+        QVERIFY(htmlFile.open(QIODevice::ReadOnly));
+        const QByteArray bytes = htmlFile.readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8(bytes);
+        QVERIFY(!utf8.hasError());
+        QVERIFY(decoded.contains(u"charset=utf-8"_s, Qt::CaseInsensitive));
+        QVERIFY(decoded.contains(u"Numerology Chart for"_s));
+        QVERIFY(decoded.toUpper().contains(fullName.toUpper()));
+        QVERIFY(decoded.contains(u"</html>"_s, Qt::CaseInsensitive));
+        // Self-contained: every picture travels inside the file.
+        const QRegularExpression source(u"src=\"([^\"]*)\""_s);
+        int pictures = 0;
+        for (auto match = source.globalMatch(decoded); match.hasNext(); ++pictures) {
+            const QString picture = match.next().captured(1);
+            QVERIFY2(picture.startsWith(u"data:image/"_s), qPrintable(picture.left(80)));
+        }
+        QVERIFY(pictures > 0);
+
+        // Every report and the chart in one PDF, in print order.
+        const QString all = m_files.filePath(u"all.pdf"_s);
+        m_answers = {all};
+        w().pdfAllAction->trigger();
+        int previous = 0;
+        for (const QString &heading :
+             {u"Numerology Chart for"_s, u"Numerology Psychomatrix Chart for"_s, u"Numerology Compatibility Report"_s,
+              u"Celebrities Report for"_s, u"Pet Numerology Chart"_s, u"Numerology chart for"_s}) {
+            const int page = pdftools::pageOf(all, heading);
+            QVERIFY2(page > previous, qPrintable(heading));
+            previous = page;
+        }
+        QVERIFY(pdftools::pageCount(all) > previous);
+
+        // The chart as a PNG, through the same button on the chart page.
+        STEP(clickPage(CZONum::Chart));
+        const QString png = m_files.filePath(u"chart.png"_s);
+        m_answers = {png};
+        QTest::mouseClick(w().saveReportButton, Qt::LeftButton);
+        QCOMPARE(m_askedCaptions.constLast(), u"Save to PNG"_s);
+        const QImage chart(png);
+        QVERIFY(!chart.isNull());
+        QCOMPARE(chart.size(), w().chartEngine->chartImage.size());
+        QCOMPARE(chart.size(), QImage(w().imagesDir + u"numl2.jpg"_s).size());
+    }
+
+    void personIsSavedAndOpenedAgain()
+    {
+        STEP(clickPage(CZONum::Numer));
+        toggleInput();
+        const QString saved = m_files.filePath(u"helena.num"_s);
+        m_answers = {m_files.filePath(u"helena"_s)};
+        QTest::mouseClick(w().personSaveButton, Qt::LeftButton);
+        QCOMPARE(m_askedCaptions.constLast(), u"Save"_s);
+        QVERIFY(QFileInfo::exists(saved));
+
+        QTest::mouseClick(w().personNewButton, Qt::LeftButton);
+        QVERIFY(w().personFullName->text().isEmpty());
+        QVERIFY(w().partnerFullName->text().isEmpty());
+        QVERIFY(w().petName->text().isEmpty());
+
+        m_answers = {saved};
+        QTest::mouseClick(w().personOpenButton, Qt::LeftButton);
+        QCOMPARE(m_askedCaptions.constLast(), u"Open file"_s);
+        STEP(checkInputs(true));
+        toggleInput();
+        QVERIFY(w().chartReady);
+        STEP(checkReport(CZONum::Numer));
+    }
+
+    void quitAndStartAgain()
+    {
+        const QString expression = w().personEngine->expressionText;
+        // The user closes the window; the program then ends and its window is destroyed.
+        QVERIFY(w().close());
+        m_window.reset();
+        QVERIFY(QFileInfo::exists(QDir(dataFolder()).filePath(PersonFile::automaticFileName())));
+        QVERIFY(QFileInfo::exists(QDir(dataFolder()).filePath(configFileName())));
+        QVERIFY(!needsAgreement());
+
+        // What the first run changed must not be what the second start finds by chance.
+        calcOptions() = CalcOptions::defaults();
+        STEP(startWindow());
+        QCOMPARE(calcOptions().NameWD, quint8(0));
+        QCOMPARE(w().personHistory.size(), 1);
+        QVERIFY(w().recentButtons[0]->isVisible());
+        QVERIFY(w().recentButtons[0]->text().contains(fullName) || w().recentButtons[0]->toolTip().contains(fullName));
+        QVERIFY(w().recentButtons[1]->isHidden());
+        // The recent persons keep no pet.
+        STEP(checkInputs(false));
+        QVERIFY(w().chartReady);
+        QCOMPARE(w().personEngine->expressionText, expression);
+        STEP(checkReport(CZONum::Numer));
+        STEP(checkReport(CZONum::Comp));
+
+        // The recent person's button brings the person back into a cleared form.
+        toggleInput();
+        QTest::mouseClick(w().personNewButton, Qt::LeftButton);
+        QVERIFY(w().personFullName->text().isEmpty());
+        QTest::mouseClick(w().recentButtons[0], Qt::LeftButton);
+        STEP(checkInputs(false));
+        toggleInput();
+        QVERIFY(w().chartReady);
+        STEP(checkReport(CZONum::Numer));
+    }
+
+    void secondStartStepsAside_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("plain") << false;
+        QTest::newRow("with a person file") << true;
+    }
+    void secondStartStepsAside()
+    {
+        QFETCH(bool, withFile);
+        // A different person, so that the hand-over shows.
+        const QString other = m_files.filePath(u"other.num"_s);
+        PersonRecord record;
+        record.fullName = u"Ivo Brandt"_s;
+        record.shortName = u"Ivo"_s;
+        record.birthDate = QDate(1971, 3, 30);
+        QCOMPARE(PersonFile::writeSaved(other, record, QDate(2026, 1, 1)), QString());
+
+        QProcess second;
+        QElapsedTimer clock;
+        clock.start();
+        second.start(QStringLiteral(ORLITH_BIN_DIR) + u"/orlith-numerology"_s,
+                     withFile ? QStringList{other} : QStringList{});
+        QVERIFY(second.waitForStarted(5000));
+        // The copy ends by itself; the window answers its hand-over meanwhile.
+        QVERIFY(QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 15000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        qInfo("the second start ended after %lld ms", qint64(clock.elapsed()));
+        if (withFile)
+            QTRY_COMPARE(w().personFullName->text(), record.fullName);
+        else
+            QCOMPARE(w().personFullName->text(), fullName);
+        QVERIFY(w().isVisible());
+    }
+
+    void cleanupTestCase()
+    {
+        // The last window closes as the user's would, leaving the data folder complete.
+        if (m_window) {
+            m_window->close();
+            m_window.reset();
+        }
+        m_server.reset();
+        m_instance.reset();
+    }
+};
+
+// The folders the program reads and writes are this run's own: the first start must find
+// an empty data folder, and the lock and hand-over socket must not meet a real copy.
+int main(int argc, char **argv)
+{
+    QTemporaryDir root;
+    if (!root.isValid())
+        return 1;
+    const QDir base(root.path());
+    for (const char *name : {"home", "data", "config", "cache", "runtime", "tmp"})
+        base.mkpath(QString::fromLatin1(name));
+    QFile::setPermissions(base.filePath(u"runtime"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", QFile::encodeName(base.filePath(u"home"_s)));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(base.filePath(u"data"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(base.filePath(u"config"_s)));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(base.filePath(u"cache"_s)));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base.filePath(u"runtime"_s)));
+    qputenv("TMPDIR", QFile::encodeName(base.filePath(u"tmp"_s)));
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(u"Orlith"_s);
+    QApplication::setApplicationName(u"Orlith Numerology"_s);
+    TestJourney test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_journey.moc"
