@@ -252,9 +252,8 @@ bool savePicture(QWidget &window, const QString &path)
 
 bool wantsScreenshots(const QStringList &arguments)
 {
-    return std::any_of(arguments.cbegin(), arguments.cend(), [](const QString &a) {
-        return a == u"--screenshots"_s || a.startsWith(u"--screenshots="_s);
-    });
+    return std::any_of(arguments.cbegin(), arguments.cend(),
+                       [](const QString &a) { return a == u"--screenshots"_s || a.startsWith(u"--screenshots="_s); });
 }
 
 int runScreenshots(const QStringList &arguments)

@@ -95,8 +95,7 @@ QString instanceSocketPath()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    const QByteArray id =
-        QCryptographicHash::hash(lockFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    const QByteArray id = QCryptographicHash::hash(lockFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
     return QDir(folder).filePath(u"orlith-numerology-"_s + QString::fromLatin1(id) + u".socket"_s);
 }
 

@@ -33,7 +33,7 @@ WindowStyles::WindowStyles(const QString &imagesDir) : m_imagesDir(imagesDir)
             "QComboBox::down-arrow:hover, QDateEdit::down-arrow:hover { image: url(%2); } "
             "QComboBox QListView { background: #44372f; border: 1px solid #5c524c; color: #eddbb2; "
             "selection-background-color: #54443a; padding: 5px; } "_s.arg(url(u"darr.png"_s), url(u"darrh.png"_s))
-        + scrollBar;
+            + scrollBar;
     edit = u"QWidget { background-color: #2c2420; border: 1px solid #5c524c; color: #eddbb2;}"_s;
     check = u"QCheckBox { background: none; color: #eddbb2; border: none; } "
             "QCheckBox::indicator:unchecked { background: #2c2420; border: 1px solid #594f49; width: 12px; height: "
@@ -54,10 +54,10 @@ WindowStyles::WindowStyles(const QString &imagesDir) : m_imagesDir(imagesDir)
     dialog = u"QPushButton { background: #44372f; border: none; border-radius: 6px; color: #eddbb2; min-width: "
              "80px; min-height: 25px; } QPushButton:pressed { background: #2d241f; } QPushButton:hover { "
              "background: #54443a; } "_s
-        + check
-        + u"QDialog { background: #2c2420; } QLabel { color: #9cb62d; } "
-          "QLineEdit { background: #2c2420; border: 1px solid #5c524c; color: #eddbb2; } "
-          "QTextEdit { background: #2c2420; border: 1px solid #5c524c; color: #eddbb2; }"_s;
+             + check
+             + u"QDialog { background: #2c2420; } QLabel { color: #9cb62d; } "
+               "QLineEdit { background: #2c2420; border: 1px solid #5c524c; color: #eddbb2; } "
+               "QTextEdit { background: #2c2420; border: 1px solid #5c524c; color: #eddbb2; }"_s;
 }
 
 QString WindowStyles::url(const QString &file) const

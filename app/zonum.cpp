@@ -313,8 +313,8 @@ void CZONum::createSpecialPages()
 
 void CZONum::createAnalyzerPage()
 {
-    analyzerFeaturesPanel = listPanel(u"Main Features"_s, {u"Date Summary"_s, u"Name Summary"_s, u"Vowels"_s,
-                                                           u"Consonants"_s, u"Missed"_s});
+    analyzerFeaturesPanel = listPanel(
+        u"Main Features"_s, {u"Date Summary"_s, u"Name Summary"_s, u"Vowels"_s, u"Consonants"_s, u"Missed"_s});
     analyzerFeaturesPanel->resize(mainFeaturesPanel->width(), 300);
     analyzerNamePanel = nameGridPanel();
     analyzerNamePanel->resize(analyzerNamePanel->width(), 100);
@@ -542,8 +542,8 @@ void CZONum::createStartScreen()
     auto *logo = new QLabel(startScreen);
     logo->setStyleSheet(u"background:none; border: none;"_s);
     logo->setPixmap(startPicture);
-    logo->setGeometry((width() - pictureSize.width()) / 2, (height() - pictureSize.height()) / 2,
-                      pictureSize.width(), pictureSize.height());
+    logo->setGeometry((width() - pictureSize.width()) / 2, (height() - pictureSize.height()) / 2, pictureSize.width(),
+                      pictureSize.height());
     auto *text = new QLabel(u"Loading...\r\n\r\n\r\nThank You for using Orlith Numerology,\r\nThe world's most "
                             "advanced numerology application!"_s,
                             startScreen);
@@ -560,9 +560,7 @@ void CZONum::OnMenu()
     mainMenu->popup(menuButton->mapToGlobal(QPoint(0, 0)) + QPoint(0, 20));
 }
 
-void CZONum::slotResizeChart()
-{
-}
+void CZONum::slotResizeChart() {}
 
 void CZONum::OnCtrlButNumer()
 {
@@ -608,20 +606,13 @@ QWebEngineView *CZONum::viewOfPage(int page) const
 {
     switch (page) {
     case Numer:
-    case Forecast:
-        return numerologyView;
-    case PMatr:
-        return matrixView;
-    case Comp:
-        return compView;
-    case Cel:
-        return celebView;
-    case Pet:
-        return petView;
-    case Analize:
-        return analyzerView;
-    default:
-        return nullptr;
+    case Forecast: return numerologyView;
+    case PMatr: return matrixView;
+    case Comp: return compView;
+    case Cel: return celebView;
+    case Pet: return petView;
+    case Analize: return analyzerView;
+    default: return nullptr;
     }
 }
 

@@ -62,13 +62,13 @@ public:
     // --- paths, pictures, looks ----------------------------------------------------------
     QString imagesDir;
     WindowStyles styles;
-    QImage listPanelPicture;  ///< "tbar.png"
-    QImage widePanelPicture;  ///< "tbar2.png"
-    QImage matrixPicture;     ///< "psq.png"
-    QImage todayPicture;      ///< "todaywidg.png"
-    QPixmap startPicture;     ///< "logoh.png"
-    QPixmap layoutPicture;    ///< the current chart layout
-    QPixmap logoPicture;      ///< "logo.png", shown by the About dialog
+    QImage listPanelPicture; ///< "tbar.png"
+    QImage widePanelPicture; ///< "tbar2.png"
+    QImage matrixPicture;    ///< "psq.png"
+    QImage todayPicture;     ///< "todaywidg.png"
+    QPixmap startPicture;    ///< "logoh.png"
+    QPixmap layoutPicture;   ///< the current chart layout
+    QPixmap logoPicture;     ///< "logo.png", shown by the About dialog
     QString dialogStyle;
 
     // --- calculators ---------------------------------------------------------------------

@@ -54,7 +54,7 @@ QString caption(const PersonRecord &record)
     QString text = record.fullName + u"\r\n"_s;
     if (d.isValid())
         text += QLatin1StringView(months[d.month() - 1]) + u' ' + QString::number(d.day()) + u", "_s
-            + QString::number(d.year());
+                + QString::number(d.year());
     if (!record.partnerFullName.isEmpty())
         text += u"\r\n"_s + record.partnerFullName;
     return text;
@@ -145,8 +145,7 @@ void CZONum::OnCalcNum()
         OnResData();
         return;
     }
-    chartEngine->renderChart(*personEngine, *partnerEngine, *personMatrix, *partnerMatrix, typed.isFemale,
-                             layoutIndex);
+    chartEngine->renderChart(*personEngine, *partnerEngine, *personMatrix, *partnerMatrix, typed.isFemale, layoutIndex);
     const PersonRecord record = normalizedRecord(typed);
     fillPanels(record, result.petOk, result.compOk);
     recordInHistory(personHistory, record);
@@ -261,8 +260,7 @@ void CZONum::OnPreCalcNumP()
     preCalculate(*partnerEngine, typed.partnerFullName, typed.partnerShortName, partnerFullMarks, partnerShortMarks,
                  typed.chaldean, typed.partnerBirthDate, forecastDate->date(), calcOptions());
     const PersonRecord r = normalizedRecord(typed);
-    fillPersonPanels(partnerFeaturesPanel, partnerNamePanel, *partnerEngine, r.partnerFullName,
-                     r.partnerShortName);
+    fillPersonPanels(partnerFeaturesPanel, partnerNamePanel, *partnerEngine, r.partnerFullName, r.partnerShortName);
 }
 
 void CZONum::rebuildMarks(const CNumerology &engine, LetterMarks &fullMarks, LetterMarks &shortMarks)
@@ -331,14 +329,12 @@ void CZONum::OnCalcPetNum()
 void CZONum::OnCalcAnNum()
 {
     QString message;
-    if (calculateAnalyzerPage(*analyzerEngine, analyzerText->text(), analyzerDate->date(), calcOptions(),
-                              &message)) {
+    if (calculateAnalyzerPage(*analyzerEngine, analyzerText->text(), analyzerDate->date(), calcOptions(), &message)) {
         const CNumerology &a = *analyzerEngine;
         analyzerFeaturesPanel->rowValues = {a.lifePathText, a.expressionText, a.heartDesireText, a.personalityText,
                                             a.karmicLessonsText};
         analyzerFeaturesPanel->update();
-        analyzerNamePanel->rowLabels = {a.vowelValuesLine, normalizeText(analyzerText->text()),
-                                        a.consonantValuesLine};
+        analyzerNamePanel->rowLabels = {a.vowelValuesLine, normalizeText(analyzerText->text()), a.consonantValuesLine};
         analyzerNamePanel->rowValues = {a.heartDesireWordsText, a.expressionWordsText, a.personalityWordsText};
         analyzerNamePanel->update();
     } else if (!message.isEmpty()) {
@@ -360,10 +356,10 @@ void CZONum::slotPNC(const QDate &date)
     const int year = dig(base + dig(date.year()));
     const int month = dig(base + dig(date.year()) + dig(date.month()));
     const int day = dig(base + dig(date.year()) + dig(date.month()) + dig(date.day()));
-    todayBox->rowValues = {u"%1 (%2)"_s.arg(year).arg(date.year()),
-                           u"%1 (%2)"_s.arg(month).arg(QLocale().standaloneMonthName(date.month(),
-                                                                                     QLocale::ShortFormat)),
-                           QString::number(day)};
+    todayBox->rowValues = {
+        u"%1 (%2)"_s.arg(year).arg(date.year()),
+        u"%1 (%2)"_s.arg(month).arg(QLocale().standaloneMonthName(date.month(), QLocale::ShortFormat)),
+        QString::number(day)};
     calendarPopout->setCaption(reading(107, day));
     calendarPanel->calendarDate = date;
     todayBox->update();

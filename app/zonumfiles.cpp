@@ -109,8 +109,8 @@ void CZONum::openPersonFile(const QString &path, bool openProg)
         m_pendingFile = path;
         return;
     }
-    const PersonFile::Contents contents =
-        PersonFile::read(path, openProg ? PersonFile::Kind::Automatic : PersonFile::Kind::Saved);
+    const PersonFile::Contents contents = PersonFile::read(path, openProg ? PersonFile::Kind::Automatic
+                                                                          : PersonFile::Kind::Saved);
     if (openProg) {
         // A damaged file (or one of a later version) may still be rescued by hand.
         m_keepAutomaticFile = (contents.status == PersonFile::Contents::CantOpen
@@ -178,20 +178,13 @@ QString CZONum::reportOfPage(int page) const
 {
     switch (page) {
     case Numer:
-    case Forecast:
-        return personEngine->reportHtml;
-    case PMatr:
-        return personMatrix->reportHtml;
-    case Comp:
-        return compEngine->reportHtml;
-    case Cel:
-        return celebEngine->reportHtml;
-    case Pet:
-        return petEngine->reportHtml;
-    case Analize:
-        return analyzerEngine->reportHtml;
-    default:
-        return {};
+    case Forecast: return personEngine->reportHtml;
+    case PMatr: return personMatrix->reportHtml;
+    case Comp: return compEngine->reportHtml;
+    case Cel: return celebEngine->reportHtml;
+    case Pet: return petEngine->reportHtml;
+    case Analize: return analyzerEngine->reportHtml;
+    default: return {};
     }
 }
 
@@ -342,7 +335,7 @@ void CZONum::replyFinished(QNetworkReply *reply)
     reply->deleteLater();
     if (newerVersionInReply(reply) == 0)
         return;
-    if (QMessageBox::question(nullptr, updateQuestionTitle(), updateQuestionText(),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    if (QMessageBox::question(nullptr, updateQuestionTitle(), updateQuestionText(), QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
         openUrl(links.productPage());
 }

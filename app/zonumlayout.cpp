@@ -5,6 +5,7 @@
 
 #include "chart/chartlayout.h"
 #include "chart/chartnumerology.h"
+#include "engine/textnormalize.h"
 #include "panels/expandwidget.h"
 #include "panels/infocalendarwidget.h"
 #include "panels/infocompmatrwidget.h"
@@ -13,7 +14,6 @@
 #include "panels/infomatrwidget.h"
 #include "panels/infonamewidget.h"
 #include "panels/infotodaywidget.h"
-#include "engine/textnormalize.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -45,15 +45,15 @@ struct BottomPlace
 };
 
 constexpr std::array<BottomPlace, 10> bottomPlaces{{
-    {CZONum::Numer, 0, -249, true, 751, true},     // name calculation
-    {CZONum::Numer, 0, -108, true, 892, true},     // planes of expression
-    {CZONum::PMatr, 0, -298, true, 702, true},     // psycho matrix grid
-    {CZONum::Forecast, 0, -249, true, 751, true},  // personal numbers calendar
-    {CZONum::Forecast, 0, -155, true, 845, true},  // essence and transit
-    {CZONum::Comp, 0, -298, true, 702, true},      // compatibility grid
-    {CZONum::Pet, 0, -95, true, 905, true},        // pet name calculation
-    {CZONum::Analize, 0, 10, false, -1000, false}, // analyzer input box
-    {CZONum::Analize, 0, 190, false, -1000, false}, // analyzer name calculation
+    {CZONum::Numer, 0, -249, true, 751, true},       // name calculation
+    {CZONum::Numer, 0, -108, true, 892, true},       // planes of expression
+    {CZONum::PMatr, 0, -298, true, 702, true},       // psycho matrix grid
+    {CZONum::Forecast, 0, -249, true, 751, true},    // personal numbers calendar
+    {CZONum::Forecast, 0, -155, true, 845, true},    // essence and transit
+    {CZONum::Comp, 0, -298, true, 702, true},        // compatibility grid
+    {CZONum::Pet, 0, -95, true, 905, true},          // pet name calculation
+    {CZONum::Analize, 0, 10, false, -1000, false},   // analyzer input box
+    {CZONum::Analize, 0, 190, false, -1000, false},  // analyzer name calculation
     {CZONum::Analize, 500, 155, false, -855, false}, // analyzer CALCULATE
 }};
 
@@ -118,20 +118,14 @@ QRect CZONum::reportRect(int page, QSize size)
     const int h = size.height();
     switch (page) {
     case PMatr:
-    case Comp:
-        return {216, 10, w - 415, h - 314};
-    case Cel:
-        return {216, 10, w - 415, h - 20};
-    case Pet:
-        return {216, 10, w - 415, h - 110};
-    case Chart:
-        return {10, 10, w - 209, h - 70};
-    case Analize:
-        return {216, 280, w - 415, h - 285};
+    case Comp: return {216, 10, w - 415, h - 314};
+    case Cel: return {216, 10, w - 415, h - 20};
+    case Pet: return {216, 10, w - 415, h - 110};
+    case Chart: return {10, 10, w - 209, h - 70};
+    case Analize: return {216, 280, w - 415, h - 285};
     case Numer:
     case Forecast:
-    default:
-        return {216, 10, w - 415, h - 265};
+    default: return {216, 10, w - 415, h - 265};
     }
 }
 
@@ -141,10 +135,9 @@ void CZONum::createPageAnimations()
     reportAreaAnimation->setDuration(300);
     reportAreaAnimation->setEasingCurve(QEasingCurve::Linear);
 
-    const std::array<QWidget *, BottomCount> bottomWidgets{namePanel,       planesPanel,     matrixPanel,
-                                                           calendarPanel,   essencePanel,    compMatrixPanel,
-                                                           petNamePanel,    analyzerBox,     analyzerNamePanel,
-                                                           analyzerCalcButton};
+    const std::array<QWidget *, BottomCount> bottomWidgets{
+        namePanel,       planesPanel,  matrixPanel, calendarPanel,     essencePanel,
+        compMatrixPanel, petNamePanel, analyzerBox, analyzerNamePanel, analyzerCalcButton};
     for (int i = 0; i < BottomCount; ++i) {
         QWidget *widget = bottomWidgets[size_t(i)];
         m_bottom[size_t(i)] = {widget, {}, {}, new QPropertyAnimation(widget, "pos", this)};
@@ -171,8 +164,7 @@ void CZONum::createPageAnimations()
     };
     makeGroup(NumerologyGroup, {mainFeaturesPanel, additionalFeaturesPanel, lifeCyclesPanel, bridgesPanel},
               numerologyGroupY);
-    makeGroup(CompatibilityGroup, {compatibilityPanel, familyStabilityPanel, compDetailsPanel},
-              compatibilityGroupY);
+    makeGroup(CompatibilityGroup, {compatibilityPanel, familyStabilityPanel, compDetailsPanel}, compatibilityGroupY);
     makeGroup(PetGroup, {petBox, petFeaturesPanel}, petGroupY);
     makeGroup(AnalyzerGroup, {analyzerFeaturesPanel}, analyzerGroupY);
 

@@ -49,9 +49,8 @@ QImage chartCanvas(QSize size)
 }
 
 // Fill, then the box's own contents, then the frame and the caption over everything.
-template <typename Contents>
-void framedBox(QPainter &p, const ChartStyle &style, const QColor &fill, int width, int rows,
-               const QString &caption, Contents paintContents)
+template <typename Contents> void framedBox(QPainter &p, const ChartStyle &style, const QColor &fill, int width,
+                                            int rows, const QString &caption, Contents paintContents)
 {
     const int bodyHeight = rowHeight * rows + 6;
     p.fillRect(QRectF(0, 21, width + 1, bodyHeight), fill);
@@ -135,31 +134,28 @@ void CChartNumerology::renderChart(const CNumerology &personEngine, const CNumer
         p.restore();
     };
 
-    static const std::array<QString, 4> listCaptions{u"Main Features"_s, u"Additional Features"_s,
-                                                     u"Life Cycles"_s, u"Bridges"_s};
+    static const std::array<QString, 4> listCaptions{u"Main Features"_s, u"Additional Features"_s, u"Life Cycles"_s,
+                                                     u"Bridges"_s};
     const std::array<QStringList, 4> labels = listLabels();
     const std::array<QStringList, 4> values = listValues(personEngine);
     for (size_t i = 0; i < 4; ++i) {
-        inBox(static_cast<ChartBox>(i),
-              [&] { drawListBox(p, style, listCaptions[i], labels[i], values[i]); });
+        inBox(static_cast<ChartBox>(i), [&] { drawListBox(p, style, listCaptions[i], labels[i], values[i]); });
     }
     const CNumerology &e = personEngine;
     inBox(ChartBox::Name, [&] {
         drawNameBox(p, style, u"Name"_s,
                     {e.vowelValuesLine, e.fullNameUpper, e.consonantValuesLine, e.minorVowelValuesLine,
                      e.shortNameUpper, e.minorConsonantValuesLine},
-                    {e.heartDesireWordsText, e.expressionWordsText, e.personalityWordsText,
-                     e.minorHeartDesireWordsText, e.minorExpressionWordsText, e.minorPersonalityWordsText},
+                    {e.heartDesireWordsText, e.expressionWordsText, e.personalityWordsText, e.minorHeartDesireWordsText,
+                     e.minorExpressionWordsText, e.minorPersonalityWordsText},
                     nameDD);
     });
     inBox(ChartBox::Planes, [&] { drawPlanesBox(p, style, u"Planes of Expression"_s, e.planesGrid); });
     inBox(ChartBox::Psychomatrix, [&] {
-        drawGridBox(p, style, u"Psychomatrix"_s, QStringList(4),
-                    psychomatrixCells(personMatrix.matrixCounts));
+        drawGridBox(p, style, u"Psychomatrix"_s, QStringList(4), psychomatrixCells(personMatrix.matrixCounts));
     });
-    inBox(ChartBox::Calendar, [&] {
-        drawCalendarBox(p, style, u"Personal numbers calendar"_s, e.forecastDate, e.personalYearBase);
-    });
+    inBox(ChartBox::Calendar,
+          [&] { drawCalendarBox(p, style, u"Personal numbers calendar"_s, e.forecastDate, e.personalYearBase); });
     drawHeading(p, layout, headingText(e));
 }
 
@@ -188,8 +184,7 @@ void CChartNumerology::drawGridBox(QPainter &p, const ChartStyle &style, const Q
         p.setFont(arial(10));
         for (int r = 0; r < 4; ++r) {
             for (int c = 0; c < 5; ++c)
-                p.drawText(QRectF(4 + 125 * c, rowY(r), 125, rowHeight), Qt::AlignCenter,
-                           values[size_t(5 * r + c)]);
+                p.drawText(QRectF(4 + 125 * c, rowY(r), 125, rowHeight), Qt::AlignCenter, values[size_t(5 * r + c)]);
         }
     });
 }
@@ -209,8 +204,7 @@ void CChartNumerology::drawPlanesBox(QPainter &p, const ChartStyle &style, const
         for (int r = 0; r < 3; ++r) {
             const int y = rowY(r + 1);
             for (int c = 0; c < 4; ++c)
-                p.drawText(QRectF(121 + 130 * c, y, 130, rowHeight), Qt::AlignCenter,
-                           planesGrid[size_t(5 * r + c)]);
+                p.drawText(QRectF(121 + 130 * c, y, 130, rowHeight), Qt::AlignCenter, planesGrid[size_t(5 * r + c)]);
             p.drawText(QRectF(4, y, 113, rowHeight), left,
                        rowLabels[size_t(r + 1)] + u' ' + planesGrid[size_t(5 * r + 4)]);
         }
@@ -230,8 +224,7 @@ void CChartNumerology::drawCalendarBox(QPainter &p, const ChartStyle &style, con
                 if (strip.cells[size_t(k)].isEmpty())
                     continue;
                 p.setPen(QPen(k == strip.current ? style.highlightColor : style.textColor, 1));
-                p.drawText(QRectF(54 + 65 * k, rowY(i), 65, rowHeight), Qt::AlignCenter,
-                           strip.cells[size_t(k)]);
+                p.drawText(QRectF(54 + 65 * k, rowY(i), 65, rowHeight), Qt::AlignCenter, strip.cells[size_t(k)]);
             }
         }
         p.setPen(QPen(style.textColor, 1));
@@ -241,8 +234,8 @@ void CChartNumerology::drawCalendarBox(QPainter &p, const ChartStyle &style, con
 }
 
 void CChartNumerology::drawNameBox(QPainter &p, const ChartStyle &style, const QString &caption,
-                                   const std::array<QString, 6> &lines,
-                                   const std::array<QString, 6> &summaries, bool nameDD)
+                                   const std::array<QString, 6> &lines, const std::array<QString, 6> &summaries,
+                                   bool nameDD)
 {
     framedBox(p, style, style.panelFillColor, wideWidth, 6, caption, [&] {
         const QFont letterFont = courierBold(10);
@@ -328,8 +321,7 @@ QString CChartNumerology::masterRichText(const QString &text)
     QString body;
     for (qsizetype i = 0; i < text.size();) {
         const QChar ch = text.at(i);
-        if (i + 1 < text.size() && ch.isDigit() && text.at(i + 1) == ch && !isDigit(i - 1) &&
-            !isDigit(i + 2)) {
+        if (i + 1 < text.size() && ch.isDigit() && text.at(i + 1) == ch && !isDigit(i - 1) && !isDigit(i + 2)) {
             body += u"<font color=\"#D05030\">"_s + ch + ch + u"</font>"_s;
             i += 2;
             continue;
@@ -373,8 +365,7 @@ std::array<CalendarStrip, 3> CChartNumerology::calendarStrips(const QDate &forec
 
         const QDate month = forecastDate.addMonths(k - 2);
         const int monthValue = reduce(reduce(month.month()) + personalYear);
-        strips[1].cells[i] =
-            numbered(locale.standaloneMonthName(month.month(), QLocale::ShortFormat), monthValue);
+        strips[1].cells[i] = numbered(locale.standaloneMonthName(month.month(), QLocale::ShortFormat), monthValue);
         if (month.month() == forecastDate.month())
             strips[1].current = k;
 
@@ -423,10 +414,10 @@ std::array<QString, 20> CChartNumerology::psychomatrixCells(const std::array<int
 std::array<QStringList, 4> CChartNumerology::listLabels()
 {
     return {
-        QStringList{u"Life Path"_s, u"Birthday"_s, u"Expression (M)"_s, u"Heart Desire (M)"_s,
-                    u"Personality (M)"_s, u"Karmic Debts"_s},
-        QStringList{u"Maturity"_s, u"Rational Thought"_s, u"Karmic Lessons"_s, u"Balance"_s,
-                    u"Hidden Passion"_s, u"Subcons.Confid."_s},
+        QStringList{u"Life Path"_s, u"Birthday"_s, u"Expression (M)"_s, u"Heart Desire (M)"_s, u"Personality (M)"_s,
+                    u"Karmic Debts"_s},
+        QStringList{u"Maturity"_s, u"Rational Thought"_s, u"Karmic Lessons"_s, u"Balance"_s, u"Hidden Passion"_s,
+                    u"Subcons.Confid."_s},
         QStringList{u"Age span"_s, u"Challenges"_s, u"Pinnacles"_s, u"Personal Year"_s},
         QStringList{u"Life path - Expr."_s, u"Heart D. - Pers."_s},
     };
@@ -452,6 +443,5 @@ std::array<QStringList, 4> CChartNumerology::listValues(const CNumerology &e)
 
 QString CChartNumerology::headingText(const CNumerology &engine)
 {
-    return u"Numerology chart for\r\n"_s + engine.fullNameUpper + u"\r\n"_s +
-           engine.birthDate.toString(Qt::TextDate);
+    return u"Numerology chart for\r\n"_s + engine.fullNameUpper + u"\r\n"_s + engine.birthDate.toString(Qt::TextDate);
 }

@@ -55,28 +55,27 @@ public:
     /// convenience and not read. Without a background, or with an index out of range,
     /// the chart is the bare background.
     void renderChart(const CNumerology &personEngine, const CNumerology &partnerEngine,
-                     const CNumerologyPMatrix &personMatrix, const CNumerologyPMatrix &partnerMatrix,
-                     bool isFemale, int layoutIndex);
+                     const CNumerologyPMatrix &personMatrix, const CNumerologyPMatrix &partnerMatrix, bool isFemale,
+                     int layoutIndex);
 
     QImage chartImage;      ///< the rendered chart, the size of the background
     QImage backgroundImage; ///< the picture of the current layout
 
     // --- box kinds: each paints one box with its origin at the painter's (0, 0), in
     // box units -----------------------------------------------------------------------
-    static void drawListBox(QPainter &p, const ChartStyle &style, const QString &caption,
-                            const QStringList &labels, const QStringList &values);
-    static void drawGridBox(QPainter &p, const ChartStyle &style, const QString &caption,
-                            const QStringList &labels, const std::array<QString, 20> &values);
+    static void drawListBox(QPainter &p, const ChartStyle &style, const QString &caption, const QStringList &labels,
+                            const QStringList &values);
+    static void drawGridBox(QPainter &p, const ChartStyle &style, const QString &caption, const QStringList &labels,
+                            const std::array<QString, 20> &values);
     static void drawPlanesBox(QPainter &p, const ChartStyle &style, const QString &caption,
                               const std::array<QString, 20> &planesGrid);
-    static void drawCalendarBox(QPainter &p, const ChartStyle &style, const QString &caption,
-                                const QDate &forecastDate, int personalYearBase);
+    static void drawCalendarBox(QPainter &p, const ChartStyle &style, const QString &caption, const QDate &forecastDate,
+                                int personalYearBase);
     /// lines: vowel values, name, consonant values of the full name, then of the short
     /// name; summaries: the word sums of each line. With nameDD off the master letters
     /// K and V show their stacked digits in the value rows.
     static void drawNameBox(QPainter &p, const ChartStyle &style, const QString &caption,
-                            const std::array<QString, 6> &lines, const std::array<QString, 6> &summaries,
-                            bool nameDD);
+                            const std::array<QString, 6> &lines, const std::array<QString, 6> &summaries, bool nameDD);
     /// Paints text with every stand-alone pair of equal digits coloured, top-left at
     /// (x, y), in the painter's font.
     static void drawMasterText(QPainter &p, double x, double y, const QString &text);

@@ -30,8 +30,7 @@ QByteArray imageFormatFor(const QString &path)
 {
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
     if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
-        throw UsageError{
-            u"--out: '%1' has no image suffix this tool can write (.png, .jpg, ...)"_s.arg(path)};
+        throw UsageError{u"--out: '%1' has no image suffix this tool can write (.png, .jpg, ...)"_s.arg(path)};
     return suffix;
 }
 
@@ -82,15 +81,14 @@ QJsonObject runChart(const Params &params)
                        {u"height"_s, chart.chartImage.height()}};
 }
 
-const Registrar chartCommand(Command{
-    u"chart"_s,
-    u"paints one person's graphic chart on a layout picture into an image file"_s,
-    chartFlags(),
-    false,
-    runChart,
-    {},
-    false,
-    true});
+const Registrar chartCommand(Command{u"chart"_s,
+                                     u"paints one person's graphic chart on a layout picture into an image file"_s,
+                                     chartFlags(),
+                                     false,
+                                     runChart,
+                                     {},
+                                     false,
+                                     true});
 
 } // namespace
 

@@ -160,12 +160,9 @@ Contents failed(Contents::Status status)
 QString Contents::message() const
 {
     switch (status) {
-    case CantOpen:
-        return cantOpenMessage();
-    case WrongFormat:
-        return wrongFormatMessage();
-    default:
-        return {};
+    case CantOpen: return cantOpenMessage();
+    case WrongFormat: return wrongFormatMessage();
+    default: return {};
     }
 }
 
@@ -240,27 +237,22 @@ QByteArray automaticFileBytes(const QList<PersonRecord> &history, const QDate &f
 QByteArray savedFileBytes(const PersonRecord &inputs, const QDate &forecastDate)
 {
     const PersonRecord &r = inputs;
-    const auto marks = [](const LetterMarks &m, const QString &name) {
-        return marksText(m, savedMarksCount(m, name));
-    };
-    return line(recordFields(r, r.isFemale ? u"0"_s : u"1"_s, forecastDate,
-                             marks(r.personFullMarks, r.fullName), marks(r.personShortMarks, r.shortName),
-                             marks(r.partnerFullMarks, r.partnerFullName),
+    const auto marks = [](const LetterMarks &m, const QString &name) { return marksText(m, savedMarksCount(m, name)); };
+    return line(recordFields(r, r.isFemale ? u"0"_s : u"1"_s, forecastDate, marks(r.personFullMarks, r.fullName),
+                             marks(r.personShortMarks, r.shortName), marks(r.partnerFullMarks, r.partnerFullName),
                              marks(r.partnerShortMarks, r.partnerShortName)))
         .toUtf8();
 }
 
 QString writeAutomatic(const QString &path, const QList<PersonRecord> &history, const QDate &forecastDate)
 {
-    return writeFileAtomically(path, automaticFileBytes(history, forecastDate)).isEmpty()
-               ? QString()
-               : cantCreateMessage();
+    return writeFileAtomically(path, automaticFileBytes(history, forecastDate)).isEmpty() ? QString()
+                                                                                          : cantCreateMessage();
 }
 
 QString writeSaved(const QString &path, const PersonRecord &inputs, const QDate &forecastDate)
 {
-    return writeFileAtomically(path, savedFileBytes(inputs, forecastDate)).isEmpty() ? QString()
-                                                                                     : cantCreateMessage();
+    return writeFileAtomically(path, savedFileBytes(inputs, forecastDate)).isEmpty() ? QString() : cantCreateMessage();
 }
 
 } // namespace PersonFile

@@ -28,8 +28,8 @@ struct ReportParts
 ReportParts splitReport(const QString &html)
 {
     static const QRegularExpression styleElement(u"<style[^>]*>(.*?)</style>"_s,
-                                                 QRegularExpression::CaseInsensitiveOption |
-                                                     QRegularExpression::DotMatchesEverythingOption);
+                                                 QRegularExpression::CaseInsensitiveOption
+                                                     | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression bodyStart(u"<body[^>]*>"_s, QRegularExpression::CaseInsensitiveOption);
     ReportParts parts;
     const QRegularExpressionMatch start = bodyStart.match(html);
@@ -88,17 +88,16 @@ QString compose(const QStringList &reports, qsizetype minimumLength, const Chart
             if (!styles.contains(style))
                 styles << style;
         }
-        body += (sections++ ? u"<div class=\"orlith-section orlith-next\">\n"_s
-                            : u"<div class=\"orlith-section\">\n"_s) +
-                parts.body + u"\n</div>\n"_s;
+        body += (sections++ ? u"<div class=\"orlith-section orlith-next\">\n"_s : u"<div class=\"orlith-section\">\n"_s)
+                + parts.body + u"\n</div>\n"_s;
     }
     if (!chart.isNull()) {
         const QRectF r = chartRect(pageContentMm, chart.size);
         // Padding rather than margins: margins next to a page break may be dropped.
         body += u"<div class=\"orlith-chart%1\" style=\"padding-left: %2; padding-top: %3;\">"
-                "<img alt=\"\" style=\"width: %4; height: %5;\" src=\"data:image/png;base64,%6\" /></div>\n"_s
-                    .arg(sections ? u" orlith-next"_s : QString(), mm(r.left()), mm(r.top()), mm(r.width()),
-                         mm(r.height()), QString::fromLatin1(chart.png.toBase64()));
+                "<img alt=\"\" style=\"width: %4; height: %5;\" src=\"data:image/png;base64,%6\" /></div>\n"_s.arg(
+                    sections ? u" orlith-next"_s : QString(), mm(r.left()), mm(r.top()), mm(r.width()), mm(r.height()),
+                    QString::fromLatin1(chart.png.toBase64()));
         ++sections;
     }
     if (sections == 0)
@@ -107,12 +106,12 @@ QString compose(const QStringList &reports, qsizetype minimumLength, const Chart
     QString html = u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
                    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
                    "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n"
-                   "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\n<title>"_s +
-                   documentName() + u"</title>\n"_s;
+                   "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\n<title>"_s
+                   + documentName() + u"</title>\n"_s;
     for (const QString &style : std::as_const(styles))
         html += u"<style type=\"text/css\">"_s + style + u"</style>\n"_s;
-    html += u"<style type=\"text/css\">\n"_s + printStyle + u"</style>\n</head>\n<body>\n"_s + body +
-            u"</body>\n</html>\n"_s;
+    html += u"<style type=\"text/css\">\n"_s + printStyle + u"</style>\n</head>\n<body>\n"_s + body
+            + u"</body>\n</html>\n"_s;
     return html;
 }
 

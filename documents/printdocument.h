@@ -17,10 +17,7 @@ struct AllReports
     QString pet;
     QString analyzer;
 
-    QStringList inPrintOrder() const
-    {
-        return {numerology, psychomatrix, compatibility, celebrities, pet, analyzer};
-    }
+    QStringList inPrintOrder() const { return {numerology, psychomatrix, compatibility, celebrities, pet, analyzer}; }
 };
 
 /// The chart as the last page: its picture encoded as PNG and its size in pixels.

@@ -91,11 +91,10 @@ QByteArray withTitle(const QByteArray &pdf, const QString &title)
     const qint64 objectOffset = out.size();
     out += header + "\n<</Title " + pdfTextString(title) + entries + ">>\nendobj\n";
     const qint64 xrefOffset = out.size();
-    out += "xref\n" + number + " 1\n" + QByteArray::number(objectOffset).rightJustified(10, '0') + ' ' +
-           generation.rightJustified(5, '0') + " n \n";
-    out += "trailer\n<<" + trailer.mid(trailerOpen + 2, trailerClose - trailerOpen - 2) + "\n/Prev " +
-           QByteArray::number(previousXref) + ">>\nstartxref\n" + QByteArray::number(xrefOffset) +
-           "\n%%EOF\n";
+    out += "xref\n" + number + " 1\n" + QByteArray::number(objectOffset).rightJustified(10, '0') + ' '
+           + generation.rightJustified(5, '0') + " n \n";
+    out += "trailer\n<<" + trailer.mid(trailerOpen + 2, trailerClose - trailerOpen - 2) + "\n/Prev "
+           + QByteArray::number(previousXref) + ">>\nstartxref\n" + QByteArray::number(xrefOffset) + "\n%%EOF\n";
     return out;
 }
 
@@ -209,25 +208,22 @@ private:
 } // namespace
 
 CReportPrinter::CReportPrinter()
-    : m_layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-               QPageLayout::Millimeter)
-{
-}
+    : m_layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)
+{}
 
 QString CReportPrinter::webEngineProblem()
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return u"Qt WebEngine cannot start: there is no GUI application object"_s;
-    const bool sandboxOff = (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") &&
-                             qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX") != u"0") ||
-                            qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(u"--no-sandbox"_s);
+    const bool sandboxOff = (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
+                             && qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX") != u"0")
+                            || qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(u"--no-sandbox"_s);
     if (geteuid() == 0 && !sandboxOff)
         return u"Qt WebEngine cannot start as root with its sandbox on; set QTWEBENGINE_DISABLE_SANDBOX=1"_s;
     return {};
 }
 
-QString CReportPrinter::document(const QStringList &reports, qsizetype minimumLength,
-                                 const QImage &chart) const
+QString CReportPrinter::document(const QStringList &reports, qsizetype minimumLength, const QImage &chart) const
 {
     return PrintDocument::compose(reports, minimumLength, chartPicture(chart),
                                   m_layout.paintRect(QPageLayout::Millimeter).size());
@@ -255,8 +251,7 @@ CReportPrinter::Result CReportPrinter::printReport(const QString &reportHtml, QP
     return print(document({reportHtml}, PrintDocument::singleMinimumLength, {}), printer);
 }
 
-CReportPrinter::Result CReportPrinter::printAll(const AllReports &reports, const QImage &chart,
-                                                QPrinter *printer)
+CReportPrinter::Result CReportPrinter::printAll(const AllReports &reports, const QImage &chart, QPrinter *printer)
 {
     m_layout = printer->pageLayout();
     return print(document(reports.inPrintOrder(), PrintDocument::sectionMinimumLength, chart), printer);

@@ -36,8 +36,7 @@ inline QString updateQuestionTitle()
 }
 inline QString updateQuestionText()
 {
-    return QStringLiteral(
-        "New version of Orlith Numerology available for download\r\nWould you like to update?");
+    return QStringLiteral("New version of Orlith Numerology available for download\r\nWould you like to update?");
 }
 
 /// Asks the update service for the newest version number. The answer arrives later:

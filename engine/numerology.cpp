@@ -56,26 +56,20 @@ QString upperCased(const QString &text)
 }
 
 // Chaldean values of A..Z. No letter is worth 9.
-constexpr int chaldeanValues[26] = {1, 2, 3, 4, 5, 8, 3, 5, 1, 1, 2, 3, 4,
-                                    5, 7, 8, 1, 2, 2, 4, 6, 6, 6, 6, 1, 1};
+constexpr int chaldeanValues[26] = {1, 2, 3, 4, 5, 8, 3, 5, 1, 1, 2, 3, 4, 5, 7, 8, 1, 2, 2, 4, 6, 6, 6, 6, 1, 1};
 
 // Pythagorean values of A..Z: the alphabet position reduced to a digit.
-constexpr int pythagoreanValues[26] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4,
-                                       5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8};
+constexpr int pythagoreanValues[26] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8};
 
 // Planes-of-expression cell (row * 4 + plane) of A..Z.
-constexpr int planeCells[26] = {0, 6, 11, 9, 1, 7, 8, 4, 2, 4, 3, 8, 9,
-                                4, 2, 4, 7, 2, 6, 6, 7, 11, 5, 6, 7, 2};
+constexpr int planeCells[26] = {0, 6, 11, 9, 1, 7, 8, 4, 2, 4, 3, 8, 9, 4, 2, 4, 7, 2, 6, 6, 7, 11, 5, 6, 7, 2};
 
 // The parts of a date, read once: QDate works each of them out from the day number on
 // every call.
 struct DateParts
 {
     int day, month, year;
-    explicit DateParts(const QDate &date)
-    {
-        date.getDate(&year, &month, &day);
-    }
+    explicit DateParts(const QDate &date) { date.getDate(&year, &month, &day); }
 };
 
 // Writes a display text on the stack and stores it in one go: appending piece by piece
@@ -433,8 +427,7 @@ int CNumerology::nameFamily(const QList<int> &sums, bool reduceWords, QString &t
     return number;
 }
 
-void CNumerology::valueLines(const QString &name, const LetterMarks &marks, QString &vowels,
-                             QString &consonants) const
+void CNumerology::valueLines(const QString &name, const LetterMarks &marks, QString &vowels, QString &consonants) const
 {
     vowels.resize(name.size());
     consonants.resize(name.size());
@@ -547,16 +540,15 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
 
     // 11. short-name numbers
     minorExpression = nameFamily(wordSums(shortNameUpper), reduceWords, minorExpressionText, minorExpressionWordsText);
-    minorHeartDesire = nameFamily(wordSumsOfKind(shortNameUpper, true, shortMarks), reduceWords,
-                                  minorHeartDesireText, minorHeartDesireWordsText);
-    minorPersonality = nameFamily(wordSumsOfKind(shortNameUpper, false, shortMarks), reduceWords,
-                                  minorPersonalityText, minorPersonalityWordsText);
+    minorHeartDesire = nameFamily(wordSumsOfKind(shortNameUpper, true, shortMarks), reduceWords, minorHeartDesireText,
+                                  minorHeartDesireWordsText);
+    minorPersonality = nameFamily(wordSumsOfKind(shortNameUpper, false, shortMarks), reduceWords, minorPersonalityText,
+                                  minorPersonalityWordsText);
     valueLines(shortNameUpper, shortMarks, minorVowelValuesLine, minorConsonantValuesLine);
 
     // 12. validation: every checked family needs letters of its kind
     if (!computeOnly
-        && (expression == 0 || heartDesire == 0 || personality == 0 || minorExpression == 0
-            || minorHeartDesire == 0)) {
+        && (expression == 0 || heartDesire == 0 || personality == 0 || minorExpression == 0 || minorHeartDesire == 0)) {
         errorMessage = u"Error! Incorrect full or short name!"_s;
         return false;
     }
@@ -598,8 +590,8 @@ void CNumerology::calculateLifePath()
     // 3. life path candidates; one that is not computed counts as 0
     int s1 = 0, s2 = 0, s3 = 0, c1 = 0, c2 = 0, c3 = 0;
     if (options.LP3) {
-        s3 = b.day / 10 + b.day % 10 + b.month / 10 + b.month % 10 + b.year % 10 + b.year / 10 % 10
-             + b.year / 100 % 10 + b.year / 1000 % 10;
+        s3 = b.day / 10 + b.day % 10 + b.month / 10 + b.month % 10 + b.year % 10 + b.year / 10 % 10 + b.year / 100 % 10
+             + b.year / 1000 % 10;
         c3 = reduceCounting(s3);
     }
     if (options.LP2) {
@@ -710,15 +702,8 @@ void CNumerology::calculateCycles()
     TextBuilder().list(pinnacles, 4).storeIn(pinnaclesText);
 
     const int l = reduceToDigit(lifePath);
-    TextBuilder()
-        .add(u"0-")
-        .number(36 - l)
-        .add(u'-')
-        .number(45 - l)
-        .add(u'-')
-        .number(54 - l)
-        .add(u"-E")
-        .storeIn(ageSpansText);
+    TextBuilder().add(u"0-").number(36 - l).add(u'-').number(45 - l).add(u'-').number(54 - l).add(u"-E").storeIn(
+        ageSpansText);
 
     const DateParts f(forecastDate), b(birthDate);
     personalYearBase = reduceToDigit(reduceToDigit(monthNumber) + reduceToDigit(dayNumber));

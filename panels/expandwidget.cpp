@@ -47,8 +47,8 @@ CExpandWidget::CExpandWidget(QWidget *parent, int expandedWidth, int animationDu
 
     expandButton = new QPushButton(this);
     expandButton->setGeometry(0, 0, 15, panelHeight);
-    expandButton->setStyleSheet(u"border-image: url("_s + QApplication::applicationDirPath() + u"/images/"_s +
-                                u"/expandwidget.png)"_s);
+    expandButton->setStyleSheet(u"border-image: url("_s + QApplication::applicationDirPath() + u"/images/"_s
+                                + u"/expandwidget.png)"_s);
 
     captionLabel = new QLabel(this);
     captionLabel->setGeometry(25, 12, expandedWidth - 50, panelHeight - 20);
@@ -91,8 +91,7 @@ void CExpandWidget::slotExpand()
     animation->setStartValue(geometry());
     if (width() < openThreshold) {
         // Grows to the left, keeping the tab's right edge where it is.
-        animation->setEndValue(
-            QRect(QPoint(anchorX - expandedWidth, anchorY), QPoint(anchorX + 12, anchorY + 97)));
+        animation->setEndValue(QRect(QPoint(anchorX - expandedWidth, anchorY), QPoint(anchorX + 12, anchorY + 97)));
     } else {
         animation->setEndValue(QRect(QPoint(anchorX, anchorY), QPoint(anchorX + 12, anchorY + 97)));
     }

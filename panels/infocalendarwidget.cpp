@@ -25,9 +25,7 @@ QStringList CInfoCalendarWidget::columnTexts(int row) const
     // Months and days of the neighbouring year still count with this year's personal
     // year: the calendar reads around one chosen date.
     const int thisYear = personalYear(calendarDate.year());
-    const auto personalMonth = [thisYear, digit](const QDate &d) {
-        return digit(digit(d.month()) + thisYear);
-    };
+    const auto personalMonth = [thisYear, digit](const QDate &d) { return digit(digit(d.month()) + thisYear); };
     for (int k = 0; k < 9; ++k) {
         const int offset = k - 2;
         if (row == 0) {
@@ -35,12 +33,12 @@ QStringList CInfoCalendarWidget::columnTexts(int row) const
             texts << QString::number(personalYear(year)) + u" ("_s + QString::number(year) + u')';
         } else if (row == 1) {
             const QDate d = calendarDate.addMonths(offset);
-            texts << QString::number(personalMonth(d)) + u" ("_s +
-                         QLocale().standaloneMonthName(d.month(), QLocale::ShortFormat) + u')';
+            texts << QString::number(personalMonth(d)) + u" ("_s
+                         + QLocale().standaloneMonthName(d.month(), QLocale::ShortFormat) + u')';
         } else {
             const QDate d = calendarDate.addDays(offset);
-            texts << QString::number(digit(digit(d.day()) + personalMonth(d))) + u" ("_s +
-                         QString::number(d.day()) + u')';
+            texts << QString::number(digit(digit(d.day()) + personalMonth(d))) + u" ("_s + QString::number(d.day())
+                         + u')';
         }
     }
     return texts;

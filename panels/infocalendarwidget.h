@@ -11,8 +11,7 @@ class CInfoCalendarWidget : public CInfoWidget
     Q_OBJECT
 
 public:
-    explicit CInfoCalendarWidget(const QImage &headerImage, QWidget *parent = nullptr,
-                                 Qt::WindowFlags flags = {});
+    explicit CInfoCalendarWidget(const QImage &headerImage, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     /// The person's personal year base; 0 or less: no person, only the labels show.
     int yearBase = 0;

@@ -4,16 +4,15 @@
 
 #include <QPainter>
 
-CInfoCompMatrWidget::CInfoCompMatrWidget(const QImage &backgroundImage, QWidget *parent,
-                                         Qt::WindowFlags flags)
+CInfoCompMatrWidget::CInfoCompMatrWidget(const QImage &backgroundImage, QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), backgroundImage(backgroundImage)
 {
     titleLabel = createMatrixCaption(this, backgroundImage);
     resize(600, 291);
 }
 
-void CInfoCompMatrWidget::drawMatrixCell(QPainter &painter, int x, int y, const QString &caption,
-                                         int personCount, int partnerCount) const
+void CInfoCompMatrWidget::drawMatrixCell(QPainter &painter, int x, int y, const QString &caption, int personCount,
+                                         int partnerCount) const
 {
     paintMatrixCell(painter, x, y, caption, compMatrixCellText(personCount, partnerCount));
 }

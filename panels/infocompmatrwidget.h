@@ -14,8 +14,7 @@ class CInfoCompMatrWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit CInfoCompMatrWidget(const QImage &backgroundImage, QWidget *parent = nullptr,
-                                 Qt::WindowFlags flags = {});
+    explicit CInfoCompMatrWidget(const QImage &backgroundImage, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     QImage backgroundImage;
     QLabel *titleLabel = nullptr;

@@ -22,8 +22,7 @@ constexpr int essenceRowY = 83;
 QImage emptyStrip(qreal devicePixelRatio)
 {
     QImage strip(qRound(CInfoEssenceWidget::stripWidth * devicePixelRatio),
-                 qRound(CInfoEssenceWidget::stripHeight * devicePixelRatio),
-                 QImage::Format_ARGB32_Premultiplied);
+                 qRound(CInfoEssenceWidget::stripHeight * devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
     strip.setDevicePixelRatio(devicePixelRatio);
     strip.fill(panelColors::rowBackground);
     return strip;
@@ -93,8 +92,7 @@ void CInfoEssenceWidget::drawStrip(qreal devicePixelRatio)
     for (int r = 0; r < transitRows && r < rowLabels.size(); ++r) {
         const QString &letters = rowLabels.at(r);
         for (int j = 0; j < letters.size() && ageColumn * j < stripWidth; ++j)
-            painter.drawText(QRect(ageColumn * j, 16 * r + 19, ageColumn, 16), Qt::AlignCenter,
-                             QString(letters.at(j)));
+            painter.drawText(QRect(ageColumn * j, 16 * r + 19, ageColumn, 16), Qt::AlignCenter, QString(letters.at(j)));
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(139, 126, 117), 1));

@@ -15,8 +15,7 @@ class CInfoEssenceWidget : public CInfoWidget
     Q_OBJECT
 
 public:
-    explicit CInfoEssenceWidget(const QImage &headerImage, QWidget *parent = nullptr,
-                                Qt::WindowFlags flags = {});
+    explicit CInfoEssenceWidget(const QImage &headerImage, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     std::array<int, 128> essenceValues{};
     std::array<int, 128> essenceSums{};

@@ -18,9 +18,7 @@ void CInfoExprPlanWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const int n = int(rowLabels.size());
     const int y0 = rowTop(0);
-    const auto cell = [this](int index) {
-        return index < rowValues.size() ? rowValues.at(index) : QString();
-    };
+    const auto cell = [this](int index) { return index < rowValues.size() ? rowValues.at(index) : QString(); };
     paintRowBackground(painter, n);
     const QFont font = panelFont(u"Arial"_s, 10);
     painter.setPen(QPen(panelColors::text, 1));

@@ -11,8 +11,7 @@ class CInfoExprPlanWidget : public CInfoWidget
     Q_OBJECT
 
 public:
-    explicit CInfoExprPlanWidget(const QImage &headerImage, QWidget *parent = nullptr,
-                                 Qt::WindowFlags flags = {});
+    explicit CInfoExprPlanWidget(const QImage &headerImage, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
 protected:
     void paintEvent(QPaintEvent *event) override;

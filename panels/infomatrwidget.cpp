@@ -8,8 +8,7 @@
 
 QLabel *createMatrixCaption(QWidget *panel, const QImage &backgroundImage)
 {
-    return createCaptionLabel(panel,
-                              QRect(QPoint(10, 1), QPoint(logicalSize(backgroundImage).width() - 11, 28)));
+    return createCaptionLabel(panel, QRect(QPoint(10, 1), QPoint(logicalSize(backgroundImage).width() - 11, 28)));
 }
 
 CInfoMatrWidget::CInfoMatrWidget(const QImage &backgroundImage, QWidget *parent, Qt::WindowFlags flags)

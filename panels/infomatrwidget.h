@@ -14,8 +14,7 @@ class CInfoMatrWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit CInfoMatrWidget(const QImage &backgroundImage, QWidget *parent = nullptr,
-                             Qt::WindowFlags flags = {});
+    explicit CInfoMatrWidget(const QImage &backgroundImage, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     QImage backgroundImage;
     QLabel *titleLabel = nullptr;

@@ -163,8 +163,7 @@ void CInfoNameWidget::paintEvent(QPaintEvent *)
             // stacked in the one column the letter has.
             if (master && !isNameLine && row.at(j) != u" "_s && masterDigits && pythagoreanMarks) {
                 painter.setFont(stackedFont);
-                painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
-                                 letter == u'K' ? u"1\n1"_s : u"2\n2"_s);
+                painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, letter == u'K' ? u"1\n1"_s : u"2\n2"_s);
             } else {
                 painter.setFont(letterFont);
                 painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, row.at(j));

@@ -13,8 +13,7 @@ class CInfoNameWidget : public CInfoWidget
     Q_OBJECT
 
 public:
-    explicit CInfoNameWidget(const QImage &headerImage, QWidget *parent = nullptr,
-                             Qt::WindowFlags flags = {});
+    explicit CInfoNameWidget(const QImage &headerImage, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     /// Hover highlight and clicks (only the input panel's grids).
     bool interactive = false;

@@ -9,8 +9,7 @@ class CInfoTodayWidget : public CInfoWidget
     Q_OBJECT
 
 public:
-    explicit CInfoTodayWidget(const QImage &headerImage, QWidget *parent = nullptr,
-                              Qt::WindowFlags flags = {});
+    explicit CInfoTodayWidget(const QImage &headerImage, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
 signals:
     /// Any click on the box (the window opens or closes the calendar pop-out with it).

@@ -24,8 +24,7 @@ CInfoWidget::CInfoWidget(const QImage &headerImage, QWidget *parent, Qt::WindowF
     : QWidget(parent, flags), headerImage(headerImage)
 {
     const QSize picture = logicalSize(headerImage);
-    titleLabel =
-        createCaptionLabel(this, QRect(QPoint(10, 1), QPoint(picture.width() - 11, picture.height() - 2)));
+    titleLabel = createCaptionLabel(this, QRect(QPoint(10, 1), QPoint(picture.width() - 11, picture.height() - 2)));
     resize(200, 100);
 }
 
@@ -37,8 +36,7 @@ int CInfoWidget::headerHeight() const
 void CInfoWidget::paintRowBackground(QPainter &painter, int rows) const
 {
     const int top = headerHeight();
-    painter.fillRect(QRect(QPoint(0, top), QPoint(width() - 2, top + 16 * rows + 5)),
-                     panelColors::rowBackground);
+    painter.fillRect(QRect(QPoint(0, top), QPoint(width() - 2, top + 16 * rows + 5)), panelColors::rowBackground);
 }
 
 void CInfoWidget::paintFrameAndHeader(QPainter &painter, int rows) const

@@ -41,10 +41,9 @@ const std::array<MatrixCellPlace, 17> &matrixCellPlaces()
 QString matrixCellCaption(int row, int column, bool compatibility)
 {
     static const QString captions[17] = {
-        u"Character"_s,    u"Health"_s,      u"Luck"_s,           u"Purposeful"_s, u"Energy"_s,
-        u"Intuition"_s,    u"Duty"_s,        u"Family forming"_s, u"Interest"_s,   u"Labour"_s,
-        u"Memory"_s,       u"Stability"_s,   u"Self appraisal"_s, u"Finance"_s,    u"Talent"_s,
-        u"Spirituality"_s, u"Sexual life"_s,
+        u"Character"_s,      u"Health"_s,         u"Luck"_s,     u"Purposeful"_s,   u"Energy"_s,      u"Intuition"_s,
+        u"Duty"_s,           u"Family forming"_s, u"Interest"_s, u"Labour"_s,       u"Memory"_s,      u"Stability"_s,
+        u"Self appraisal"_s, u"Finance"_s,        u"Talent"_s,   u"Spirituality"_s, u"Sexual life"_s,
     };
     const int index = row == 4 ? 16 : 4 * row + column;
     if (index < 0 || index > 16)

@@ -157,8 +157,7 @@ QStringList compatibilityDetailsValues(const CCompNumerology &comp)
     return pick(comp.compatibilityTexts, {7, 9, 13});
 }
 
-void fillNamePanel(CInfoNameWidget &panel, const CNumerology &e, const QString &fullName,
-                   const QString &shortName)
+void fillNamePanel(CInfoNameWidget &panel, const CNumerology &e, const QString &fullName, const QString &shortName)
 {
     panel.rowLabels = {e.vowelValuesLine,      fullName,  e.consonantValuesLine,
                        e.minorVowelValuesLine, shortName, e.minorConsonantValuesLine};

@@ -14,8 +14,7 @@ QImage loadPanelPicture(const QString &path, qreal devicePixelRatio)
     // A sharper version serves any screen at least as dense as the ratio it was drawn
     // for; the reader takes the ratio from the "@Nx" name.
     for (int n = wanted; n >= 2; --n) {
-        const QString candidate =
-            info.path() + u'/' + info.completeBaseName() + u"@%1x."_s.arg(n) + info.suffix();
+        const QString candidate = info.path() + u'/' + info.completeBaseName() + u"@%1x."_s.arg(n) + info.suffix();
         if (QFileInfo::exists(candidate)) {
             QImage image = QImageReader(candidate).read();
             if (!image.isNull())

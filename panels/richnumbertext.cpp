@@ -27,8 +27,8 @@ QString richNumberHtml(const QString &text, bool plain)
         appendEscaped(body, text);
     } else {
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const bool pair = digitAt(text, i) && i + 1 < text.size() && text.at(i) == text.at(i + 1) &&
-                              !digitAt(text, i - 1) && !digitAt(text, i + 2);
+            const bool pair = digitAt(text, i) && i + 1 < text.size() && text.at(i) == text.at(i + 1)
+                              && !digitAt(text, i - 1) && !digitAt(text, i + 2);
             if (pair) {
                 body += u"<font color=\"#F06040\">"_s + text.mid(i, 2) + u"</font>"_s;
                 ++i;

@@ -138,8 +138,8 @@ bool decodeLine(QString &line)
         const int value = line.at(2 * i).unicode() + 16 * line.at(2 * i + 1).unicode() - 113;
         bytes[i] = static_cast<char>(value & 0xff);
     }
-    rc4Crypt(reinterpret_cast<unsigned char *>(bytes.data()), int(n),
-             reinterpret_cast<const unsigned char *>(lineKey), 26);
+    rc4Crypt(reinterpret_cast<unsigned char *>(bytes.data()), int(n), reinterpret_cast<const unsigned char *>(lineKey),
+             26);
     line = QString::fromLatin1(bytes);
     return true;
 }
@@ -171,8 +171,13 @@ QStringList celebrityRecordLines(int record, const CelebrityRecord &r)
     const QString date = u"%1.%2.%3"_s.arg(packed % 256, 2, 10, QLatin1Char('0'))
                              .arg(packed / 256 % 256, 2, 10, QLatin1Char('0'))
                              .arg(packed / 65536, 4, 10, QLatin1Char('0'));
-    return {readingHeader(section, record % 100), QString::number(r.firstNumber), QString::number(r.secondNumber),
-            QString::number(r.thirdNumber), r.firstText, r.secondText, date};
+    return {readingHeader(section, record % 100),
+            QString::number(r.firstNumber),
+            QString::number(r.secondNumber),
+            QString::number(r.thirdNumber),
+            r.firstText,
+            r.secondText,
+            date};
 }
 
 QString readingLineProblem(const QString &line)

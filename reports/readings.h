@@ -53,10 +53,10 @@ enum ReadingSection : int {
     PetNumberReadings = 301,
     PetForecastReadings = 302, ///< by forecast day code, no general text
     // love compatibility
-    BirthdayCodeReadings = 401,   ///< by birthday code, no general text
-    CompatibilityReadings = 402,  ///< 0 general, 1 family, 2 carnal, then birthday pair codes
-    NamePairReadings = 403,       ///< by pair code of the expression numbers
-    LifePathPairReadings = 404,   ///< by pair code of the life paths
+    BirthdayCodeReadings = 401,  ///< by birthday code, no general text
+    CompatibilityReadings = 402, ///< 0 general, 1 family, 2 carnal, then birthday pair codes
+    NamePairReadings = 403,      ///< by pair code of the expression numbers
+    LifePathPairReadings = 404,  ///< by pair code of the life paths
     // analyzer
     AnalyzerReadings = 501, ///< by number, no general text
     // celebrities: records 0..99 and their texts, then 100..199 in the sections + 10

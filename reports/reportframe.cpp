@@ -79,8 +79,7 @@ void CReportFrame::endReport()
 QString htmlEscape(const QString &text)
 {
     // Most texts (names, picture paths) hold nothing to escape: they are shared as they are.
-    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == u'&' || c == u'<' || c == u'>' || c == u'"';
-    });
+    const bool plain = std::none_of(text.cbegin(), text.cend(),
+                                    [](QChar c) { return c == u'&' || c == u'<' || c == u'>' || c == u'"'; });
     return plain ? text : text.toHtmlEscaped();
 }

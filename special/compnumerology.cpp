@@ -17,14 +17,10 @@ namespace {
 // For each reduced life path 1..9 of the person, the partners of classes 0..3. A list is
 // searched for the partner's digit as a substring, so "1,5" reads like "1, 5".
 constexpr const char16_t *lifePathAffinityLists[9][4] = {
-    {u"1, 5, 7", u"3, 9", u"8", u"2, 4, 6"},
-    {u"2, 4, 8", u"3, 6", u"9", u"1, 5, 7"},
-    {u"3, 6, 9", u"1, 2, 5", u"", u"4, 7, 8"},
-    {u"2, 4, 8", u"6, 7", u"", u"1, 3, 5, 9"},
-    {u"1, 5, 7", u"3, 9", u"8", u"2, 4, 6"},
-    {u"3, 6, 9", u"2, 4, 8", u"", u"1, 5, 7"},
-    {u"1, 5, 7", u"4", u"9", u"2, 3, 6, 8"},
-    {u"2, 4, 8", u"6", u"1,5", u"3, 7, 9"},
+    {u"1, 5, 7", u"3, 9", u"8", u"2, 4, 6"},   {u"2, 4, 8", u"3, 6", u"9", u"1, 5, 7"},
+    {u"3, 6, 9", u"1, 2, 5", u"", u"4, 7, 8"}, {u"2, 4, 8", u"6, 7", u"", u"1, 3, 5, 9"},
+    {u"1, 5, 7", u"3, 9", u"8", u"2, 4, 6"},   {u"3, 6, 9", u"2, 4, 8", u"", u"1, 5, 7"},
+    {u"1, 5, 7", u"4", u"9", u"2, 3, 6, 8"},   {u"2, 4, 8", u"6", u"1,5", u"3, 7, 9"},
     {u"3, 6, 9", u"1, 5", u"2,7", u"4, 8"},
 };
 
@@ -36,15 +32,9 @@ constexpr int birthdayCodePercent[9] = {80, 75, 70, 50, 60, 95, 70, 65, 50};
 // Rows are the smaller, columns the larger reduced expression number; the table is
 // symmetric, so only the upper triangle is ever read.
 constexpr int namePairPercent[9][9] = {
-    {55, 90, 85, 70, 90, 85, 70, 60, 95},
-    {0, 40, 70, 95, 70, 85, 70, 75, 65},
-    {0, 0, 65, 65, 60, 95, 50, 50, 70},
-    {0, 0, 0, 70, 75, 70, 60, 70, 90},
-    {0, 0, 0, 0, 95, 70, 70, 60, 75},
-    {0, 0, 0, 0, 0, 60, 55, 75, 70},
-    {0, 0, 0, 0, 0, 0, 55, 50, 70},
-    {0, 0, 0, 0, 0, 0, 0, 60, 75},
-    {0, 0, 0, 0, 0, 0, 0, 0, 60},
+    {55, 90, 85, 70, 90, 85, 70, 60, 95}, {0, 40, 70, 95, 70, 85, 70, 75, 65}, {0, 0, 65, 65, 60, 95, 50, 50, 70},
+    {0, 0, 0, 70, 75, 70, 60, 70, 90},    {0, 0, 0, 0, 95, 70, 70, 60, 75},    {0, 0, 0, 0, 0, 60, 55, 75, 70},
+    {0, 0, 0, 0, 0, 0, 55, 50, 70},       {0, 0, 0, 0, 0, 0, 0, 60, 75},       {0, 0, 0, 0, 0, 0, 0, 0, 60},
 };
 
 // By the difference of the two capped 3-5-7 counts.
@@ -81,10 +71,10 @@ int spiritualProduct(const std::array<int, 18> &c)
 
 CCompNumerology::CCompNumerology(QObject *parent)
     : QObject(parent),
-      CReportFrame(Variant{true, u"tr.tab1 { border-bottom-style: solid; border-width:1px; border-color:#AAAAAA; }\r\n"
-                                 "tr.tab2 { border-bottom-style: solid; border-width:2px; border-color:#339933; }\r\n"_s})
-{
-}
+      CReportFrame(Variant{true,
+                           u"tr.tab1 { border-bottom-style: solid; border-width:1px; border-color:#AAAAAA; }\r\n"
+                           "tr.tab2 { border-bottom-style: solid; border-width:2px; border-color:#339933; }\r\n"_s})
+{}
 
 int CCompNumerology::lifePathPercentOf(int personLifePath, int partnerLifePath)
 {
@@ -196,8 +186,8 @@ bool CCompNumerology::calculateCompatibility(const CNumerology &person, const CN
     const int familyPercent = familyPercentOf(marriageTerm);
     carnalPercent = carnalPercentOf(mine[CNumerologyPMatrix::Diagonal357], theirs[CNumerologyPMatrix::Diagonal357]);
 
-    const int overallPercent =
-        (carnalPercent + 2 * (lifePathPercent + familyPercent) + birthdayPercent + namePercent) / 7;
+    const int overallPercent = (carnalPercent + 2 * (lifePathPercent + familyPercent) + birthdayPercent + namePercent)
+                               / 7;
 
     const auto set = [this](CompatibilityText index, const QString &value) {
         compatibilityTexts[std::size_t(index)] = value;
@@ -293,8 +283,8 @@ void CCompNumerology::addBirthdaySection(const ReportInput &in)
     setSectionImage(u"res37.png"_s);
     addHeading(u"Birthday Compatibility"_s);
     addParagraph(u"Birthday compatibility = "_s + text(BirthdayPercentText) + u"<br />\r\n"_s + u"Birthday - "_s
-                 + in.person.birthdayText + u" / "_s + in.partner.birthdayText + u"<br />\r\n"_s
-                 + u"Birthday code - "_s + num(in.birthdayCode) + u"<br /><br />\r\n\r\n"_s);
+                 + in.person.birthdayText + u" / "_s + in.partner.birthdayText + u"<br />\r\n"_s + u"Birthday code - "_s
+                 + num(in.birthdayCode) + u"<br /><br />\r\n\r\n"_s);
     addParagraph(reading(BirthdayCodeReadings, in.birthdayCode));
     addParagraph(reading(CompatibilityReadings, in.birthdayPair));
     closeBlock();
@@ -307,9 +297,8 @@ void CCompNumerology::addNameSection(const ReportInput &in)
     setSectionImage(u"res34.png"_s);
     addHeading(u"Name Compatibility"_s);
     addParagraph(u"Name compatibility = "_s + text(NamePercentText) + u"<br />\r\n"_s
-                 + u"Name numbers (expression) - "_s + in.person.expressionText + u" / "_s
-                 + in.partner.expressionText + u"<br />\r\n"_s + u"Name compatibility code - "_s + text(NameSumText)
-                 + u"<br /><br />\r\n\r\n"_s);
+                 + u"Name numbers (expression) - "_s + in.person.expressionText + u" / "_s + in.partner.expressionText
+                 + u"<br />\r\n"_s + u"Name compatibility code - "_s + text(NameSumText) + u"<br /><br />\r\n\r\n"_s);
     addParagraph(reading(NamePairReadings, in.namePair));
     closeBlock();
 }
@@ -335,9 +324,9 @@ void CCompNumerology::addFamilySection()
     setSectionImage(u"res36.png"_s);
     addHeading(u"Family"_s);
     addParagraph(u"Family Compatibility = "_s + text(FamilyPercentText) + u"<br />\r\n"_s + u"Home stability "_s
-                 + text(HomeStabilityText) + u"<br />\r\n"_s + u"Spiritual stability "_s
-                 + text(SpiritualStabilityText) + u"<br />\r\n\r\n"_s + u"Marriage stability term "_s
-                 + text(MarriageTermText) + u"<br /><br />\r\n"_s);
+                 + text(HomeStabilityText) + u"<br />\r\n"_s + u"Spiritual stability "_s + text(SpiritualStabilityText)
+                 + u"<br />\r\n\r\n"_s + u"Marriage stability term "_s + text(MarriageTermText)
+                 + u"<br /><br />\r\n"_s);
     addParagraph(reading(CompatibilityReadings, 1));
     closeBlock();
 }

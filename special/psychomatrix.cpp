@@ -26,10 +26,7 @@ int digitSumOf(int n)
 
 } // namespace
 
-CNumerologyPMatrix::CNumerologyPMatrix(QObject *parent)
-    : QObject(parent), CReportFrame(Variant{true, QString()})
-{
-}
+CNumerologyPMatrix::CNumerologyPMatrix(QObject *parent) : QObject(parent), CReportFrame(Variant{true, QString()}) {}
 
 const std::array<MatrixCharacteristic, 17> &CNumerologyPMatrix::characteristics()
 {

@@ -73,9 +73,7 @@ inline QString images(const QString &file, int first = 0, int last = 0)
 /// Whether a pictures list holds a picture of \a size pixels.
 inline bool hasImage(const QString &list, const QSize &size)
 {
-    return QRegularExpression(u"\\bimage\\s+%1\\s+%2\\s"_s.arg(size.width()).arg(size.height()))
-        .match(list)
-        .hasMatch();
+    return QRegularExpression(u"\\bimage\\s+%1\\s+%2\\s"_s.arg(size.width()).arg(size.height())).match(list).hasMatch();
 }
 
 } // namespace pdftools

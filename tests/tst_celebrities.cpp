@@ -150,8 +150,8 @@ void TestCelebrities::report_data()
         << true;
     QTest::newRow("expression heading before its first match")
         << ada << adaBirth
-        << spacer + blockOpen + u"<h2>Celebrities with same Expression number</h2>\r\n<h2>"_s
-               + portrait(u"000.jpg"_s) + u"Alpha Both"_s
+        << spacer + blockOpen + u"<h2>Celebrities with same Expression number</h2>\r\n<h2>"_s + portrait(u"000.jpg"_s)
+               + u"Alpha Both"_s
         << true;
 
     const QString bob = u"Bob Stone"_s;

@@ -78,10 +78,10 @@ int differingPixels(const QImage &a, const QImage &b, int tolerance)
         const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
         const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col) {
-            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance ||
-                std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance ||
-                std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance ||
-                std::abs(qAlpha(p[col]) - qAlpha(q[col])) > tolerance)
+            if (std::abs(qRed(p[col]) - qRed(q[col])) > tolerance
+                || std::abs(qGreen(p[col]) - qGreen(q[col])) > tolerance
+                || std::abs(qBlue(p[col]) - qBlue(q[col])) > tolerance
+                || std::abs(qAlpha(p[col]) - qAlpha(q[col])) > tolerance)
                 ++count;
         }
     }
@@ -101,8 +101,7 @@ void compareWithReference(const QImage &actual, const QString &name)
         return;
     }
     const QImage expected(path);
-    QVERIFY2(!expected.isNull(),
-             qPrintable(u"reference missing: "_s + path + u"; see the comment at the top"_s));
+    QVERIFY2(!expected.isNull(), qPrintable(u"reference missing: "_s + path + u"; see the comment at the top"_s));
     QCOMPARE(actual.size(), expected.size());
     const int differing = differingPixels(actual, expected, tolerance);
     if (differing > allowedDiffering) {
@@ -155,8 +154,7 @@ int inkHeight(const QImage &image, const QRect &area)
 // Box units to canvas pixels (the canvas origin is moved by 2 units).
 QRect unitsRect(double x, double y, double w, double h)
 {
-    return QRect(qRound((x + 2) * boxScale), qRound((y + 2) * boxScale), qRound(w * boxScale),
-                 qRound(h * boxScale));
+    return QRect(qRound((x + 2) * boxScale), qRound((y + 2) * boxScale), qRound(w * boxScale), qRound(h * boxScale));
 }
 
 Counts countsOf(std::initializer_list<int> digits, std::initializer_list<int> lines)
@@ -251,28 +249,28 @@ void TestChart::layouts_data()
     QTest::addColumn<int>("alpha");
     QTest::addColumn<bool>("whiteHeading");
     // Origins: scale * (box + offset), worked out by hand from each layout's placement.
-    QTest::newRow("Layout 1") << 0 << u"Layout 1"_s << u"numl1.jpg"_s << QPointF(336, 871.5)
-                              << QPointF(346.5, 2205) << 222 << false;
-    QTest::newRow("Layout 2") << 1 << u"Layout 2"_s << u"numl2.jpg"_s << QPointF(294, 630)
-                              << QPointF(315, 1680) << 0 << false;
-    QTest::newRow("Layout 3") << 2 << u"Layout 3"_s << u"numl3.jpg"_s << QPointF(462, 735)
-                              << QPointF(483, 2142) << 0 << false;
-    QTest::newRow("Layout 4") << 3 << u"Layout 4"_s << u"numl4.jpg"_s << QPointF(315, 871.5)
-                              << QPointF(336, 2205) << 0 << false;
-    QTest::newRow("Layout 5") << 4 << u"Layout 5"_s << u"numl5.jpg"_s << QPointF(2133, 540)
-                              << QPointF(324, 1552.5) << 222 << false;
-    QTest::newRow("Layout 6") << 5 << u"Layout 6"_s << u"numl6.jpg"_s << QPointF(2175, 478.5)
-                              << QPointF(232, 1537) << 255 << false;
-    QTest::newRow("Layout 7") << 6 << u"Layout 7"_s << u"numl7.jpg"_s << QPointF(315, 871.5)
-                              << QPointF(336, 2205) << 0 << false;
-    QTest::newRow("Layout 8") << 7 << u"Layout 8"_s << u"numl8.jpg"_s << QPointF(150, 975)
-                              << QPointF(175, 2225) << 0 << false;
-    QTest::newRow("Layout 9") << 8 << u"Layout 9"_s << u"numl9.jpg"_s << QPointF(2070, 45)
-                              << QPointF(150, 2400) << 222 << true;
-    QTest::newRow("Layout 10") << 9 << u"Layout 10"_s << u"numl10.jpg"_s << QPointF(2070, 45)
-                               << QPointF(150, 2400) << 222 << true;
-    QTest::newRow("Blank V") << 10 << u"Blank V"_s << u"numl11.jpg"_s << QPointF(210, 645)
-                             << QPointF(225, 2550) << 0 << false;
+    QTest::newRow("Layout 1") << 0 << u"Layout 1"_s << u"numl1.jpg"_s << QPointF(336, 871.5) << QPointF(346.5, 2205)
+                              << 222 << false;
+    QTest::newRow("Layout 2") << 1 << u"Layout 2"_s << u"numl2.jpg"_s << QPointF(294, 630) << QPointF(315, 1680) << 0
+                              << false;
+    QTest::newRow("Layout 3") << 2 << u"Layout 3"_s << u"numl3.jpg"_s << QPointF(462, 735) << QPointF(483, 2142) << 0
+                              << false;
+    QTest::newRow("Layout 4") << 3 << u"Layout 4"_s << u"numl4.jpg"_s << QPointF(315, 871.5) << QPointF(336, 2205) << 0
+                              << false;
+    QTest::newRow("Layout 5") << 4 << u"Layout 5"_s << u"numl5.jpg"_s << QPointF(2133, 540) << QPointF(324, 1552.5)
+                              << 222 << false;
+    QTest::newRow("Layout 6") << 5 << u"Layout 6"_s << u"numl6.jpg"_s << QPointF(2175, 478.5) << QPointF(232, 1537)
+                              << 255 << false;
+    QTest::newRow("Layout 7") << 6 << u"Layout 7"_s << u"numl7.jpg"_s << QPointF(315, 871.5) << QPointF(336, 2205) << 0
+                              << false;
+    QTest::newRow("Layout 8") << 7 << u"Layout 8"_s << u"numl8.jpg"_s << QPointF(150, 975) << QPointF(175, 2225) << 0
+                              << false;
+    QTest::newRow("Layout 9") << 8 << u"Layout 9"_s << u"numl9.jpg"_s << QPointF(2070, 45) << QPointF(150, 2400) << 222
+                              << true;
+    QTest::newRow("Layout 10") << 9 << u"Layout 10"_s << u"numl10.jpg"_s << QPointF(2070, 45) << QPointF(150, 2400)
+                               << 222 << true;
+    QTest::newRow("Blank V") << 10 << u"Blank V"_s << u"numl11.jpg"_s << QPointF(210, 645) << QPointF(225, 2550) << 0
+                             << false;
     QTest::newRow("Blank H") << 11 << u"Blank H"_s << u"numl12.jpg"_s << QPointF(2395.25, 519.25)
                              << QPointF(150.75, 1775.5) << 0 << false;
 }
@@ -314,8 +312,7 @@ void TestChart::layoutsFitTheirPictures()
             QVERIFY2(page.contains(area),
                      qPrintable(u"%1: box %2 outside the picture"_s.arg(chartLayoutName(i)).arg(b)));
         }
-        QVERIFY2(page.contains(QRectF(layout.headingRect)),
-                 qPrintable(chartLayoutName(i) + u": heading cut"_s));
+        QVERIFY2(page.contains(QRectF(layout.headingRect)), qPrintable(chartLayoutName(i) + u": heading cut"_s));
     }
 }
 
@@ -392,25 +389,22 @@ void TestChart::calendarStrips_data()
     // 2026 reduces to 1, so its personal year with base 5 is 6; November and December
     // 2025 keep that 6 (with 2025's own 5 November would read 7).
     QTest::newRow("January runs November to July")
-        << QDate(2026, 1, 10) << 5
-        << Strings{u"2024 (4)"_s, u"2025 (5)"_s, u"2026 (6)"_s, u"2027 (7)"_s, u"2028 (8)"_s,
-                   u"2029 (9)"_s, u"2030 (1)"_s, u"2031 (2)"_s, u"2032 (3)"_s}
+        << QDate(2026, 1, 10) << 5 << Strings{u"2024 (4)"_s, u"2025 (5)"_s, u"2026 (6)"_s, u"2027 (7)"_s, u"2028 (8)"_s,
+                                              u"2029 (9)"_s, u"2030 (1)"_s, u"2031 (2)"_s, u"2032 (3)"_s}
         << Strings{u"Nov (8)"_s, u"Dec (9)"_s, u"Jan (7)"_s, u"Feb (8)"_s, u"Mar (9)"_s,
                    u"Apr (1)"_s, u"May (2)"_s, u"Jun (3)"_s, u"Jul (4)"_s}
         << Strings{u"8 (6)"_s,  u"9 (7)"_s,  u"10 (8)"_s, u"11 (9)"_s, u"12 (1)"_s,
                    u"13 (2)"_s, u"14 (3)"_s, u"15 (4)"_s, u"16 (5)"_s}
         << 2;
     QTest::newRow("days cross a leap February")
-        << QDate(2024, 3, 1) << 3
-        << Strings{u"2022 (9)"_s, u"2023 (1)"_s, u"2024 (2)"_s, u"2025 (3)"_s, u"2026 (4)"_s,
-                   u"2027 (5)"_s, u"2028 (6)"_s, u"2029 (7)"_s, u"2030 (8)"_s}
+        << QDate(2024, 3, 1) << 3 << Strings{u"2022 (9)"_s, u"2023 (1)"_s, u"2024 (2)"_s, u"2025 (3)"_s, u"2026 (4)"_s,
+                                             u"2027 (5)"_s, u"2028 (6)"_s, u"2029 (7)"_s, u"2030 (8)"_s}
         << Strings{u"Jan (3)"_s, u"Feb (4)"_s, u"Mar (5)"_s, u"Apr (6)"_s, u"May (7)"_s,
                    u"Jun (8)"_s, u"Jul (9)"_s, u"Aug (1)"_s, u"Sep (2)"_s}
         << Strings{u"28 (5)"_s, u"29 (6)"_s, u"1 (6)"_s, u"2 (7)"_s, u"3 (8)"_s,
                    u"4 (9)"_s,  u"5 (1)"_s,  u"6 (2)"_s, u"7 (3)"_s}
         << 2;
-    QTest::newRow("base 0 shows nothing")
-        << QDate(2026, 1, 10) << 0 << Strings{} << Strings{} << Strings{} << -1;
+    QTest::newRow("base 0 shows nothing") << QDate(2026, 1, 10) << 0 << Strings{} << Strings{} << Strings{} << -1;
     QTest::newRow("negative base shows nothing")
         << QDate(2026, 1, 10) << -3 << Strings{} << Strings{} << Strings{} << -1;
 }
@@ -436,28 +430,27 @@ void TestChart::psychomatrixCells_data()
     QTest::addColumn<Counts>("counts");
     QTest::addColumn<Cells>("cells");
     // 29.11.1990 has the digits 2 9 1 1 1 9 9 0 plus its working numbers.
-    QTest::newRow("missing digits show a dash")
-        << countsOf({0, 4, 3, 1, 0, 1, 0, 0, 1, 3}, {8, 1, 4, 4, 5, 4, 8, 2})
-        << Cells{QString(),
-                 u"Character 1111"_s,
-                 u"Health -"_s,
-                 u"Luck -"_s,
-                 u"Purposeful - 4"_s,
-                 QString(),
-                 u"Energy 222"_s,
-                 u"Intuition 5"_s,
-                 u"Duty 8"_s,
-                 u"Family formation - 5"_s,
-                 QString(),
-                 u"Interest 3"_s,
-                 u"Labour -"_s,
-                 u"Memory 999"_s,
-                 u"Stability - 4"_s,
-                 u"Sexual life - 2"_s,
-                 u"Self appraisal - 8"_s,
-                 u"Finance - 1"_s,
-                 u"Talent - 4"_s,
-                 u"Spirituality - 8"_s};
+    QTest::newRow("missing digits show a dash") << countsOf({0, 4, 3, 1, 0, 1, 0, 0, 1, 3}, {8, 1, 4, 4, 5, 4, 8, 2})
+                                                << Cells{QString(),
+                                                         u"Character 1111"_s,
+                                                         u"Health -"_s,
+                                                         u"Luck -"_s,
+                                                         u"Purposeful - 4"_s,
+                                                         QString(),
+                                                         u"Energy 222"_s,
+                                                         u"Intuition 5"_s,
+                                                         u"Duty 8"_s,
+                                                         u"Family formation - 5"_s,
+                                                         QString(),
+                                                         u"Interest 3"_s,
+                                                         u"Labour -"_s,
+                                                         u"Memory 999"_s,
+                                                         u"Stability - 4"_s,
+                                                         u"Sexual life - 2"_s,
+                                                         u"Self appraisal - 8"_s,
+                                                         u"Finance - 1"_s,
+                                                         u"Talent - 4"_s,
+                                                         u"Spirituality - 8"_s};
     QTest::newRow("empty matrix") << countsOf({}, {})
                                   << Cells{QString(),
                                            u"Character -"_s,
@@ -501,8 +494,7 @@ void TestChart::listValuesAndHeading()
     QCOMPARE(values[0].at(2), e.expressionText + u" ("_s + e.minorExpressionText + u")"_s);
     QVERIFY2(e.karmicLessonsText.contains(u' '), "the fixture's karmic lessons should have spaces to remove");
     QCOMPARE(values[1].at(2), QString(e.karmicLessonsText).remove(u' '));
-    QCOMPARE(CChartNumerology::headingText(e),
-             u"Numerology chart for\r\nVIKTOR KOVALENKO\r\nThu Nov 29 1990"_s);
+    QCOMPARE(CChartNumerology::headingText(e), u"Numerology chart for\r\nVIKTOR KOVALENKO\r\nThu Nov 29 1990"_s);
 }
 
 // --- pixels ---------------------------------------------------------------------------------------
@@ -515,15 +507,14 @@ void TestChart::boxReferences_data()
     QTest::addColumn<BoxPainter>("paint");
     const ChartStyle style = boxStyle();
     QTest::newRow("list") << u"list-box"_s << 198 << 4 << BoxPainter([style](QPainter &p) {
-        CChartNumerology::drawListBox(
-            p, style, u"Main Features"_s,
-            {u"Life Path"_s, u"Rational Thought"_s, u"Expression (M)"_s, u"Karmic Debts"_s},
-            {u"11+11+1=23=5"_s, u"5/23"_s, u"11+11+22=44=8"_s, QString()});
+        CChartNumerology::drawListBox(p, style, u"Main Features"_s,
+                                      {u"Life Path"_s, u"Rational Thought"_s, u"Expression (M)"_s, u"Karmic Debts"_s},
+                                      {u"11+11+1=23=5"_s, u"5/23"_s, u"11+11+22=44=8"_s, QString()});
     });
     QTest::newRow("grid") << u"grid-box"_s << 648 << 4 << BoxPainter([style](QPainter &p) {
-        CChartNumerology::drawGridBox(p, style, u"Psychomatrix"_s, QStringList(4),
-                                      CChartNumerology::psychomatrixCells(countsOf(
-                                          {0, 4, 3, 1, 0, 1, 0, 0, 1, 3}, {8, 1, 4, 4, 5, 4, 8, 2})));
+        CChartNumerology::drawGridBox(
+            p, style, u"Psychomatrix"_s, QStringList(4),
+            CChartNumerology::psychomatrixCells(countsOf({0, 4, 3, 1, 0, 1, 0, 0, 1, 3}, {8, 1, 4, 4, 5, 4, 8, 2})));
     });
     QTest::newRow("planes") << u"planes-box"_s << 648 << 4 << BoxPainter([style](QPainter &p) {
         CChartNumerology::drawPlanesBox(p, style, u"Planes of Expression"_s,
@@ -537,9 +528,9 @@ void TestChart::boxReferences_data()
     });
     QTest::newRow("name") << u"name-box"_s << 648 << 6 << BoxPainter([style](QPainter &p) {
         // NameDD off: the K and V of the value rows show their stacked master digits.
-        CChartNumerology::drawNameBox(
-            p, style, u"Name"_s, {u" 9   6 "_s, u"VIKTOR K"_s, u"V 1K2 9 K"_s, u" 9 "_s, u"VIK"_s, u"V K"_s},
-            {u"=11/2"_s, u"=111"_s, u"=2211+44"_s, u"=9"_s, u"=6/42"_s, u"=33"_s}, false);
+        CChartNumerology::drawNameBox(p, style, u"Name"_s,
+                                      {u" 9   6 "_s, u"VIKTOR K"_s, u"V 1K2 9 K"_s, u" 9 "_s, u"VIK"_s, u"V K"_s},
+                                      {u"=11/2"_s, u"=111"_s, u"=2211+44"_s, u"=9"_s, u"=6/42"_s, u"=33"_s}, false);
     });
 }
 
@@ -587,15 +578,13 @@ void TestChart::longValueUsesSmallFont()
     const QString twelve = u"11+11+1=23=5"_s;
     const QString thirteen = u"11+11+22=44=8"_s;
     const QImage image = paintBox(198, 2, [&](QPainter &p) {
-        CChartNumerology::drawListBox(p, boxStyle(), u"Main Features"_s, {u"a"_s, u"b"_s},
-                                      {twelve, thirteen});
+        CChartNumerology::drawListBox(p, boxStyle(), u"Main Features"_s, {u"a"_s, u"b"_s}, {twelve, thirteen});
     });
     const int big = inkHeight(image, unitsRect(104, 25, 92, 16));
     const int small = inkHeight(image, unitsRect(104, 41, 92, 16));
     QVERIFY2(big > 0 && small > 0, "values not painted");
     // Digits at 7 points stand 0.7 times as tall as at 10 points.
-    QVERIFY2(small < big * 0.85,
-             qPrintable(u"ink heights %1 (12 characters) and %2 (13)"_s.arg(big).arg(small)));
+    QVERIFY2(small < big * 0.85, qPrintable(u"ink heights %1 (12 characters) and %2 (13)"_s.arg(big).arg(small)));
 }
 
 void TestChart::calendarWithoutBaseShowsLabelsOnly_data()
@@ -612,8 +601,7 @@ void TestChart::calendarWithoutBaseShowsLabelsOnly()
     QFETCH(int, base);
     QFETCH(bool, cells);
     const QImage image = paintBox(648, 3, [base](QPainter &p) {
-        CChartNumerology::drawCalendarBox(p, boxStyle(), u"Personal numbers calendar"_s, QDate(2026, 1, 10),
-                                          base);
+        CChartNumerology::drawCalendarBox(p, boxStyle(), u"Personal numbers calendar"_s, QDate(2026, 1, 10), base);
     });
     const int labelInk = countPixels(image, unitsRect(4, 25, 46, 48), isInk);
     const int cellInk = countPixels(image, unitsRect(54, 25, 585, 48), isInk);
@@ -627,9 +615,8 @@ void TestChart::calendarWithoutBaseShowsLabelsOnly()
 void TestChart::mismatchedListPaintsFrameOnly()
 {
     const auto list = [](const QStringList &labels, const QStringList &values) {
-        return paintBox(198, 2, [&](QPainter &p) {
-            CChartNumerology::drawListBox(p, boxStyle(), u"Bridges"_s, labels, values);
-        });
+        return paintBox(
+            198, 2, [&](QPainter &p) { CChartNumerology::drawListBox(p, boxStyle(), u"Bridges"_s, labels, values); });
     };
     const QImage mismatched = list({u"Life path - Expr."_s, u"Heart D. - Pers."_s}, {u"2"_s});
     const QImage emptyRows = list({QString(), QString()}, {QString(), QString()});
@@ -643,8 +630,7 @@ void TestChart::headingStaysInItsBox_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("condensed");
     QTest::newRow("short name keeps its font") << u"ANNA LEE"_s << false;
-    QTest::newRow("long name condensed")
-        << u"ALEXANDRA MARIA THEODORA WHITFIELD LEE-MONTGOMERY"_s << true;
+    QTest::newRow("long name condensed") << u"ALEXANDRA MARIA THEODORA WHITFIELD LEE-MONTGOMERY"_s << true;
 }
 
 // The heading is centred on its box and cut at its edges: a name wider than the box must
@@ -670,8 +656,9 @@ void TestChart::headingStaysInItsBox()
         }
     }
     QVERIFY2(left < right, "no heading painted");
-    QVERIFY2(left > box.left() + 2 && right < box.right() - 2,
-             qPrintable(u"ink from x %1 to %2, box from %3 to %4"_s.arg(left).arg(right).arg(box.left()).arg(box.right())));
+    QVERIFY2(
+        left > box.left() + 2 && right < box.right() - 2,
+        qPrintable(u"ink from x %1 to %2, box from %3 to %4"_s.arg(left).arg(right).arg(box.left()).arg(box.right())));
     // A short heading keeps its full size rather than being stretched to the box.
     QCOMPARE(right - left > box.width() * 0.9, condensed);
 }

@@ -41,8 +41,7 @@ const QStringList person{u"--full"_s,  u"Viktor Kovalenko"_s, u"--short"_s,    u
 bool isCharDevice(const char *path)
 {
     struct stat st
-    {
-    };
+    {};
     return ::stat(path, &st) == 0 && S_ISCHR(st.st_mode);
 }
 
@@ -72,15 +71,14 @@ void TestChartCli::writesChart_data()
     QTest::addColumn<int>("layout");
     QTest::addColumn<QString>("layoutName");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("default layout") << QStringList{} << u"first.png"_s << 0 << u"Layout 1"_s
-                                    << QByteArray("png");
+    QTest::newRow("default layout") << QStringList{} << u"first.png"_s << 0 << u"Layout 1"_s << QByteArray("png");
     QTest::newRow("Blank H") << QStringList{u"--layout"_s, u"11"_s} << u"blank-h.png"_s << 11 << u"Blank H"_s
                              << QByteArray("png");
     QTest::newRow("jpg suffix writes JPEG")
         << QStringList{u"--layout=8"_s} << u"nine.JPG"_s << 8 << u"Layout 9"_s << QByteArray("jpeg");
     QTest::newRow("Chaldean and options")
-        << QStringList{u"--layout"_s, u"4"_s, u"--chaldean"_s, u"--options"_s, u"11010"_s} << u"five.png"_s
-        << 4 << u"Layout 5"_s << QByteArray("png");
+        << QStringList{u"--layout"_s, u"4"_s, u"--chaldean"_s, u"--options"_s, u"11010"_s} << u"five.png"_s << 4
+        << u"Layout 5"_s << QByteArray("png");
 }
 
 void TestChartCli::writesChart()
@@ -129,16 +127,14 @@ void TestChartCli::rejectsBadInput_data()
     const QString out = u"--out=unused.png"_s;
     QTest::newRow("layout above 11") << person + QStringList{u"--layout"_s, u"12"_s, out} << u"--layout"_s;
     QTest::newRow("negative layout") << person + QStringList{u"--layout=-1"_s, out} << u"--layout"_s;
-    QTest::newRow("layout not a number")
-        << person + QStringList{u"--layout"_s, u"two"_s, out} << u"--layout"_s;
+    QTest::newRow("layout not a number") << person + QStringList{u"--layout"_s, u"two"_s, out} << u"--layout"_s;
     QTest::newRow("no output") << person << u"--out"_s;
     QTest::newRow("no image suffix") << person + QStringList{u"--out"_s, u"chart.txt"_s} << u"image suffix"_s;
     QTest::newRow("no suffix at all") << person + QStringList{u"--out"_s, u"chart"_s} << u"image suffix"_s;
     QTest::newRow("no name") << QStringList{u"--birth"_s, u"1990-11-29"_s, out} << u"--full"_s;
     QTest::newRow("bad date") << QStringList{u"--full"_s, u"Ann"_s, u"--birth"_s, u"1990-02-30"_s, out}
                               << u"not a date"_s;
-    QTest::newRow("no pictures") << person + QStringList{u"--images"_s, u"/nonexistent"_s, out}
-                                 << u"layout picture"_s;
+    QTest::newRow("no pictures") << person + QStringList{u"--images"_s, u"/nonexistent"_s, out} << u"layout picture"_s;
 }
 
 void TestChartCli::rejectsBadInput()

@@ -170,17 +170,17 @@ void TestCompatibility::texts_data()
     // Bob Stone: life path 7+3+7=17=8, expression 2; lines 6 3 4 4 5 4 5 6.
     // Home 4*2*3 and 4*5*6, spiritual 4*5*3 and 4*6*5; stabilities 3060/365 and
     // 7380/365; family 28*111/35; carnal |3-5|; overall (75 + 2*(35+88) + 75 + 90) / 7.
-    QTest::newRow("life path 3 with 8")
-        << u"Ada Lee"_s << QDate(1990, 7, 4) << u"Bob Stone"_s << QDate(1987, 3, 25)
-        << QStringList{u"24"_s, u"120"_s, u"60"_s,  u"120"_s, u"8"_s,   u"20"_s,  u"28"_s,    u"3+8=2"_s,
-                       u"35%"_s, u"4+25=2"_s, u"75%"_s, u"88%"_s, u"75%"_s, u"1+2=3"_s, u"90%"_s, u"69%"_s};
+    QTest::newRow("life path 3 with 8") << u"Ada Lee"_s << QDate(1990, 7, 4) << u"Bob Stone"_s << QDate(1987, 3, 25)
+                                        << QStringList{u"24"_s,  u"120"_s,   u"60"_s,  u"120"_s,    u"8"_s,   u"20"_s,
+                                                       u"28"_s,  u"3+8=2"_s, u"35%"_s, u"4+25=2"_s, u"75%"_s, u"88%"_s,
+                                                       u"75%"_s, u"1+2=3"_s, u"90%"_s, u"69%"_s};
     // 5 April 2000: life path 5+4+2=11 (master), lines 6 2 0 5 3 0 5 1, home product 0.
     // 14 June 1980: life path 5+6+9=20=2, lines 6 2 5 6 3 4 7 1.
     // Home (0 + 180)/365 = 0, spiritual (150*252 + 180)/365 = 104, family capped;
     // days 5 and 14 both reduce to 5, code 1; overall (100 + 2*(90+100) + 80 + 90) / 7.
     QTest::newRow("master life path, zero home product, capped family")
         << u"Ada Lee"_s << QDate(2000, 4, 5) << u"Bob Stone"_s << QDate(1980, 6, 14)
-        << QStringList{u"0"_s,   u"12"_s,     u"150"_s, u"252"_s,  u"0"_s,    u"104"_s, u"104"_s,   u"11+2=4"_s,
+        << QStringList{u"0"_s,   u"12"_s,     u"150"_s, u"252"_s,  u"0"_s,    u"104"_s,   u"104"_s, u"11+2=4"_s,
                        u"90%"_s, u"5+14=1"_s, u"80%"_s, u"100%"_s, u"100%"_s, u"1+2=3"_s, u"90%"_s, u"92%"_s};
 }
 

@@ -56,11 +56,11 @@ private slots:
             << u"zonum6.cfg"_s << streamed(u"TSKRNUMFILE"_s, someCheck, QByteArray("\x00\x07\xff\x00\x02", 5), true)
             << CalcOptions{0, 1, 1, 0, 1} << someCheck;
         QTest::newRow("4 option bytes") << u"zonum6.cfg"_s
-                                        << streamed(u"TSKRNUMFILE"_s, someCheck, QByteArray(4, '\0'), true)
-                                        << defaults << someCheck;
+                                        << streamed(u"TSKRNUMFILE"_s, someCheck, QByteArray(4, '\0'), true) << defaults
+                                        << someCheck;
         QTest::newRow("6 option bytes") << u"zonum6.cfg"_s
-                                        << streamed(u"TSKRNUMFILE"_s, someCheck, QByteArray(6, '\0'), true)
-                                        << defaults << someCheck;
+                                        << streamed(u"TSKRNUMFILE"_s, someCheck, QByteArray(6, '\0'), true) << defaults
+                                        << someCheck;
         QTest::newRow("options missing") << u"zonum6.cfg"_s << streamed(u"TSKRNUMFILE"_s, someCheck, {}, false)
                                          << defaults << someCheck;
         QTest::newRow("another program's file")
@@ -70,8 +70,7 @@ private slots:
                                      << QDateTime();
         QTest::newRow("previous version gives the check time only")
             << u"zonum5.cfg"_s << streamed(u"TSKRNUMFILE"_s, someCheck, allOff, true) << defaults << someCheck;
-        QTest::newRow("no file") << QString() << QByteArray() << defaults
-                                 << QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+        QTest::newRow("no file") << QString() << QByteArray() << defaults << QDateTime(QDate(2000, 1, 1), QTime(0, 0));
     }
     void reading()
     {

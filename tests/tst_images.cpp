@@ -67,11 +67,10 @@ bool runGenerator(const QStringList &args, QString *output)
     return ok;
 }
 
-const char celebrityRecords[] =
-    "name: Ada Lovelace\nabout: mathematician\nborn: 10.12.1815\n"
-    "lifepath: a\nbirthday: b\nexpression: c\n\n"
-    "name: Nikola Tesla\nabout: inventor\nborn: 10.07.1856\n"
-    "lifepath: a\nbirthday: b\nexpression: c\n";
+const char celebrityRecords[] = "name: Ada Lovelace\nabout: mathematician\nborn: 10.12.1815\n"
+                                "lifepath: a\nbirthday: b\nexpression: c\n\n"
+                                "name: Nikola Tesla\nabout: inventor\nborn: 10.07.1856\n"
+                                "lifepath: a\nbirthday: b\nexpression: c\n";
 
 } // namespace
 
@@ -95,7 +94,8 @@ void TestImages::files_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<Tone>("tone");
 
-    for (const char *page : {"numer-but", "matr-but", "love-but", "cel-but", "pet-but", "chart-but", "an-but", "fore-but"})
+    for (const char *page :
+         {"numer-but", "matr-but", "love-but", "cel-but", "pet-but", "chart-but", "an-but", "fore-but"})
         QTest::newRow(page) << QString::fromLatin1(page) + u".png"_s << 128 << 120 << Tone::Transparent;
     // The window's pictures also exist as name@2x.png at twice the size, for
     // high-density screens; they keep the tone of their plain version.
@@ -105,7 +105,11 @@ void TestImages::files_data()
         sharp.insert(name.lastIndexOf(u'.'), u"@2x"_s);
         QTest::newRow(qPrintable(sharp)) << sharp << 2 * width << 2 * height << tone;
     };
-    const struct { const char *base; int size; } buttons[] = {
+    const struct
+    {
+        const char *base;
+        int size;
+    } buttons[] = {
         {"savebut", 20}, {"printbut", 20}, {"resbut", 20},   {"menubut", 20},
         {"infobut", 20}, {"savebbut", 24}, {"openbbut", 24}, {"newbbut", 24},
     };
@@ -142,12 +146,16 @@ void TestImages::files_data()
         const QString name = u"doc2/%1.jpg"_s.arg(i, 3, 10, QLatin1Char('0'));
         QTest::newRow(qPrintable(name)) << name << 96 << 120 << Tone::Any;
     }
-    const struct { int w, h; } layouts[12] = {{2100, 2970}, {2100, 2970}, {2100, 2970}, {2100, 2970}, {3100, 2200}, {3100, 2200},
-                                              {2100, 2970}, {2100, 2970}, {2800, 2800}, {2800, 2800}, {2400, 3000}, {3200, 2260}};
+    const struct
+    {
+        int w, h;
+    } layouts[12] = {{2100, 2970}, {2100, 2970}, {2100, 2970}, {2100, 2970}, {3100, 2200}, {3100, 2200},
+                     {2100, 2970}, {2100, 2970}, {2800, 2800}, {2800, 2800}, {2400, 3000}, {3200, 2260}};
     for (int i = 0; i < 12; ++i) {
         const QString name = u"numl%1.jpg"_s.arg(i + 1);
         const bool band = i == 8 || i == 9;
-        QTest::newRow(qPrintable(name)) << name << layouts[i].w << layouts[i].h << (band ? Tone::DarkBand : Tone::LightCentre);
+        QTest::newRow(qPrintable(name)) << name << layouts[i].w << layouts[i].h
+                                        << (band ? Tone::DarkBand : Tone::LightCentre);
     }
 }
 
@@ -179,17 +187,19 @@ void TestImages::files()
     }
     const int commonest = *std::max_element(counts.cbegin(), counts.cend());
     QVERIFY2(counts.size() >= 12, qPrintable(u"only %1 distinct colours"_s.arg(counts.size())));
-    QVERIFY2(commonest < samples * 0.9, qPrintable(u"one colour covers %1 of %2 samples"_s.arg(commonest).arg(samples)));
+    QVERIFY2(commonest < samples * 0.9,
+             qPrintable(u"one colour covers %1 of %2 samples"_s.arg(commonest).arg(samples)));
 
     switch (tone) {
-    case Tone::Any:
-        break;
+    case Tone::Any: break;
     case Tone::Dark:
-        QVERIFY2(meanLuma(img, img.rect()) < 0.3, qPrintable(u"too light for light text: %1"_s.arg(meanLuma(img, img.rect()))));
+        QVERIFY2(meanLuma(img, img.rect()) < 0.3,
+                 qPrintable(u"too light for light text: %1"_s.arg(meanLuma(img, img.rect()))));
         break;
     case Tone::LightCentre: {
         const QRect centre(width / 4, height / 4, width / 2, height / 2);
-        QVERIFY2(meanLuma(img, centre) > 0.8, qPrintable(u"centre too dark for black text: %1"_s.arg(meanLuma(img, centre))));
+        QVERIFY2(meanLuma(img, centre) > 0.8,
+                 qPrintable(u"centre too dark for black text: %1"_s.arg(meanLuma(img, centre))));
         break;
     }
     case Tone::DarkBand: {
@@ -198,12 +208,15 @@ void TestImages::files()
         const QRect upper(width / 4, 300, width / 2, 1300);
         const QRect heading(200, 1900, 1600, 300);
         QVERIFY2(meanLuma(img, upper) > 0.8, qPrintable(u"upper page too dark: %1"_s.arg(meanLuma(img, upper))));
-        QVERIFY2(meanLuma(img, heading) < 0.25, qPrintable(u"heading band too light: %1"_s.arg(meanLuma(img, heading))));
+        QVERIFY2(meanLuma(img, heading) < 0.25,
+                 qPrintable(u"heading band too light: %1"_s.arg(meanLuma(img, heading))));
         break;
     }
     case Tone::Transparent:
-        for (const QPoint corner : {QPoint(0, 0), QPoint(width - 1, 0), QPoint(0, height - 1), QPoint(width - 1, height - 1)})
-            QVERIFY2(qAlpha(img.pixel(corner)) == 0, qPrintable(u"corner %1,%2 is not transparent"_s.arg(corner.x()).arg(corner.y())));
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(width - 1, 0), QPoint(0, height - 1), QPoint(width - 1, height - 1)})
+            QVERIFY2(qAlpha(img.pixel(corner)) == 0,
+                     qPrintable(u"corner %1,%2 is not transparent"_s.arg(corner.x()).arg(corner.y())));
         break;
     }
 }
@@ -231,8 +244,8 @@ void TestImages::sharpIsTheSamePicture()
         for (int x = 0; x < plain.width(); ++x) {
             const QRgb a = plain.pixel(x, y);
             const QRgb b = halved.pixel(x, y);
-            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-                   std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))
+                   + std::abs(qAlpha(a) - qAlpha(b));
         }
     }
     const double mean = sum / (4.0 * plain.width() * plain.height());
@@ -244,7 +257,7 @@ void TestImages::sameInputSameBytes()
     QTemporaryDir first, second;
     QVERIFY(first.isValid() && second.isValid());
     const QString celebrities = QStringLiteral(ORLITH_SOURCE_DIR "/data/celebrities/celebrities-1.txt");
-    const QStringList picks = {u"--only"_s, u"doc/res32.png"_s, u"--only"_s, u"doc2/005.jpg"_s,
+    const QStringList picks = {u"--only"_s, u"doc/res32.png"_s, u"--only"_s,        u"doc2/005.jpg"_s,
                                u"--only"_s, u"logo.png"_s,      u"--celebrities"_s, celebrities};
     QString log;
     QVERIFY2(runGenerator(QStringList{u"--out"_s, first.path()} + picks, &log), qPrintable(log));

@@ -146,9 +146,9 @@ private slots:
         QStringList menu;
         for (const QAction *action : window->mainMenu->actions())
             menu << (action->isSeparator() ? u"-"_s : action->text());
-        QCOMPARE(menu, (QStringList{u"Calculator Settings"_s, u"-"_s, u"About"_s, u"Help"_s, u"Support"_s, u"-"_s,
-                                    u"Print"_s, u"Print All"_s, u"Save to PDF"_s, u"Save All to PDF"_s,
-                                    u"Save Report"_s}));
+        QCOMPARE(menu,
+                 (QStringList{u"Calculator Settings"_s, u"-"_s, u"About"_s, u"Help"_s, u"Support"_s, u"-"_s, u"Print"_s,
+                              u"Print All"_s, u"Save to PDF"_s, u"Save All to PDF"_s, u"Save Report"_s}));
         QCOMPARE(window->printAction->shortcut(), QKeySequence(u"Ctrl+P"_s));
         for (const QPushButton *button : window->recentButtons)
             QVERIFY(button->isHidden());
@@ -176,24 +176,24 @@ private slots:
 
         const QSize small(1015, 570), large(1100, 700);
         // x0 = (W - 1024) / 2 + 220, truncated toward zero: 216 at 1015, 258 at 1100.
-        QTest::newRow("numerology, smallest") << small << int(CZONum::Numer) << QRect(216, 10, 600, 305)
-                                              << u"namePanel"_s << QPoint(216, 321);
-        QTest::newRow("numerology, large") << large << int(CZONum::Numer) << QRect(216, 10, 685, 435)
-                                           << u"planesPanel"_s << QPoint(258, 592);
-        QTest::newRow("psycho matrix") << small << int(CZONum::PMatr) << QRect(216, 10, 600, 256)
-                                       << u"matrixPanel"_s << QPoint(216, 272);
-        QTest::newRow("compatibility") << large << int(CZONum::Comp) << QRect(216, 10, 685, 386)
-                                       << u"compMatrixPanel"_s << QPoint(258, 402);
-        QTest::newRow("celebrities") << small << int(CZONum::Cel) << QRect(216, 10, 600, 550)
-                                     << u"namePanel"_s << QPoint(216, 1321);
+        QTest::newRow("numerology, smallest")
+            << small << int(CZONum::Numer) << QRect(216, 10, 600, 305) << u"namePanel"_s << QPoint(216, 321);
+        QTest::newRow("numerology, large")
+            << large << int(CZONum::Numer) << QRect(216, 10, 685, 435) << u"planesPanel"_s << QPoint(258, 592);
+        QTest::newRow("psycho matrix") << small << int(CZONum::PMatr) << QRect(216, 10, 600, 256) << u"matrixPanel"_s
+                                       << QPoint(216, 272);
+        QTest::newRow("compatibility") << large << int(CZONum::Comp) << QRect(216, 10, 685, 386) << u"compMatrixPanel"_s
+                                       << QPoint(258, 402);
+        QTest::newRow("celebrities") << small << int(CZONum::Cel) << QRect(216, 10, 600, 550) << u"namePanel"_s
+                                     << QPoint(216, 1321);
         QTest::newRow("pet") << large << int(CZONum::Pet) << QRect(216, 10, 685, 590) << u"petNamePanel"_s
                              << QPoint(258, 605);
         QTest::newRow("chart") << small << int(CZONum::Chart) << QRect(10, 10, 806, 500) << u"calendarPanel"_s
                                << QPoint(216, 1321);
         QTest::newRow("analyzer") << large << int(CZONum::Analize) << QRect(216, 280, 685, 415)
                                   << u"analyzerCalcButton"_s << QPoint(758, 155);
-        QTest::newRow("forecast") << small << int(CZONum::Forecast) << QRect(216, 10, 600, 305)
-                                  << u"essencePanel"_s << QPoint(216, 415);
+        QTest::newRow("forecast") << small << int(CZONum::Forecast) << QRect(216, 10, 600, 305) << u"essencePanel"_s
+                                  << QPoint(216, 415);
     }
     void geometry()
     {
@@ -286,11 +286,10 @@ private slots:
         QCOMPARE(window->layoutBox->isVisible(), page == CZONum::Chart);
 
         QStringList onScreen;
-        const QList<QWidget *> left{window->mainFeaturesPanel,     window->additionalFeaturesPanel,
-                                    window->lifeCyclesPanel,       window->bridgesPanel,
-                                    window->compatibilityPanel,    window->familyStabilityPanel,
-                                    window->compDetailsPanel,      window->petBox,
-                                    window->petFeaturesPanel,      window->analyzerFeaturesPanel};
+        const QList<QWidget *> left{
+            window->mainFeaturesPanel,  window->additionalFeaturesPanel, window->lifeCyclesPanel,  window->bridgesPanel,
+            window->compatibilityPanel, window->familyStabilityPanel,    window->compDetailsPanel, window->petBox,
+            window->petFeaturesPanel,   window->analyzerFeaturesPanel};
         for (QWidget *panel : left) {
             QVERIFY2(panel->x() == 8 || panel->x() == -300, qPrintable(QString::number(panel->x())));
             if (panel->x() == 8) {
@@ -335,8 +334,7 @@ private slots:
         QTest::addColumn<QString>("expectedShort");
         QTest::newRow("three words, extra spaces, no short name")
             << u"  Anna   Maria    Lee  "_s << QString() << u"Anna Maria Lee"_s << u"Anna Lee"_s;
-        QTest::newRow("two words keep the full name") << u"Anna Lee"_s << QString() << u"Anna Lee"_s
-                                                      << u"Anna Lee"_s;
+        QTest::newRow("two words keep the full name") << u"Anna Lee"_s << QString() << u"Anna Lee"_s << u"Anna Lee"_s;
         QTest::newRow("accents and commas dropped")
             << u"Zoë, Renée Müller"_s << u" Zoë,, "_s << u"Zoe Renee Muller"_s << u"Zoe"_s;
         QTest::newRow("cut at 300 characters")
@@ -549,8 +547,9 @@ private slots:
         QVERIFY(!window->petFeaturesPanel->rowValues.join(QString()).isEmpty());
 
         // The celebrity portraits are local files: each one must have loaded.
-        const QString allLoaded = u"(function() { const imgs = Array.from(document.images);"
-                                  " return imgs.length > 0 && imgs.every(i => i.complete && i.naturalWidth > 0); })()"_s;
+        const QString allLoaded =
+            u"(function() { const imgs = Array.from(document.images);"
+            " return imgs.length > 0 && imgs.every(i => i.complete && i.naturalWidth > 0); })()"_s;
         for (QWebEngineView *view : {window->celebView, window->numerologyView}) {
             QVariant result;
             bool answered = false;
@@ -671,8 +670,7 @@ private slots:
             auto *dialog = qobject_cast<CSettingsDlg *>(QApplication::activeModalWidget());
             QTest::mouseClick(dialog->findChild<QAbstractButton *>(box), Qt::LeftButton);
             auto *buttons = dialog->findChild<QDialogButtonBox *>(u"buttonBox"_s);
-            QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                              Qt::LeftButton);
+            QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
         });
         window->settingsAction->trigger();
         if (ok) {
@@ -749,11 +747,11 @@ private slots:
         QTest::addColumn<LetterMarks>("marks");
         QTest::addColumn<QString>("message");
         QTest::newRow("saved, male, with marks")
-            << QByteArray("05.01.1980,Sam Stone,,1,01.01.2000,,,02.02.2019,Rex,01.01.2030,221202212,,,,0") << u"Sam Stone"_s
-            << 1 << u"Rex"_s << LetterMarks{2, 2, 1, 2, 0, 2, 2, 1, 2} << QString();
-        QTest::newRow("previous version") << QByteArray("05.01.1980,Sam Stone,Sam,0,01.01.2000,Eve,,02.02.2019,Rex,x")
-                                          << u"Sam Stone"_s << 0 << u"Rex"_s << LetterMarks{2, 1, 2, 0, 2, 2, 1, 2, 1}
-                                          << QString();
+            << QByteArray("05.01.1980,Sam Stone,,1,01.01.2000,,,02.02.2019,Rex,01.01.2030,221202212,,,,0")
+            << u"Sam Stone"_s << 1 << u"Rex"_s << LetterMarks{2, 2, 1, 2, 0, 2, 2, 1, 2} << QString();
+        QTest::newRow("previous version")
+            << QByteArray("05.01.1980,Sam Stone,Sam,0,01.01.2000,Eve,,02.02.2019,Rex,x") << u"Sam Stone"_s << 0
+            << u"Rex"_s << LetterMarks{2, 1, 2, 0, 2, 2, 1, 2, 1} << QString();
         QTest::newRow("wrong format") << QByteArray("a,b,c") << QString() << 0 << QString() << LetterMarks()
                                       << u"Wrong file format!"_s;
     }

@@ -34,29 +34,29 @@ private slots:
         QTest::addColumn<QString>("lifePathText");
         QTest::addColumn<QString>("birthdayText");
         QTest::addColumn<QList<int>>("karmicDebts");
-        QTest::newRow("all methods agree on 5") << QDate(1990, 11, 29) << u"11111"_s << 5 << 23
-                                                << u"11+11+1=23=5"_s << u"29 (11)"_s << QList<int>{19};
+        QTest::newRow("all methods agree on 5")
+            << QDate(1990, 11, 29) << u"11111"_s << 5 << 23 << u"11+11+1=23=5"_s << u"29 (11)"_s << QList<int>{19};
         QTest::newRow("LP1 only") << QDate(1968, 11, 30) << u"10011"_s << 2 << 20 << u"3+11+6=20=2"_s << u"30 (3)"_s
                                   << QList<int>{};
         QTest::newRow("LP2 master wins") << QDate(1968, 11, 30) << u"11011"_s << 11 << 2009 << u"2009=11"_s
                                          << u"30 (3)"_s << QList<int>{};
-        QTest::newRow("no method falls back to LP1") << QDate(1968, 11, 30) << u"00011"_s << 2 << 20
-                                                     << u"3+11+6=20=2"_s << u"30 (3)"_s << QList<int>{};
+        QTest::newRow("no method falls back to LP1")
+            << QDate(1968, 11, 30) << u"00011"_s << 2 << 20 << u"3+11+6=20=2"_s << u"30 (3)"_s << QList<int>{};
         QTest::newRow("LP3 alone") << QDate(1968, 11, 30) << u"00111"_s << 11 << 29 << u"29=11"_s << u"30 (3)"_s
                                    << QList<int>{};
         // s3 equals what LP1 would give (12), but LP1 was not computed: the plain sum is shown.
-        QTest::newRow("LP3 alone, sum like LP1") << QDate(2000, 5, 5) << u"00111"_s << 3 << 12 << u"12=3"_s
-                                                 << u"5"_s << QList<int>{};
-        QTest::newRow("day 13 is a debt") << QDate(1985, 6, 13) << u"11011"_s << 6 << 15 << u"4+6+5=15=6"_s
-                                          << u"13 (4)"_s << QList<int>{13};
-        QTest::newRow("day 14 is a debt") << QDate(1985, 6, 14) << u"10011"_s << 7 << 16 << u"5+6+5=16=7"_s
-                                          << u"14 (5)"_s << QList<int>{14, 16};
+        QTest::newRow("LP3 alone, sum like LP1")
+            << QDate(2000, 5, 5) << u"00111"_s << 3 << 12 << u"12=3"_s << u"5"_s << QList<int>{};
+        QTest::newRow("day 13 is a debt")
+            << QDate(1985, 6, 13) << u"11011"_s << 6 << 15 << u"4+6+5=15=6"_s << u"13 (4)"_s << QList<int>{13};
+        QTest::newRow("day 14 is a debt")
+            << QDate(1985, 6, 14) << u"10011"_s << 7 << 16 << u"5+6+5=16=7"_s << u"14 (5)"_s << QList<int>{14, 16};
         // The raw sum 10042 has five digits; all of them count.
-        QTest::newRow("LP2 alone, year 9999") << QDate(9999, 12, 31) << u"01011"_s << 7 << 10042 << u"10042=7"_s
-                                              << u"31 (4)"_s << QList<int>{};
+        QTest::newRow("LP2 alone, year 9999")
+            << QDate(9999, 12, 31) << u"01011"_s << 7 << 10042 << u"10042=7"_s << u"31 (4)"_s << QList<int>{};
         // 1955 reduces to 2 directly; the raw sum 1960 passes 16 on its way to 7.
-        QTest::newRow("16 met by an unchosen candidate") << QDate(1955, 1, 4) << u"11011"_s << 7 << 7
-                                                         << u"4+1+2=7"_s << u"4"_s << QList<int>{16};
+        QTest::newRow("16 met by an unchosen candidate")
+            << QDate(1955, 1, 4) << u"11011"_s << 7 << 7 << u"4+1+2=7"_s << u"4"_s << QList<int>{16};
     }
     void lifePath()
     {
@@ -119,9 +119,9 @@ private slots:
         QCOMPARE(e.karmicLessonsText, u"2, 6, 7, 8"_s);
         QCOMPARE(e.hiddenPassion, (QList<int>{1, 5})); // A four times, N and E twice... 1 and 5 five each
         QCOMPARE(e.subconsciousConfidence, 5);
-        QCOMPARE(e.maturityText, u"9"_s);            // 4 + 5
-        QCOMPARE(e.rationalThoughtText, u"5/23"_s);  // ANNA 12 + 11
-        QCOMPARE(e.balanceText, u"8"_s);             // A 1 + M 4 + L 3
+        QCOMPARE(e.maturityText, u"9"_s);           // 4 + 5
+        QCOMPARE(e.rationalThoughtText, u"5/23"_s); // ANNA 12 + 11
+        QCOMPARE(e.balanceText, u"8"_s);            // A 1 + M 4 + L 3
         QCOMPARE(e.bridgeLifeExpressionText, u"1"_s);
         QCOMPARE(e.bridgeHeartPersonalityText, u"3"_s);
         QCOMPARE(e.pinnaclesText, u"22, 3, 7, 3"_s); // 11 + 11 kept as a master number
@@ -161,8 +161,7 @@ private slots:
         QFETCH(QString, shortName);
         QFETCH(bool, valid);
         CNumerology e;
-        QCOMPARE(e.calculateChart(full, shortName, {}, {}, false, QDate(1990, 1, 1), QDate(2020, 1, 1), false),
-                 valid);
+        QCOMPARE(e.calculateChart(full, shortName, {}, {}, false, QDate(1990, 1, 1), QDate(2020, 1, 1), false), valid);
         QCOMPARE(e.errorMessage, valid ? QString() : u"Error! Incorrect full or short name!"_s);
         QCOMPARE(e.reportHtml.isEmpty(), !valid);
         // Numbers only: nothing is validated, zero numbers are kept.

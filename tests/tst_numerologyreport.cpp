@@ -73,18 +73,38 @@ private slots:
     {
         CNumerology e;
         QVERIFY(calculate(e, u"Anna Maria Lee"_s, u"Anna Lee"_s, QDate(1990, 11, 29), QDate(2026, 12, 15)));
-        const QStringList order = {
-            u"Numerology Chart for"_s, u"ANNA MARIA LEE (ANNA LEE), Thu Nov 29 1990"_s, u"<b>Full name</b>"_s,
-            u"<b>Short name</b>"_s, u"<b>Planes of expression</b>"_s, u"<b>Personal numbers calendar</b>"_s,
-            u"<b>Essence and Transit Cycles</b>"_s, u"/>Life Path Number "_s, u"/>Birthday Number 29"_s,
-            u"/>Expression Number 4/13"_s, u"<h2>Minor Expression Number 7</h2>"_s, u"/>Heart Desire Number "_s,
-            u"<h2>Minor Heart Desire Number "_s, u"/>Personality Number "_s, u"<h2>Minor Personality Number "_s,
-            u"/>Karmic Debts Numbers"_s, u"<h2>Karmic Debt Number: 19</h2>"_s, u"/>Maturity Number "_s,
-            u"/>Rational Thought Number "_s, u"/>Karmic Lessons Number "_s, u"/>Balance Number "_s,
-            u"/>Hidden Passion Number "_s, u"/>Subconscious Confidence Number "_s, u"/>Pinnacles Numbers "_s,
-            u"<h2>Age span for life cycles "_s, u"/>Challenges Numbers "_s, u"/>Personal Year Number: "_s,
-            u"/>Personal Month Number: "_s, u"<h2>Personal Day Number: "_s, u"<h2>Transits for age 36</h2>"_s,
-            u"<h2>Essence for age 36: "_s, u"</body></html>\r\n"_s};
+        const QStringList order = {u"Numerology Chart for"_s,
+                                   u"ANNA MARIA LEE (ANNA LEE), Thu Nov 29 1990"_s,
+                                   u"<b>Full name</b>"_s,
+                                   u"<b>Short name</b>"_s,
+                                   u"<b>Planes of expression</b>"_s,
+                                   u"<b>Personal numbers calendar</b>"_s,
+                                   u"<b>Essence and Transit Cycles</b>"_s,
+                                   u"/>Life Path Number "_s,
+                                   u"/>Birthday Number 29"_s,
+                                   u"/>Expression Number 4/13"_s,
+                                   u"<h2>Minor Expression Number 7</h2>"_s,
+                                   u"/>Heart Desire Number "_s,
+                                   u"<h2>Minor Heart Desire Number "_s,
+                                   u"/>Personality Number "_s,
+                                   u"<h2>Minor Personality Number "_s,
+                                   u"/>Karmic Debts Numbers"_s,
+                                   u"<h2>Karmic Debt Number: 19</h2>"_s,
+                                   u"/>Maturity Number "_s,
+                                   u"/>Rational Thought Number "_s,
+                                   u"/>Karmic Lessons Number "_s,
+                                   u"/>Balance Number "_s,
+                                   u"/>Hidden Passion Number "_s,
+                                   u"/>Subconscious Confidence Number "_s,
+                                   u"/>Pinnacles Numbers "_s,
+                                   u"<h2>Age span for life cycles "_s,
+                                   u"/>Challenges Numbers "_s,
+                                   u"/>Personal Year Number: "_s,
+                                   u"/>Personal Month Number: "_s,
+                                   u"<h2>Personal Day Number: "_s,
+                                   u"<h2>Transits for age 36</h2>"_s,
+                                   u"<h2>Essence for age 36: "_s,
+                                   u"</body></html>\r\n"_s};
         qsizetype at = 0;
         for (const QString &marker : order) {
             const qsizetype found = e.reportHtml.indexOf(marker, at);
@@ -199,13 +219,12 @@ private slots:
         QTest::addColumn<QString>("wordsText");
         QTest::newRow("ABC") << u"ABC"_s << QDate(1990, 11, 29) << u"11011"_s << 5 << u"11+11+1=23=5"_s << 6
                              << u"=6=6"_s;
-        QTest::newRow("words reduced though NameWD is off")
-            << u"LEWIS MARK"_s << QDate(1990, 11, 29) << u"11001"_s << 5 << u"11+11+1=23=5"_s << 3
-            << u"=5/23+7/16=12=3"_s;
+        QTest::newRow("words reduced though NameWD is off") << u"LEWIS MARK"_s << QDate(1990, 11, 29) << u"11001"_s << 5
+                                                            << u"11+11+1=23=5"_s << 3 << u"=5/23+7/16=12=3"_s;
         QTest::newRow("digits count") << u"2020"_s << QDate(2000, 1, 1) << u"11011"_s << 4 << u"1+1+2=4"_s << 4
                                       << u"=4=4"_s;
-        QTest::newRow("life path options play no part") << u"ABC"_s << QDate(1968, 11, 30) << u"01111"_s << 2
-                                                        << u"3+11+6=20=2"_s << 6 << u"=6=6"_s;
+        QTest::newRow("life path options play no part")
+            << u"ABC"_s << QDate(1968, 11, 30) << u"01111"_s << 2 << u"3+11+6=20=2"_s << 6 << u"=6=6"_s;
     }
     void analyzer()
     {

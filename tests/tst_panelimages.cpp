@@ -77,18 +77,15 @@ std::unique_ptr<QWidget> makePanel(const QString &name)
 {
     if (name == u"info" || name == u"info-plain") {
         auto panel = captioned<CInfoWidget>(bar(200), u"Main Features"_s);
-        panel->rowLabels = {u"Life Path"_s, u"Birthday"_s, u"Expression (M)"_s, u"Pinnacles"_s,
-                            u"Karmic Debts"_s};
+        panel->rowLabels = {u"Life Path"_s, u"Birthday"_s, u"Expression (M)"_s, u"Pinnacles"_s, u"Karmic Debts"_s};
         // The last value has 13 characters: the smaller font, 3 pixels lower.
-        panel->rowValues = {u"11+11+1=23=5"_s, u"29 (11)"_s, u"7/16 (1/10)"_s, u"22, 3, 7, 3"_s,
-                            u"13, 14, 16, 1"_s};
+        panel->rowValues = {u"11+11+1=23=5"_s, u"29 (11)"_s, u"7/16 (1/10)"_s, u"22, 3, 7, 3"_s, u"13, 14, 16, 1"_s};
         panel->plainValues = name == u"info-plain";
         panel->resize(200, 120);
         return panel;
     }
     if (name == u"today") {
-        auto panel =
-            std::make_unique<CInfoTodayWidget>(picture(180, 104, QColor(60, 48, 40), QColor(34, 28, 25)));
+        auto panel = std::make_unique<CInfoTodayWidget>(picture(180, 104, QColor(60, 48, 40), QColor(34, 28, 25)));
         panel->rowValues = {u"5 (2026)"_s, u"8 (Dec)"_s, u"5"_s};
         return panel;
     }
@@ -98,8 +95,8 @@ std::unique_ptr<QWidget> makePanel(const QString &name)
         panel->pythagoreanMarks = name != u"name-chaldean";
         if (name == u"name-hover") {
             panel->interactive = true;
-            QMouseEvent move(QEvent::MouseMove, QPointF(3 + 9 * 4 + 4, 98), QPointF(), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(3 + 9 * 4 + 4, 98), QPointF(), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
             QCoreApplication::sendEvent(panel.get(), &move);
         }
         return panel;
@@ -208,20 +205,17 @@ void TestPanelImages::initTestCase()
     } fonts[] = {{"Arial", "Liberation Sans"}, {"Courier", "Liberation Mono"}, {"Tahoma", "DejaVu Sans"}};
     for (const auto &font : fonts) {
         const QString family = QFontInfo(QFont(QString::fromLatin1(font.requested))).family();
-        QVERIFY2(
-            family == QString::fromLatin1(font.expected),
-            qPrintable(
-                u"%1 is drawn with %2, the references with %3 (fonts-liberation, fonts-dejavu-core)"_s.arg(
-                    QString::fromLatin1(font.requested), family, QString::fromLatin1(font.expected))));
+        QVERIFY2(family == QString::fromLatin1(font.expected),
+                 qPrintable(u"%1 is drawn with %2, the references with %3 (fonts-liberation, fonts-dejavu-core)"_s.arg(
+                     QString::fromLatin1(font.requested), family, QString::fromLatin1(font.expected))));
     }
 }
 
 void TestPanelImages::panels_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name :
-         {"info", "info-plain", "today", "name", "name-unreduced", "name-hover", "calendar", "calendar-empty",
-          "essence", "essence-page3", "planes", "matrix", "compmatrix"})
+    for (const char *name : {"info", "info-plain", "today", "name", "name-unreduced", "name-hover", "calendar",
+                             "calendar-empty", "essence", "essence-page3", "planes", "matrix", "compmatrix"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -255,11 +249,10 @@ void TestPanelImages::panels()
         const QString base = out + u'/' + QFileInfo(path).completeBaseName();
         actual.save(base + u"-actual.png"_s);
         marked.save(base + u"-differing.png"_s);
-        QFAIL(qPrintable(
-            u"%1 pixels differ from %2 (%3 allowed); see %4-actual.png and -differing.png"_s.arg(differing)
-                .arg(path)
-                .arg(allowed)
-                .arg(base)));
+        QFAIL(qPrintable(u"%1 pixels differ from %2 (%3 allowed); see %4-actual.png and -differing.png"_s.arg(differing)
+                             .arg(path)
+                             .arg(allowed)
+                             .arg(base)));
     }
 }
 

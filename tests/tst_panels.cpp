@@ -49,9 +49,8 @@ QImage rendered(QWidget &widget)
 
 bool near(QRgb pixel, const QColor &colour, int tolerance)
 {
-    return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
-           std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
-           std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance
+           && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
 int countNear(const QImage &image, const QRect &area, const QColor &colour, int tolerance = 40)
@@ -323,15 +322,12 @@ void TestPanels::nameClicks_data()
     const int none = -1;
     QTest::newRow("short name, letter 4") << true << Qt::LeftButton << QPoint(3 + 9 * 4 + 4, 98) << 1 << 4;
     QTest::newRow("full name, first letter") << true << Qt::LeftButton << QPoint(4, 50) << 0 << 0;
-    QTest::newRow("full name, last letter")
-        << true << Qt::LeftButton << QPoint(3 + 9 * 18 + 8, 50) << 0 << 18;
+    QTest::newRow("full name, last letter") << true << Qt::LeftButton << QPoint(3 + 9 * 18 + 8, 50) << 0 << 18;
     QTest::newRow("vowel line counts for its name") << true << Qt::LeftButton << QPoint(12, 30) << 0 << 1;
     QTest::newRow("last pixel of block 0") << true << Qt::LeftButton << QPoint(12, 25 + 2 + 50) << 0 << 1;
     QTest::newRow("first pixel of block 1") << true << Qt::LeftButton << QPoint(12, 25 + 2 + 51) << 1 << 1;
-    QTest::newRow("right of the short name")
-        << true << Qt::LeftButton << QPoint(3 + 9 * 10 + 2, 98) << none << none;
-    QTest::newRow("right of the full name")
-        << true << Qt::LeftButton << QPoint(3 + 9 * 19 + 1, 50) << none << none;
+    QTest::newRow("right of the short name") << true << Qt::LeftButton << QPoint(3 + 9 * 10 + 2, 98) << none << none;
+    QTest::newRow("right of the full name") << true << Qt::LeftButton << QPoint(3 + 9 * 19 + 1, 50) << none << none;
     QTest::newRow("below both blocks") << true << Qt::LeftButton << QPoint(12, 25 + 2 + 102) << none << none;
     QTest::newRow("on the header") << true << Qt::LeftButton << QPoint(12, 10) << none << none;
     QTest::newRow("left of the grid") << true << Qt::LeftButton << QPoint(1, 50) << none << none;
@@ -479,9 +475,8 @@ void TestPanels::calendarTexts_data()
 
     // Year base 5 in 2013: PY(2013) = 2, and the months of 2012 are counted with it.
     QTest::newRow("years") << 5 << QDate(2013, 1, 15) << 0
-                           << QStringList{u"9 (2011)"_s, u"1 (2012)"_s, u"2 (2013)"_s,
-                                          u"3 (2014)"_s, u"4 (2015)"_s, u"5 (2016)"_s,
-                                          u"6 (2017)"_s, u"7 (2018)"_s, u"8 (2019)"_s};
+                           << QStringList{u"9 (2011)"_s, u"1 (2012)"_s, u"2 (2013)"_s, u"3 (2014)"_s, u"4 (2015)"_s,
+                                          u"5 (2016)"_s, u"6 (2017)"_s, u"7 (2018)"_s, u"8 (2019)"_s};
     QTest::newRow("months across the new year")
         << 5 << QDate(2013, 1, 15) << 1
         << QStringList{u"4 (Nov)"_s, u"5 (Dec)"_s, u"3 (Jan)"_s, u"4 (Feb)"_s, u"5 (Mar)"_s,
@@ -490,9 +485,8 @@ void TestPanels::calendarTexts_data()
                           << QStringList{u"7 (13)"_s, u"8 (14)"_s, u"9 (15)"_s, u"1 (16)"_s, u"2 (17)"_s,
                                          u"3 (18)"_s, u"4 (19)"_s, u"5 (20)"_s, u"6 (21)"_s};
     QTest::newRow("days across the month end")
-        << 5 << QDate(2013, 1, 31) << 2
-        << QStringList{u"5 (29)"_s, u"6 (30)"_s, u"7 (31)"_s, u"5 (1)"_s, u"6 (2)"_s,
-                       u"7 (3)"_s,  u"8 (4)"_s,  u"9 (5)"_s,  u"1 (6)"_s};
+        << 5 << QDate(2013, 1, 31) << 2 << QStringList{u"5 (29)"_s, u"6 (30)"_s, u"7 (31)"_s, u"5 (1)"_s, u"6 (2)"_s,
+                                                       u"7 (3)"_s,  u"8 (4)"_s,  u"9 (5)"_s,  u"1 (6)"_s};
     QTest::newRow("months into the next year")
         << 5 << QDate(2013, 12, 1) << 1
         << QStringList{u"3 (Oct)"_s, u"4 (Nov)"_s, u"5 (Dec)"_s, u"3 (Jan)"_s, u"4 (Feb)"_s,
@@ -612,11 +606,8 @@ void TestPanels::matrixLayout()
     for (int i = 0; i < 18; ++i)
         counts[size_t(i)] = 100 + i;
     const MatrixCells cells = matrixCellsFromCounts(counts);
-    const MatrixCells expected = {{{101, 104, 107, 113},
-                                   {102, 105, 108, 114},
-                                   {103, 106, 109, 115},
-                                   {110, 111, 112, 116},
-                                   {117, 0, 0, 0}}};
+    const MatrixCells expected = {
+        {{101, 104, 107, 113}, {102, 105, 108, 114}, {103, 106, 109, 115}, {110, 111, 112, 116}, {117, 0, 0, 0}}};
     QCOMPARE(cells, expected);
 
     // The painted cells: nine digits 1..9 in the square, the rest line totals.

@@ -53,21 +53,18 @@ void TestPanelSheet::sheet_data()
     QTest::addColumn<QStringList>("person");
     QTest::addColumn<bool>("couple");
     const QStringList fixed = {u"--forecast"_s, u"2026-12-15"_s};
-    QTest::newRow("short name") << QStringList{u"--full"_s, u"Jo Kim"_s, u"--birth"_s, u"1975-11-29"_s} +
-                                       fixed
+    QTest::newRow("short name") << QStringList{u"--full"_s, u"Jo Kim"_s, u"--birth"_s, u"1975-11-29"_s} + fixed
                                 << false;
     QTest::newRow("three words with K and V")
-        << QStringList{u"--full"_s,     u"Anna Viktoria Kovac"_s, u"--birth"_s,
-                       u"1990-11-29"_s, u"--options"_s,           u"11010"_s} +
-               fixed
+        << QStringList{u"--full"_s, u"Anna Viktoria Kovac"_s, u"--birth"_s, u"1990-11-29"_s, u"--options"_s, u"11010"_s}
+               + fixed
         << false;
     QTest::newRow("master life path, Chaldean")
-        << QStringList{u"--full"_s, u"Lee Ann Wu"_s, u"--birth"_s, u"1979-03-29"_s, u"--chaldean"_s} + fixed
-        << false;
+        << QStringList{u"--full"_s, u"Lee Ann Wu"_s, u"--birth"_s, u"1979-03-29"_s, u"--chaldean"_s} + fixed << false;
     QTest::newRow("couple") << QStringList{u"--full"_s,          u"Anna Viktoria Kovac"_s, u"--birth"_s,
                                            u"1990-11-29"_s,      u"--partner-full"_s,      u"Mark Lee"_s,
-                                           u"--partner-birth"_s, u"1988-03-02"_s} +
-                                   fixed
+                                           u"--partner-birth"_s, u"1988-03-02"_s}
+                                   + fixed
                             << true;
 }
 
@@ -110,21 +107,18 @@ void TestPanelSheet::refusals_data()
     const QStringList out = {u"--out"_s, u"unused.png"_s};
     QTest::newRow("no --out") << person << 2 << u"missing --out"_s;
     QTest::newRow("no name") << out + QStringList{u"--birth"_s, u"1975-11-29"_s} << 2 << u"missing --full"_s;
-    QTest::newRow("bad date") << out + QStringList{u"--full"_s, u"Jo Kim"_s, u"--birth"_s, u"1975-13-29"_s}
-                              << 2 << u"is not a date"_s;
+    QTest::newRow("bad date") << out + QStringList{u"--full"_s, u"Jo Kim"_s, u"--birth"_s, u"1975-13-29"_s} << 2
+                              << u"is not a date"_s;
     QTest::newRow("bad marks") << out + person + QStringList{u"--marks-full"_s, u"0139"_s} << 2 << u"0/1/2"_s;
     QTest::newRow("bad options") << out + person + QStringList{u"--options"_s, u"11"_s} << 2 << u"five 0/1"_s;
     QTest::newRow("unknown flag") << out + person + QStringList{u"--colour"_s} << 2 << u"colour"_s;
     QTest::newRow("scale too large") << out + person + QStringList{u"--scale"_s, u"9"_s} << 2 << u"--scale"_s;
-    QTest::newRow("partner without birth") << out + person + QStringList{u"--partner-full"_s, u"Mark Lee"_s}
-                                           << 2 << u"missing --partner-birth"_s;
-    QTest::newRow("both sexes") << out + person + QStringList{u"--female"_s, u"--male"_s} << 2
-                                << u"exclude"_s;
-    QTest::newRow("name without letters")
-        << out + QStringList{u"--full"_s, u"1234"_s, u"--birth"_s, u"1975-11-29"_s} << 1
-        << u"Error! Incorrect full or short name!"_s;
-    QTest::newRow("full disk") << QStringList{u"--out"_s, u"/dev/full"_s} + person << 1
-                               << u"cannot write /dev/full"_s;
+    QTest::newRow("partner without birth")
+        << out + person + QStringList{u"--partner-full"_s, u"Mark Lee"_s} << 2 << u"missing --partner-birth"_s;
+    QTest::newRow("both sexes") << out + person + QStringList{u"--female"_s, u"--male"_s} << 2 << u"exclude"_s;
+    QTest::newRow("name without letters") << out + QStringList{u"--full"_s, u"1234"_s, u"--birth"_s, u"1975-11-29"_s}
+                                          << 1 << u"Error! Incorrect full or short name!"_s;
+    QTest::newRow("full disk") << QStringList{u"--out"_s, u"/dev/full"_s} + person << 1 << u"cannot write /dev/full"_s;
     QTest::newRow("missing folder") << QStringList{u"--out"_s, u"/nonexistent/dir/s.png"_s} + person << 1
                                     << u"cannot write"_s;
 }

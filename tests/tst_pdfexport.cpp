@@ -76,8 +76,7 @@ private slots:
     void oneReport()
     {
         const QString out = pdf(u"one.pdf"_s);
-        const CReportPrinter::Result r =
-            CReportPrinter().exportReport(report(u"NUMEROLOGY"_s, 3, m_picture), out);
+        const CReportPrinter::Result r = CReportPrinter().exportReport(report(u"NUMEROLOGY"_s, 3, m_picture), out);
         QCOMPARE(r.message, QString());
         QCOMPARE(r.status, CReportPrinter::Result::Written);
         QCOMPARE(pageCount(out), 1);
@@ -99,9 +98,7 @@ private slots:
         const QString empty = u"<html><body><p>&nbsp;</p></body></html>"_s;
         QCOMPARE(CReportPrinter().exportReport(empty, out).status, CReportPrinter::Result::NothingToPrint);
         QVERIFY(!QFile::exists(out));
-        QCOMPARE(CReportPrinter()
-                     .exportAll(AllReports{empty, empty, empty, empty, empty, empty}, QImage(), out)
-                     .status,
+        QCOMPARE(CReportPrinter().exportAll(AllReports{empty, empty, empty, empty, empty, empty}, QImage(), out).status,
                  CReportPrinter::Result::NothingToPrint);
         QVERIFY(!QFile::exists(out));
     }
@@ -124,8 +121,7 @@ private slots:
         QVERIFY2(pages >= 7, qPrintable(QString::number(pages)));
         // Every section starts at the top of its own page, in the fixed order.
         int previous = 0;
-        for (const QString &name :
-             {u"NUMEROLOGY"_s, u"PSYCHOMATRIX"_s, u"COMPATIBILITY"_s, u"PET"_s, u"ANALYZER"_s}) {
+        for (const QString &name : {u"NUMEROLOGY"_s, u"PSYCHOMATRIX"_s, u"COMPATIBILITY"_s, u"PET"_s, u"ANALYZER"_s}) {
             const int page = pageOf(out, name + u" HEADING 0"_s);
             QVERIFY2(page > previous, qPrintable(name));
             QCOMPARE(firstLine(pageText(out, page)), name + u" HEADING 0"_s);
@@ -177,8 +173,7 @@ private slots:
         frame.endReport();
 
         const QString out = pdf(u"tables.pdf"_s);
-        QCOMPARE(CReportPrinter().exportReport(frame.reportHtml, out).status,
-                 CReportPrinter::Result::Written);
+        QCOMPARE(CReportPrinter().exportReport(frame.reportHtml, out).status, CReportPrinter::Result::Written);
         const int start = pageOf(out, u"MOVED TABLE START"_s);
         QCOMPARE(pageOf(out, u"FILLER 24"_s), 1);
         QCOMPARE(start, 2);
@@ -187,8 +182,7 @@ private slots:
         for (int page = 1, count = pageCount(out); page <= count; ++page)
             all += pageText(out, page);
         for (int i = 0; i < 200; ++i)
-            QVERIFY2(all.contains(u"TALL LINE %1"_s.arg(i, 3, 10, QChar(u'0'))),
-                     qPrintable(QString::number(i)));
+            QVERIFY2(all.contains(u"TALL LINE %1"_s.arg(i, 3, 10, QChar(u'0'))), qPrintable(QString::number(i)));
         QVERIFY(pageOf(out, u"TALL LINE 199"_s) > pageOf(out, u"TALL LINE 000"_s));
     }
 
@@ -199,8 +193,7 @@ private slots:
         all.numerology = report(u"NUMEROLOGY"_s, 12, m_picture);
         all.pet = report(u"PET"_s, 2);
         const QString exported = pdf(u"exported.pdf"_s);
-        QCOMPARE(CReportPrinter().exportAll(all, chartImage(), exported).status,
-                 CReportPrinter::Result::Written);
+        QCOMPARE(CReportPrinter().exportAll(all, chartImage(), exported).status, CReportPrinter::Result::Written);
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -214,8 +207,8 @@ private slots:
         QCOMPARE(pageCount(pdf(u"printed.pdf"_s)), pageCount(exported));
         // Each printed page is one picture of the whole A4 sheet at 300 dpi, so nothing
         // is cut off at the edges.
-        const QString images =
-            run(u"pdfimages"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-list"_s, pdf(u"printed.pdf"_s)});
+        const QString images = run(u"pdfimages"_s,
+                                   {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-list"_s, pdf(u"printed.pdf"_s)});
         static const QRegularExpression sheet(u"image\\s+24(79|80)\\s+3508(?:\\s+\\S+){7}\\s+300\\s+300"_s);
         QVERIFY2(sheet.match(images).hasMatch(), qPrintable(images));
     }

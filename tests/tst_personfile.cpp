@@ -67,8 +67,7 @@ QByteArray readBytes(const QString &path)
 }
 
 // A 15-field line with the given names, marks and field 3.
-QByteArray line15(const QByteArray &sex, const QByteArray &full = "Anna Lee",
-                  const QByteArray &fullMarks = "")
+QByteArray line15(const QByteArray &sex, const QByteArray &full = "Anna Lee", const QByteArray &fullMarks = "")
 {
     return "29.11.1990," + full + ",Anna," + sex + ",,,,,,15.12.2026," + fullMarks + ",,,,0";
 }
@@ -95,8 +94,7 @@ private slots:
         r.personShortMarks = {1, 2, 2, 1};
         r.chaldean = true;
         QCOMPARE(PersonFile::savedFileBytes(r, QDate(2026, 12, 15)),
-                 QByteArray("29.11.1990,Anna Maria Lee,Anna,1,,,,,,15.12.2026," + QByteArray(19, '1') +
-                            ",1221,,,1"));
+                 QByteArray("29.11.1990,Anna Maria Lee,Anna,1,,,,,,15.12.2026," + QByteArray(19, '1') + ",1221,,,1"));
     }
 
     void automaticFileLines()
@@ -109,13 +107,11 @@ private slots:
         QVERIFY(!bytes.endsWith('\n'));
         const QList<QByteArray> lines = bytes.split('\n');
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines.at(0),
-                 QByteArray("31.01.2001,Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m,Zo\xC3\xAB,1,,,,,,15.12.2026," +
-                            QByteArray(12, '2') + ",,,,0"));
-        QCOMPARE(lines.at(1),
-                 QByteArray("09.03.1975,John Peter Smith,John Smith,0,24.12.1978,Mary Ann Smith,Mary,"
-                            "01.06.2019,Rex,15.12.2026,2122021212022122,2122022122,"
-                            "21210122022122,2121,1"));
+        QCOMPARE(lines.at(0), QByteArray("31.01.2001,Zo\xC3\xAB \xC3\x85ngstr\xC3\xB6m,Zo\xC3\xAB,1,,,,,,15.12.2026,"
+                                         + QByteArray(12, '2') + ",,,,0"));
+        QCOMPARE(lines.at(1), QByteArray("09.03.1975,John Peter Smith,John Smith,0,24.12.1978,Mary Ann Smith,Mary,"
+                                         "01.06.2019,Rex,15.12.2026,2122021212022122,2122022122,"
+                                         "21210122022122,2121,1"));
         QCOMPARE(PersonFile::automaticFileBytes({}, QDate(2026, 12, 15)), QByteArray());
     }
 
@@ -123,8 +119,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<PersonRecord>("record");
-        QTest::newRow("save, male with partner, pet, marks, Chaldean")
-            << int(Kind::Saved) << malePersonWithPartner();
+        QTest::newRow("save, male with partner, pet, marks, Chaldean") << int(Kind::Saved) << malePersonWithPartner();
         QTest::newRow("save, woman alone, accents") << int(Kind::Saved) << womanAlone();
         QTest::newRow("automatic, male with partner, pet, marks, Chaldean")
             << int(Kind::Automatic) << malePersonWithPartner();
@@ -135,10 +130,9 @@ private slots:
         QFETCH(int, kind);
         QFETCH(PersonRecord, record);
         const QString file = path(u"roundtrip.num"_s);
-        const QString error =
-            kind == int(Kind::Saved)
-                ? PersonFile::writeSaved(file, record, QDate(2026, 12, 15))
-                : PersonFile::writeAutomatic(file, {record, womanAlone()}, QDate(2026, 12, 15));
+        const QString error = kind == int(Kind::Saved)
+                                  ? PersonFile::writeSaved(file, record, QDate(2026, 12, 15))
+                                  : PersonFile::writeAutomatic(file, {record, womanAlone()}, QDate(2026, 12, 15));
         QCOMPARE(error, QString());
         const Contents c = PersonFile::read(file, Kind(kind));
         QCOMPARE(c.status, Contents::Records);
@@ -180,21 +174,19 @@ private slots:
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<LetterMarks>("firstMarks");
         QTest::newRow("15, 14 and 15 fields restore two")
-            << line15("1", "Anna Lee") + "\n29.11.1990,Bad,Line,1,,,,,,15.12.2026,,,,\n" +
-                   line15("0", "Bob Lee")
+            << line15("1", "Anna Lee") + "\n29.11.1990,Bad,Line,1,,,,,,15.12.2026,,,,\n" + line15("0", "Bob Lee")
             << int(Kind::Automatic) << 2 << u"Anna Lee"_s << LetterMarks{};
         QTest::newRow("a first line of 14 fields is wrong")
-            << "29.11.1990,Bad,Line,1,,,,,,15.12.2026,,,,\n" + line15("1") << int(Kind::Automatic) << 0
-            << QString() << LetterMarks{};
-        QTest::newRow("save reads the first line only")
-            << line15("1", "Anna Lee") + "\n" + line15("0", "Bob Lee") << int(Kind::Saved) << 1
-            << u"Anna Lee"_s << LetterMarks{};
+            << "29.11.1990,Bad,Line,1,,,,,,15.12.2026,,,,\n" + line15("1") << int(Kind::Automatic) << 0 << QString()
+            << LetterMarks{};
+        QTest::newRow("save reads the first line only") << line15("1", "Anna Lee") + "\n" + line15("0", "Bob Lee")
+                                                        << int(Kind::Saved) << 1 << u"Anna Lee"_s << LetterMarks{};
         QTest::newRow("empty lines dropped") << "\n\n" + line15("1", "Anna Lee") + "\n\n"
                                              << int(Kind::Automatic) << 1 << u"Anna Lee"_s << LetterMarks{};
         QTest::newRow("9 marks for 4 letters dropped")
             << line15("1", "Anna", "121212121") << int(Kind::Saved) << 1 << u"Anna"_s << LetterMarks{};
-        QTest::newRow("8 marks for 4 letters used") << line15("1", "Anna", "12121212") << int(Kind::Saved)
-                                                    << 1 << u"Anna"_s << LetterMarks{1, 2, 1, 2, 1, 2, 1, 2};
+        QTest::newRow("8 marks for 4 letters used") << line15("1", "Anna", "12121212") << int(Kind::Saved) << 1
+                                                    << u"Anna"_s << LetterMarks{1, 2, 1, 2, 1, 2, 1, 2};
         QTest::newRow("a non-digit mark reads 0")
             << line15("1", "Anna", "1x2") << int(Kind::Automatic) << 1 << u"Anna"_s << LetterMarks{1, 0, 2};
         QTest::newRow("byte-order mark and CR LF of another editor")
@@ -252,8 +244,8 @@ private slots:
         r.birthDate = QDate(1990, 11, 29);
         r.partnerBirthDate = QDate(1987, 3, 25);
         const PersonRecord kept = normalizedRecord(r);
-        const Contents back =
-            PersonFile::parse(PersonFile::automaticFileBytes({kept}, QDate(2026, 12, 15)), Kind::Automatic);
+        const Contents back = PersonFile::parse(PersonFile::automaticFileBytes({kept}, QDate(2026, 12, 15)),
+                                                Kind::Automatic);
         QCOMPARE(back.status, Contents::Records);
         QCOMPARE(back.records, QList<PersonRecord>{kept});
     }
@@ -283,8 +275,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, female);
         const QString file = path(u"old.num"_s);
-        writeBytes(file, "05.01.1980,Old Name,Old," + sex +
-                             ",07.07.1977,Part Ner,Part,03.03.2015,Rex,15.12.2026\n" + line15("1"));
+        writeBytes(file, "05.01.1980,Old Name,Old," + sex + ",07.07.1977,Part Ner,Part,03.03.2015,Rex,15.12.2026\n"
+                             + line15("1"));
         const Contents c = PersonFile::read(file, Kind(kind));
         QCOMPARE(c.status, Contents::OldRecord);
         QCOMPARE(c.records.size(), 1);
@@ -373,8 +365,7 @@ private slots:
         QVERIFY(QDir().mkpath(path(u"afolder"_s)));
         const QString file = target.startsWith(u'/') ? target : path(target);
         QCOMPARE(PersonFile::writeSaved(file, womanAlone(), QDate(2026, 12, 15)), u"Can't create file!"_s);
-        QCOMPARE(PersonFile::writeAutomatic(file, {womanAlone()}, QDate(2026, 12, 15)),
-                 u"Can't create file!"_s);
+        QCOMPARE(PersonFile::writeAutomatic(file, {womanAlone()}, QDate(2026, 12, 15)), u"Can't create file!"_s);
         QCOMPARE(readBytes(path(u"blocker"_s)), QByteArray("not a folder"));
         QVERIFY(QFileInfo(path(u"afolder"_s)).isDir());
         struct stat st;

@@ -55,16 +55,15 @@ void TestPetReport::nameNumbers_data()
     QTest::newRow("digits only") << u"123"_s << u"6"_s << u"=6=6"_s << u"0"_s << u"=0=0"_s << u"0"_s << u"=0=0"_s
                                  << u"   "_s << u"   "_s;
     // M 4 + A 1 + X 6 = 11: the word keeps 11, the pet number does not.
-    QTest::newRow("word total 11 gives 2") << u"Max"_s << u"2/11"_s << u"=11=11=2"_s << u"1"_s << u"=1=1"_s
-                                           << u"1"_s << u"=1/10=1"_s << u" 1 "_s << u"4 6"_s;
+    QTest::newRow("word total 11 gives 2") << u"Max"_s << u"2/11"_s << u"=11=11=2"_s << u"1"_s << u"=1=1"_s << u"1"_s
+                                           << u"=1/10=1"_s << u" 1 "_s << u"4 6"_s;
     // REX 9+5+6 = 20 -> 2, MAX 11 kept as a word; 2 + 11 = 13 -> 4.
-    QTest::newRow("master word inside the name") << u"Rex Max"_s << u"4/13"_s << u"=2/20+11=13=4"_s << u"6"_s
-                                                 << u"=5+1=6"_s << u"7"_s << u"=6/15+1/10=7"_s << u" 5   1 "_s
-                                                 << u"9 6 4 6"_s;
+    QTest::newRow("master word inside the name")
+        << u"Rex Max"_s << u"4/13"_s << u"=2/20+11=13=4"_s << u"6"_s << u"=5+1=6"_s << u"7"_s << u"=6/15+1/10=7"_s
+        << u" 5   1 "_s << u"9 6 4 6"_s;
     // LEE 3+5+5 = 13 and G 7, with an empty word between the two blanks.
-    QTest::newRow("empty middle word") << u"Lee  G"_s << u"2/11"_s << u"=4/13+0+7=11=2"_s << u"1"_s
-                                       << u"=1/10+0+0=1"_s << u"1/10"_s << u"=3+0+7=10=1"_s << u" 55   "_s
-                                       << u"3    7"_s;
+    QTest::newRow("empty middle word") << u"Lee  G"_s << u"2/11"_s << u"=4/13+0+7=11=2"_s << u"1"_s << u"=1/10+0+0=1"_s
+                                       << u"1/10"_s << u"=3+0+7=10=1"_s << u" 55   "_s << u"3    7"_s;
 }
 
 void TestPetReport::nameNumbers()

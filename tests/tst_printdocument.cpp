@@ -35,10 +35,10 @@ private slots:
         QTest::addColumn<QStringList>("reports");
         QTest::addColumn<bool>("chart");
         QTest::addColumn<QStringList>("expected"); // the headings in order, "chart" for the chart page
-        QTest::newRow("all in order") << QStringList{framed(u"ONE"_s), framed(u"TWO"_s), framed(u"THREE"_s)}
-                                      << false << QStringList{u"ONE"_s, u"TWO"_s, u"THREE"_s};
-        QTest::newRow("empty page left out") << QStringList{framed(u"ONE"_s), emptyPage, framed(u"THREE"_s)}
-                                             << true << QStringList{u"ONE"_s, u"THREE"_s, u"chart"_s};
+        QTest::newRow("all in order") << QStringList{framed(u"ONE"_s), framed(u"TWO"_s), framed(u"THREE"_s)} << false
+                                      << QStringList{u"ONE"_s, u"TWO"_s, u"THREE"_s};
+        QTest::newRow("empty page left out") << QStringList{framed(u"ONE"_s), emptyPage, framed(u"THREE"_s)} << true
+                                             << QStringList{u"ONE"_s, u"THREE"_s, u"chart"_s};
         QTest::newRow("first reports empty")
             << QStringList{emptyPage, QString(), framed(u"THREE"_s)} << false << QStringList{u"THREE"_s};
         QTest::newRow("chart alone") << QStringList{emptyPage} << true << QStringList{u"chart"_s};
@@ -50,8 +50,8 @@ private slots:
         QFETCH(bool, chart);
         QFETCH(QStringList, expected);
         const ChartPicture picture = chart ? ChartPicture{"\x89PNG fake", QSize(600, 800)} : ChartPicture{};
-        const QString html =
-            PrintDocument::compose(reports, PrintDocument::sectionMinimumLength, picture, QSizeF(190, 277));
+        const QString html = PrintDocument::compose(reports, PrintDocument::sectionMinimumLength, picture,
+                                                    QSizeF(190, 277));
         if (expected.isEmpty()) {
             QCOMPARE(html, QString());
             return;
@@ -73,9 +73,8 @@ private slots:
     void stylesKeptOnceAndTablesKeptWhole()
     {
         const QString rows = u"tr.tab1 { border-bottom-style: solid; }\r\n"_s;
-        const QString html =
-            PrintDocument::compose({framed(u"ONE"_s), framed(u"TWO"_s), framed(u"THREE"_s, rows)},
-                                   PrintDocument::sectionMinimumLength, {}, QSizeF(190, 277));
+        const QString html = PrintDocument::compose({framed(u"ONE"_s), framed(u"TWO"_s), framed(u"THREE"_s, rows)},
+                                                    PrintDocument::sectionMinimumLength, {}, QSizeF(190, 277));
         QCOMPARE(html.count(u"h2 { font-size: 16px;"_s), 2); // the plain frame once, the one with rows once
         QCOMPARE(html.count(rows), 1);
         QVERIFY(html.contains(u"table { break-inside: avoid; }"_s));
@@ -86,18 +85,15 @@ private slots:
     {
         const QString report = framed(u"ONE"_s);
         QVERIFY(report.size() >= PrintDocument::singleMinimumLength);
-        QVERIFY(!PrintDocument::compose({report}, PrintDocument::singleMinimumLength, {}, QSizeF(190, 277))
-                     .isEmpty());
+        QVERIFY(!PrintDocument::compose({report}, PrintDocument::singleMinimumLength, {}, QSizeF(190, 277)).isEmpty());
         const QString shortReport =
             u"<html><body><h2>Short</h2><p>Just a line of text here, and a few more words to pass a hundred.</p></body></html>"_s;
         QVERIFY(shortReport.size() >= PrintDocument::sectionMinimumLength);
         QVERIFY(shortReport.size() < PrintDocument::singleMinimumLength);
         QVERIFY(
-            PrintDocument::compose({shortReport}, PrintDocument::singleMinimumLength, {}, QSizeF(190, 277))
-                .isEmpty());
-        QVERIFY(
-            !PrintDocument::compose({shortReport}, PrintDocument::sectionMinimumLength, {}, QSizeF(190, 277))
-                 .isEmpty());
+            PrintDocument::compose({shortReport}, PrintDocument::singleMinimumLength, {}, QSizeF(190, 277)).isEmpty());
+        QVERIFY(!PrintDocument::compose({shortReport}, PrintDocument::sectionMinimumLength, {}, QSizeF(190, 277))
+                     .isEmpty());
     }
 
     void chartPlacement()
@@ -109,8 +105,7 @@ private slots:
         QCOMPARE(qRound(r.height() * 1000), 243200);
         QCOMPARE(qRound(r.left() * 1000), 3648);
         QCOMPARE(qRound(r.top() * 1000), 16697);
-        const QString html =
-            PrintDocument::compose({}, 0, ChartPicture{"png", QSize(600, 800)}, QSizeF(190, 277));
+        const QString html = PrintDocument::compose({}, 0, ChartPicture{"png", QSize(600, 800)}, QSizeF(190, 277));
         QVERIFY2(html.contains(u"padding-left: 3.648mm; padding-top: 16.697mm;"_s), qPrintable(html));
         QVERIFY(html.contains(u"width: 182.400mm; height: 243.200mm;"_s));
     }

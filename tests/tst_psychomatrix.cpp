@@ -75,8 +75,9 @@ void TestPsychomatrix::counts_data()
     // counts: digit 0, digits 1..9, lines 1-2-3 4-5-6 7-8-9 1-4-7 2-5-8 3-6-9 1-5-9 3-5-7
     QTest::newRow("25 March 1987") << QDate(1987, 3, 25) << QList<int>{35, 8, 31, 4}
                                    << QList<int>{0, 2, 1, 3, 1, 2, 0, 1, 2, 1, 6, 3, 4, 4, 5, 4, 5, 6};
-    QTest::newRow("5 July 1990: one-digit day doubled") << QDate(1990, 7, 5) << QList<int>{31, 4, 21, 3}
-                                                        << QList<int>{1, 3, 1, 2, 1, 1, 0, 1, 0, 2, 6, 2, 3, 5, 2, 4, 6, 4};
+    QTest::newRow("5 July 1990: one-digit day doubled")
+        << QDate(1990, 7, 5) << QList<int>{31, 4, 21, 3}
+        << QList<int>{1, 3, 1, 2, 1, 1, 0, 1, 0, 2, 6, 2, 3, 5, 2, 4, 6, 4};
     QTest::newRow("10 October 2010: zeros only in counts[0]")
         << QDate(2010, 10, 10) << QList<int>{5, 5, 3, 3}
         << QList<int>{4, 3, 1, 2, 0, 2, 0, 0, 0, 0, 6, 2, 0, 3, 3, 2, 5, 4};
@@ -84,8 +85,9 @@ void TestPsychomatrix::counts_data()
     QTest::newRow("9 January 2000: W3 below zero") << QDate(2000, 1, 9) << QList<int>{12, 3, -6, -6}
                                                    << QList<int>{3, 2, 2, 1, 0, 0, 0, 0, 0, 1, 5, 0, 1, 2, 2, 2, 3, 1};
     // W4 = 2 + 9 = 11 contributes two ones; line 1-5-9 reaches 10.
-    QTest::newRow("31 December 1999: counts above 6") << QDate(1999, 12, 31) << QList<int>{35, 8, 29, 11}
-                                                      << QList<int>{0, 5, 2, 2, 0, 1, 0, 0, 1, 4, 9, 1, 5, 5, 4, 6, 10, 3};
+    QTest::newRow("31 December 1999: counts above 6")
+        << QDate(1999, 12, 31) << QList<int>{35, 8, 29, 11}
+        << QList<int>{0, 5, 2, 2, 0, 1, 0, 0, 1, 4, 9, 1, 5, 5, 4, 6, 10, 3};
 }
 
 void TestPsychomatrix::counts()
@@ -129,17 +131,16 @@ void TestPsychomatrix::report_data()
         << blockOpen + u"<h2>"_s + image(u"res16.png"_s) + u"Character (1) - 2</h2>\r\n"_s
                + u"<p>Character general<br /></p>\r\n"_s + blockClose + blockOpen
                + u"<p>Character reading 3<br /></p>\r\n"_s + blockClose;
-    QTest::newRow("count 0 selects index 1")
-        << u"A"_s << date
-        << u"Labour (6) - 0</h2>\r\n<p>Labour general<br /></p>\r\n"_s + blockClose + blockOpen
-               + u"<p>Labour reading 1<br /></p>\r\n"_s;
+    QTest::newRow("count 0 selects index 1") << u"A"_s << date
+                                             << u"Labour (6) - 0</h2>\r\n<p>Labour general<br /></p>\r\n"_s + blockClose
+                                                    + blockOpen + u"<p>Labour reading 1<br /></p>\r\n"_s;
     // "Luck first line<br />Luck second line<br />": three pieces, the last one empty.
     QTest::newRow("luck general split into blocks")
         << u"A"_s << date
         << blockOpen + u"<h2>"_s + image(u"res22.png"_s) + u"Luck (7) - 1</h2>\r\n<p>Luck first line</p>\r\n"_s
-               + blockClose + blockOpen + u"<p>Luck second line</p>\r\n"_s + blockClose + blockOpen
-               + u"<p></p>\r\n"_s + blockClose + blockOpen + u"<p>Luck reading 2<br /></p>\r\n"_s + blockClose
-               + blockOpen + u"<h2>"_s + image(u"res23.png"_s) + u"Duty (8) - 2</h2>\r\n"_s;
+               + blockClose + blockOpen + u"<p>Luck second line</p>\r\n"_s + blockClose + blockOpen + u"<p></p>\r\n"_s
+               + blockClose + blockOpen + u"<p>Luck reading 2<br /></p>\r\n"_s + blockClose + blockOpen + u"<h2>"_s
+               + image(u"res23.png"_s) + u"Duty (8) - 2</h2>\r\n"_s;
     QTest::newRow("line section in one paragraph")
         << u"A"_s << date
         << blockOpen + u"<h2>"_s + image(u"res28.png"_s) + u"Self appraisal (1-2-3) - 6</h2>\r\n"_s
@@ -149,8 +150,8 @@ void TestPsychomatrix::report_data()
         << u"Self appraisal (1-2-3) - 9</h2>\r\n<p>Self appraisal general<br /><br /><br />"
            "Self appraisal reading 7<br /></p>\r\n"_s;
     QTest::newRow("document ends after the last section")
-        << u"A"_s << date << u"Sexual life (3-5-7) - 6</h2>\r\n<p><br /><br /></p>\r\n"_s + blockClose
-                                 + u"</body></html>\r\n"_s;
+        << u"A"_s << date
+        << u"Sexual life (3-5-7) - 6</h2>\r\n<p><br /><br /></p>\r\n"_s + blockClose + u"</body></html>\r\n"_s;
 }
 
 void TestPsychomatrix::report()
@@ -178,8 +179,8 @@ void TestPsychomatrix::luckWithoutLineBreaks()
     QVERIFY(luck > 0 && duty > luck);
     // after the heading's own block only the count block opens before Duty's block
     QCOMPARE(QStringView(html).mid(luck, duty - luck).count(u"<table"_s), 2);
-    QVERIFY(html.contains(u"Luck (7) - 1</h2>\r\n<p></p>\r\n"_s + blockClose + blockOpen + u"<p></p>\r\n"_s
-                          + blockClose + blockOpen));
+    QVERIFY(html.contains(u"Luck (7) - 1</h2>\r\n<p></p>\r\n"_s + blockClose + blockOpen + u"<p></p>\r\n"_s + blockClose
+                          + blockOpen));
 }
 
 void TestPsychomatrix::resetClearsEverything()

@@ -93,20 +93,9 @@ private slots:
 
     void sections()
     {
-        load({u"dropped, no header yet"_s,
-              u"#10111"_s,
-              u"A"_s,
-              u"B"_s,
-              u"#101-1 ignored rest"_s,
-              u"lost while collection is off"_s,
-              u"#10111xyz"_s,
-              u"C"_s,
-              u"#999 1"_s,
-              u"no table"_s,
-              u"#61205"_s,
-              u"celebrity text of record 105"_s,
-              u"#50133"_s,
-              u"analyzer 33"_s});
+        load({u"dropped, no header yet"_s, u"#10111"_s, u"A"_s, u"B"_s, u"#101-1 ignored rest"_s,
+              u"lost while collection is off"_s, u"#10111xyz"_s, u"C"_s, u"#999 1"_s, u"no table"_s, u"#61205"_s,
+              u"celebrity text of record 105"_s, u"#50133"_s, u"analyzer 33"_s});
         QCOMPARE(reading(101, 11), u"A<br />B<br />C<br />"_s);
         QCOMPARE(reading(602, 105), u"celebrity text of record 105<br />"_s);
         QCOMPARE(reading(602, 5), QString());
@@ -160,9 +149,13 @@ private slots:
     {
         const CelebrityRecord first{7, 3, 11, u"Ann O'Neil"_s, u"Poet &amp; painter"_s, 1950 * 65536 + 12 * 256 + 24};
         const CelebrityRecord second{22, 4, 5, u"Bo"_s, u"Pilot"_s, 2001 * 65536 + 1 * 256 + 9};
-        QStringList plain{readingHeader(LifePathReadings, 11), u"First line"_s, u"Second &eacute;"_s,
-                          readingHeader(CompatibilityReadings, 99), u"Last index"_s,
-                          readingHeader(SecondCelebrityBirthdayReadings, 50), u"Text of record 150"_s};
+        QStringList plain{readingHeader(LifePathReadings, 11),
+                          u"First line"_s,
+                          u"Second &eacute;"_s,
+                          readingHeader(CompatibilityReadings, 99),
+                          u"Last index"_s,
+                          readingHeader(SecondCelebrityBirthdayReadings, 50),
+                          u"Text of record 150"_s};
         plain += celebrityRecordLines(5, first);
         plain += celebrityRecordLines(150, second);
         const QString path = m_dir.filePath(u"written.dat"_s);

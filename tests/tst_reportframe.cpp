@@ -78,10 +78,7 @@ private slots:
         QVERIFY(frame.reportHtml.endsWith(u"<table border=\"0\" width=\"100%\"><tr><td>\r\n"_s));
     }
 
-    void escaping()
-    {
-        QCOMPARE(htmlEscape(u"Ann <b>\"&\" Lee"_s), u"Ann &lt;b&gt;&quot;&amp;&quot; Lee"_s);
-    }
+    void escaping() { QCOMPARE(htmlEscape(u"Ann <b>\"&\" Lee"_s), u"Ann &lt;b&gt;&quot;&amp;&quot; Lee"_s); }
 };
 
 QTEST_GUILESS_MAIN(TestReportFrame)

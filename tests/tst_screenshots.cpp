@@ -50,21 +50,20 @@ private slots:
         QTest::addColumn<QString>("message");
         const QStringList person{u"--full"_s, u"Anna Lee"_s, u"--birth"_s, u"1990-11-29"_s};
         QTest::newRow("no person") << QStringList{u"--screenshots"_s, u"DIR"_s} << 2 << u"missing --full"_s;
-        QTest::newRow("bad date") << QStringList{u"--screenshots"_s, u"DIR"_s, u"--full"_s, u"Anna Lee"_s,
-                                                 u"--birth"_s, u"29.11.1990"_s}
+        QTest::newRow("bad date") << QStringList{u"--screenshots"_s, u"DIR"_s,     u"--full"_s,
+                                                 u"Anna Lee"_s,      u"--birth"_s, u"29.11.1990"_s}
                                   << 2 << u"is not a date"_s;
         QTest::newRow("both sexes") << (QStringList{u"--screenshots"_s, u"DIR"_s, u"--female"_s, u"--male"_s} + person)
                                     << 2 << u"exclude each other"_s;
         QTest::newRow("unknown flag") << (QStringList{u"--screenshots"_s, u"DIR"_s, u"--colour"_s} + person) << 2
                                       << u"colour"_s;
-        QTest::newRow("empty analyzer text") << (QStringList{u"--screenshots"_s, u"DIR"_s, u"--text"_s, u" , "_s}
-                                                 + person)
-                                             << 2 << u"nothing to analyze"_s;
-        QTest::newRow("rejected name")
-            << QStringList{u"--screenshots"_s, u"DIR"_s, u"--full"_s, u"1234 5678"_s, u"--birth"_s, u"1990-11-29"_s}
-            << 1 << u"Error! Incorrect full or short name!"_s;
-        QTest::newRow("rejected pet") << (QStringList{u"--screenshots"_s, u"DIR"_s, u"--pet-name"_s, u"?!"_s}
-                                          + person)
+        QTest::newRow("empty analyzer text")
+            << (QStringList{u"--screenshots"_s, u"DIR"_s, u"--text"_s, u" , "_s} + person) << 2
+            << u"nothing to analyze"_s;
+        QTest::newRow("rejected name") << QStringList{u"--screenshots"_s, u"DIR"_s,     u"--full"_s,
+                                                      u"1234 5678"_s,     u"--birth"_s, u"1990-11-29"_s}
+                                       << 1 << u"Error! Incorrect full or short name!"_s;
+        QTest::newRow("rejected pet") << (QStringList{u"--screenshots"_s, u"DIR"_s, u"--pet-name"_s, u"?!"_s} + person)
                                       << 1 << u"Error! Incorrect pet name!"_s;
         QTest::newRow("folder cannot be made") << QStringList{u"--screenshots"_s, u"/dev/full/shots"_s} + person << 1
                                                << u"cannot create /dev/full/shots"_s;

@@ -144,12 +144,12 @@ private slots:
                 const double share = 100.0 * tally[c][count] / dates;
                 const QRegularExpressionMatch word = rarity.match(reading(characteristics[c].readingId, count + 1));
                 if (share > 15.0 && word.hasMatch())
-                    problems.append(u"section %1, count %2%3 (%4 % of dates) says '%5'"_s
-                                        .arg(characteristics[c].readingId)
-                                        .arg(count)
-                                        .arg(count == 6 ? u"+"_s : QString())
-                                        .arg(share, 0, 'f', 1)
-                                        .arg(word.captured()));
+                    problems.append(
+                        u"section %1, count %2%3 (%4 % of dates) says '%5'"_s.arg(characteristics[c].readingId)
+                            .arg(count)
+                            .arg(count == 6 ? u"+"_s : QString())
+                            .arg(share, 0, 'f', 1)
+                            .arg(word.captured()));
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
@@ -158,10 +158,10 @@ private slots:
     void sourceAndFileAgree()
     {
         QString error;
-        const QList<CelebritySource> source =
-            readCelebritySources({QStringLiteral(ORLITH_SOURCE_DIR "/data/celebrities/celebrities-1.txt"),
-                                  QStringLiteral(ORLITH_SOURCE_DIR "/data/celebrities/celebrities-2.txt")},
-                                 &error);
+        const QList<CelebritySource> source = readCelebritySources(
+            {QStringLiteral(ORLITH_SOURCE_DIR "/data/celebrities/celebrities-1.txt"),
+             QStringLiteral(ORLITH_SOURCE_DIR "/data/celebrities/celebrities-2.txt")},
+            &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(source.size(), 200);
         QSet<QString> names;

@@ -62,8 +62,8 @@ void TestSpecialCli::subcommands_data()
 
     QTest::newRow("matrix") << QStringList{u"matrix"_s, u"--birth"_s, u"1987-03-25"_s} << 0
                             << QByteArray(R"({"matrixCounts":[0,2,1,3,1,2,0,1,2,1,6,3,4,4,5,4,5,6]})");
-    QTest::newRow("matrix with a bad date") << QStringList{u"matrix"_s, u"--birth"_s, u"1987-13-01"_s} << 2
-                                            << QByteArray();
+    QTest::newRow("matrix with a bad date")
+        << QStringList{u"matrix"_s, u"--birth"_s, u"1987-13-01"_s} << 2 << QByteArray();
     // the texts worked out by hand in tst_compatibility
     QTest::newRow("compat") << (QStringList{u"compat"_s} + adaAndBob + QStringList{u"--male"_s}) << 0
                             << QByteArray(R"({"compatibilityTexts":["24","120","60","120","8","20","28","3+8=2",)"
@@ -72,11 +72,10 @@ void TestSpecialCli::subcommands_data()
         << QStringList{u"compat"_s,         u"--full"_s, u"Ada Lee"_s,         u"--birth"_s,   u"1990-07-04"_s,
                        u"--partner-full"_s, u"!!!"_s,    u"--partner-birth"_s, u"1987-03-25"_s}
         << 1 << QByteArray(R"({"valid":false,"error":"Error! Incorrect full or short name!"})");
-    QTest::newRow("compat with both sexes") << (QStringList{u"compat"_s} + adaAndBob
-                                                + QStringList{u"--female"_s, u"--male"_s})
-                                            << 2 << QByteArray();
+    QTest::newRow("compat with both sexes")
+        << (QStringList{u"compat"_s} + adaAndBob + QStringList{u"--female"_s, u"--male"_s}) << 2 << QByteArray();
     // The accent is stripped, the double blank kept: LEE 13, an empty word, G 7.
-    QTest::newRow("pet") << QStringList{u"pet"_s,     u"--name"_s,       u"L\u00e9e  G"_s, u"--birth"_s,
+    QTest::newRow("pet") << QStringList{u"pet"_s,        u"--name"_s,     u"L\u00e9e  G"_s, u"--birth"_s,
                                         u"2015-05-20"_s, u"--forecast"_s, u"2024-03-10"_s}
                          << 0
                          << QByteArray(R"({"expressionText":"2/11","expressionWordsText":"=4/13+0+7=11=2",)"
@@ -94,7 +93,8 @@ void TestSpecialCli::subcommands_data()
     QTest::newRow("pet without a name") << QStringList{u"pet"_s, u"--birth"_s, u"2015-05-20"_s} << 2 << QByteArray();
     // the lists of tst_celebrities for the same person and fixture
     QTest::newRow("celebrities")
-        << QStringList{u"celebrities"_s, u"--full"_s, u"Ada  Lee"_s, u"--birth"_s, u"1990-07-04"_s, u"--data"_s, fixture}
+        << QStringList{u"celebrities"_s, u"--full"_s, u"Ada  Lee"_s, u"--birth"_s,
+                       u"1990-07-04"_s,  u"--data"_s, fixture}
         << 0
         << QByteArray(R"({"lifePath":3,"lifePathText":"4+7+1=12=3","expression":1,"expressionText":"1/10",)"
                       R"("lifePathMatches":[0,2,5],"birthDayMatches":[0,1,123],"expressionMatches":[0,3,123],)"
@@ -122,12 +122,13 @@ void TestSpecialCli::batch()
     const QString path = m_dir.filePath(u"couples.jsonl"_s);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"full":"Ada Lee","birth":"1990-07-04","partnerFull":"Bob Stone","partnerBirth":"1987-03-25","male":true})"
-               "\n"
-               R"({"full":"Ada Lee","birth":"1990-07-04","partnerFull":"Bob Stone","partnerBirth":"1987-02-30"})"
-               "\n"
-               R"({"full":"Ada Lee","birth":"1990-07-04","partnerFull":"!!!","partnerBirth":"1987-03-25"})"
-               "\n");
+    file.write(
+        R"({"full":"Ada Lee","birth":"1990-07-04","partnerFull":"Bob Stone","partnerBirth":"1987-03-25","male":true})"
+        "\n"
+        R"({"full":"Ada Lee","birth":"1990-07-04","partnerFull":"Bob Stone","partnerBirth":"1987-02-30"})"
+        "\n"
+        R"({"full":"Ada Lee","birth":"1990-07-04","partnerFull":"!!!","partnerBirth":"1987-03-25"})"
+        "\n");
     file.close();
 
     const Run run = runCli({u"compat"_s, u"--batch"_s, path});
@@ -147,15 +148,15 @@ void TestSpecialCli::reportKinds_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("fragment");
 
-    QTest::newRow("psychomatrix") << u"psychomatrix"_s << adaAndBob
-                                  << u"<h2>Numerology Psychomatrix Chart for</h2>\r\n<h2>Ada Lee, Wed Jul 4 1990</h2>"_s;
+    QTest::newRow("psychomatrix")
+        << u"psychomatrix"_s << adaAndBob
+        << u"<h2>Numerology Psychomatrix Chart for</h2>\r\n<h2>Ada Lee, Wed Jul 4 1990</h2>"_s;
     QTest::newRow("compatibility") << u"compatibility"_s << adaAndBob
                                    << u"ADA LEE, Wed Jul 4 1990<br />and<br />BOB STONE, Wed Mar 25 1987"_s;
     QTest::newRow("celebrities") << u"celebrities"_s << (adaAndBob + QStringList{u"--data"_s, fixture})
                                  << u"Zeta Late, 1/4/1999</h2>"_s;
-    QTest::newRow("pet") << u"pet"_s
-                         << QStringList{u"--name"_s, u"Lee  G"_s, u"--birth"_s, u"2015-05-20"_s, u"--forecast"_s,
-                                        u"2024-03-10"_s}
+    QTest::newRow("pet") << u"pet"_s << QStringList{u"--name"_s,     u"Lee  G"_s,     u"--birth"_s,
+                                                    u"2015-05-20"_s, u"--forecast"_s, u"2024-03-10"_s}
                          << u"<h2>Pet number 2/11</h2>"_s;
 }
 
@@ -167,8 +168,7 @@ void TestSpecialCli::reportKinds()
     const QString out = m_dir.filePath(kind + u".html"_s);
     const Run run = runCli(QStringList{u"report"_s, u"--kind"_s, kind, u"--out"_s, out} + args);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(parse(run.out),
-             (QJsonObject{{u"valid"_s, true}, {u"kind"_s, kind}, {u"out"_s, out}}));
+    QCOMPARE(parse(run.out), (QJsonObject{{u"valid"_s, true}, {u"kind"_s, kind}, {u"out"_s, out}}));
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());

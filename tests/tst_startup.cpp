@@ -8,15 +8,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QFileInfo>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QSignalSpy>
 #include <QTimer>
 
 #include <atomic>
@@ -141,8 +141,8 @@ private slots:
         QTest::newRow("relative path") << QStringList{u"prog"_s, u"anna.num"_s} << cwd + u"/anna.num"_s;
         QTest::newRow("absolute path") << QStringList{u"prog"_s, u"/home/u/anna.num"_s} << u"/home/u/anna.num"_s;
         QTest::newRow("toolkit option values skipped")
-            << QStringList{u"prog"_s, u"-platform"_s, u"offscreen"_s, u"--style"_s, u"fusion"_s, u"-reverse"_s,
-                           u"/a/b.num"_s}
+            << QStringList{u"prog"_s,   u"-platform"_s, u"offscreen"_s, u"--style"_s,
+                           u"fusion"_s, u"-reverse"_s,  u"/a/b.num"_s}
             << u"/a/b.num"_s;
         QTest::newRow("only options") << QStringList{u"prog"_s, u"-platform"_s, u"xcb"_s} << QString();
         QTest::newRow("after --") << QStringList{u"prog"_s, u"--"_s, u"-odd.num"_s} << cwd + u"/-odd.num"_s;

@@ -19,26 +19,26 @@ private slots:
         QTest::addColumn<QString>("shortName");
         QTest::newRow("three words, spaces everywhere")
             << u"  Anna   Maria  Lee "_s << QString() << u"Anna Maria Lee"_s << u"Anna Lee"_s;
-        QTest::newRow("two words: short is the full name") << u"Anna Lee"_s << QString() << u"Anna Lee"_s
-                                                           << u"Anna Lee"_s;
-        QTest::newRow("accents and a comma") << u"Ren\u00E9e, Zo\u00EB"_s << u"  Ren\u00E9e "_s << u"Renee Zoe"_s
-                                             << u"Renee"_s;
-        QTest::newRow("a comma between letters joins them") << u"Ann,Lee, Young"_s << QString() << u"AnnLee Young"_s
-                                                            << u"AnnLee Young"_s;
+        QTest::newRow("two words: short is the full name")
+            << u"Anna Lee"_s << QString() << u"Anna Lee"_s << u"Anna Lee"_s;
+        QTest::newRow("accents and a comma")
+            << u"Ren\u00E9e, Zo\u00EB"_s << u"  Ren\u00E9e "_s << u"Renee Zoe"_s << u"Renee"_s;
+        QTest::newRow("a comma between letters joins them")
+            << u"Ann,Lee, Young"_s << QString() << u"AnnLee Young"_s << u"AnnLee Young"_s;
         QTest::newRow("only commas and spaces") << u" , ,, "_s << QString() << QString() << QString();
         QTest::newRow("combining mark written apart") << u"Jose\u0301"_s << QString() << u"Jose"_s << u"Jose"_s;
         QTest::newRow("tab and line break separate words")
             << u"Ann\tMarie\r\nLee"_s << QString() << u"Ann Marie Lee"_s << u"Ann Lee"_s;
         QTest::newRow("no-break, em and ideographic spaces separate words")
             << u"\u00A0Ann\u00A0Marie\u2003\u3000Lee\u202F"_s << QString() << u"Ann Marie Lee"_s << u"Ann Lee"_s;
-        QTest::newRow("other control characters dropped") << u"A\u0007nn\u0000 Lee\u007F"_s << QString()
-                                                          << u"Ann Lee"_s << u"Ann Lee"_s;
+        QTest::newRow("other control characters dropped")
+            << u"A\u0007nn\u0000 Lee\u007F"_s << QString() << u"Ann Lee"_s << u"Ann Lee"_s;
         QTest::newRow("bidirectional overrides dropped")
             << u"\u202EAnn\u202C \u2067Lee\u2069\u200F"_s << u"\u202DAnn"_s << u"Ann Lee"_s << u"Ann"_s;
         QTest::newRow("half of a surrogate pair dropped")
             << (u"Ann"_s + QChar(0xD83D) + u" Lee"_s + QChar(0xDE00)) << QString() << u"Ann Lee"_s << u"Ann Lee"_s;
-        QTest::newRow("a character outside the BMP is kept") << u"Ann \U0001F600 Lee"_s << QString()
-                                                             << u"Ann \U0001F600 Lee"_s << u"Ann Lee"_s;
+        QTest::newRow("a character outside the BMP is kept")
+            << u"Ann \U0001F600 Lee"_s << QString() << u"Ann \U0001F600 Lee"_s << u"Ann Lee"_s;
     }
     void normalize()
     {

@@ -142,8 +142,7 @@ private slots:
         QTest::addColumn<QString>("support");
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("mail");
-        const QString defaultHelp =
-            u"https://orlith.example/products/hobby/12-numerology/numerology6-help.html"_s;
+        const QString defaultHelp = u"https://orlith.example/products/hobby/12-numerology/numerology6-help.html"_s;
         const QString defaultMail =
             u"mailto:support@orlith.example?Subject=Support%20request%20for%20Orlith%20Numerology%20for%20Win"_s;
         QTest::newRow("defaults") << QString() << QString() << defaultHelp << defaultMail;

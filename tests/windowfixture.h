@@ -49,8 +49,8 @@ struct MessageSeen
 // Answers the next message box with \a button and records what it said. Polls instead of
 // waiting, so that a box shown after a nested event loop (a report being laid out) ends
 // is still answered; gives up after \a timeoutMs, leaving \a seen as it was.
-inline void answerNextMessage(QObject *context, MessageSeen &seen,
-                              QMessageBox::StandardButton button = QMessageBox::Ok, int timeoutMs = 30000)
+inline void answerNextMessage(QObject *context, MessageSeen &seen, QMessageBox::StandardButton button = QMessageBox::Ok,
+                              int timeoutMs = 30000)
 {
     auto *poll = new QTimer(context);
     poll->setInterval(20);

@@ -58,8 +58,7 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(u"Enciphers the readable readings and celebrity sources into a readings file."_s);
     parser.addHelpOption();
     const QCommandLineOption outOption(u"out"_s, u"The readings file to write."_s, u"FILE"_s);
-    const QCommandLineOption celebritiesOption(u"celebrities"_s, u"A celebrity source file (repeatable)."_s,
-                                               u"FILE"_s);
+    const QCommandLineOption celebritiesOption(u"celebrities"_s, u"A celebrity source file (repeatable)."_s, u"FILE"_s);
     parser.addOption(outOption);
     parser.addOption(celebritiesOption);
     parser.addPositionalArgument(u"readings"_s, u"Readable readings sources (#IIIKK headers and lines)."_s,

@@ -182,8 +182,7 @@ void constellations(QPainter &p, const QRectF &area, const QColor &c, double sca
 
 // Metatron's cube on the left or right page edge, fading out towards the middle within
 // reach pixels, so the box captions beside it stay on clean paper.
-void edgeMetatron(QPainter &p, QSizeF size, bool rightEdge, double reach, double r, const QColor &col,
-                  double lw)
+void edgeMetatron(QPainter &p, QSizeF size, bool rightEdge, double reach, double r, const QColor &col, double lw)
 {
     QImage layer = kit::canvas(int(reach), int(size.height()));
     {
@@ -266,8 +265,8 @@ QImage lavender()
     const Scheme s{QColor(0xf4, 0xf1, 0xfa), QColor(0xe3, 0xdd, 0xf0), QColor(0x6e, 0x5a, 0x9a),
                    QColor(0xb0, 0x8a, 0x4a)};
     paper(p, size, s, 303);
-    for (const QPointF c : {QPointF(0, 0), QPointF(size.width(), 0), QPointF(0, size.height()),
-                            QPointF(size.width(), size.height())}) {
+    for (const QPointF c :
+         {QPointF(0, 0), QPointF(size.width(), 0), QPointF(0, size.height()), QPointF(size.width(), size.height())}) {
         p.setBrush(Qt::NoBrush);
         for (int k = 0; k < 4; ++k) {
             p.setPen(pen(kit::alpha(s.ink, 0.35 - k * 0.06), 4 - k * 0.5));
@@ -412,8 +411,9 @@ QImage roseChain()
     chain({inset, size.height() - inset}, {size.width() - inset, size.height() - inset});
     chain({inset, inset}, {inset, size.height() - inset});
     chain({size.width() - inset, inset}, {size.width() - inset, size.height() - inset});
-    for (const QPointF c : {QPointF(inset, inset), QPointF(size.width() - inset, inset), QPointF(inset, size.height() - inset),
-                            QPointF(size.width() - inset, size.height() - inset)}) {
+    for (const QPointF c :
+         {QPointF(inset, inset), QPointF(size.width() - inset, inset), QPointF(inset, size.height() - inset),
+          QPointF(size.width() - inset, size.height() - inset)}) {
         p.fillPath(kit::circle(c, 70), s.top);
         kit::mandala(p, c, 70, kit::alpha(s.ink, 0.8), 2.5, 8);
     }
@@ -428,7 +428,8 @@ QImage skyStars()
     QPainter p;
     kit::begin(p, img);
     const QSizeF size = img.size();
-    const Scheme s{QColor(0xef, 0xf5, 0xfb), QColor(0xdb, 0xe8, 0xf5), QColor(0x3c, 0x5a, 0x8a), QColor(0xc0, 0x98, 0x50)};
+    const Scheme s{QColor(0xef, 0xf5, 0xfb), QColor(0xdb, 0xe8, 0xf5), QColor(0x3c, 0x5a, 0x8a),
+                   QColor(0xc0, 0x98, 0x50)};
     paper(p, size, s, 808);
     constellations(p, QRectF(120, 120, size.width() - 560, 420), s.ink, 2.2, 2, 818);
     // The calendar box ends near y 2410; the lower figures keep clear of it.
@@ -452,10 +453,10 @@ QImage squareWithBand(bool green)
     QPainter p;
     kit::begin(p, img);
     const QSizeF size = img.size();
-    const Scheme s = green ? Scheme{QColor(0xf4, 0xf7, 0xea), QColor(0xe4, 0xec, 0xd2),
-                                    QColor(0x5c, 0x78, 0x24), pal::gold}
-                           : Scheme{QColor(0xfa, 0xf3, 0xe2), QColor(0xef, 0xe2, 0xc6),
-                                    QColor(0xa0, 0x7c, 0x40), pal::green};
+    const Scheme s = green ? Scheme{QColor(0xf4, 0xf7, 0xea), QColor(0xe4, 0xec, 0xd2), QColor(0x5c, 0x78, 0x24),
+                                    pal::gold}
+                           : Scheme{QColor(0xfa, 0xf3, 0xe2), QColor(0xef, 0xe2, 0xc6), QColor(0xa0, 0x7c, 0x40),
+                                    pal::green};
     const double bandTop = 1800;
     paper(p, QSizeF(size.width(), bandTop), s, green ? 1010 : 909);
     p.save();
@@ -485,8 +486,7 @@ QImage squareWithBand(bool green)
     p.fillRect(QRectF(0, bandTop + 22, size.width(), 3), kit::alpha(pal::gold, 0.5));
     p.save();
     p.setClipRect(band);
-    kit::mandala(p, QPointF(2450, 2300), 300, kit::alpha(green ? pal::greenLight : pal::gold, 0.6), 5,
-                 green ? 9 : 12);
+    kit::mandala(p, QPointF(2450, 2300), 300, kit::alpha(green ? pal::greenLight : pal::gold, 0.6), 5, green ? 9 : 12);
 
     // The calendar's panel, framed in gold like a label set into the band.
     const QRectF panel(110, 2368, 2030, 290);
@@ -517,9 +517,8 @@ QImage squareWithBand(bool green)
         rule2.setColorAt(1, kit::alpha(pal::gold, 0));
         p.fillRect(QRectF(200, 2283, 1600, 4), rule2);
         for (int i = -4; i <= 4; ++i)
-            p.fillPath(
-                kit::star(QPointF(1000 + i * 150, 2285), i == 0 ? 30 : 16, i == 0 ? 9 : 5, i == 0 ? 9 : 4),
-                kit::alpha(pal::goldLight, 0.9 - std::abs(i) * 0.15));
+            p.fillPath(kit::star(QPointF(1000 + i * 150, 2285), i == 0 ? 30 : 16, i == 0 ? 9 : 5, i == 0 ? 9 : 4),
+                       kit::alpha(pal::goldLight, 0.9 - std::abs(i) * 0.15));
     }
     p.restore();
     return img;

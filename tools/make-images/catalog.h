@@ -15,9 +15,9 @@
 
 struct Picture
 {
-    QString name;     ///< path below images/, e.g. "doc/res01.png"; the suffix picks the format
+    QString name; ///< path below images/, e.g. "doc/res01.png"; the suffix picks the format
     QSize size;
-    QColor backdrop;  ///< what the program shows it on (only used by the contact sheet)
+    QColor backdrop; ///< what the program shows it on (only used by the contact sheet)
     std::function<QImage()> draw;
 };
 

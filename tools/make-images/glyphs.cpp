@@ -131,7 +131,8 @@ void sparkle(QPainter &p, QPointF c, double r, const QColor &color)
 
 void arrowHead(QPainter &p, QPointF tip, double degrees, double size, const QColor &color)
 {
-    p.fillPath(poly({tip, kit::polar(tip, size, degrees + 180 - 28), kit::polar(tip, size, degrees + 180 + 28)}), color);
+    p.fillPath(poly({tip, kit::polar(tip, size, degrees + 180 - 28), kit::polar(tip, size, degrees + 180 + 28)}),
+               color);
 }
 
 } // namespace
@@ -233,7 +234,8 @@ void emblem(QPainter &p, QPointF c, double R, int detail)
     if (detail) {
         for (int i = 0; i < 9; ++i) {
             const double a = 360.0 * i / 9;
-            p.fillPath(poly({kit::polar(c, R * 0.8, a), kit::polar(c, R * 0.52, a + 20), c}), QColor(0x40, 0x2c, 0x10, 60));
+            p.fillPath(poly({kit::polar(c, R * 0.8, a), kit::polar(c, R * 0.52, a + 20), c}),
+                       QColor(0x40, 0x2c, 0x10, 60));
         }
     }
     p.setPen(Qt::NoPen);
@@ -291,8 +293,10 @@ void psychomatrix(QPainter &p, const Ink &ink)
     p.fillPath(rr(x0 + cell, x0 + cell, cell, cell, 3), kit::alpha(ink.accent, 0.9));
     line(p, ink, rr(x0, x0, size, size, 6), 0.9);
     for (int i = 1; i < 3; ++i) {
-        stroke(p, seg({x0 + i * cell, x0 + 3}, {x0 + i * cell, x0 + size - 3}), kit::alpha(ink.line, 0.7), ink.width * 0.5);
-        stroke(p, seg({x0 + 3, x0 + i * cell}, {x0 + size - 3, x0 + i * cell}), kit::alpha(ink.line, 0.7), ink.width * 0.5);
+        stroke(p, seg({x0 + i * cell, x0 + 3}, {x0 + i * cell, x0 + size - 3}), kit::alpha(ink.line, 0.7),
+               ink.width * 0.5);
+        stroke(p, seg({x0 + 3, x0 + i * cell}, {x0 + size - 3, x0 + i * cell}), kit::alpha(ink.line, 0.7),
+               ink.width * 0.5);
     }
     const QFont f = kit::serif(17, true);
     for (int col = 0; col < 3; ++col) {
@@ -336,7 +340,10 @@ void pet(QPainter &p, const Ink &)
     pad.cubicTo(42, 86, 28, 91, 24, 79);
     pad.cubicTo(20, 66, 34, 48, 50, 48);
     p.fillPath(pad, creamFill(48, 90));
-    const struct { double x, y, rot; } toes[] = {{21, 45, -28}, {39, 27, -8}, {61, 27, 8}, {79, 45, 28}};
+    const struct
+    {
+        double x, y, rot;
+    } toes[] = {{21, 45, -28}, {39, 27, -8}, {61, 27, 8}, {79, 45, 28}};
     for (const auto &t : toes) {
         p.save();
         p.translate(t.x, t.y);
@@ -368,7 +375,8 @@ void analyzer(QPainter &p, const Ink &ink)
     p.fillPath(page, kit::alpha(pal::panel, 0.5));
     stroke(p, page, kit::alpha(ink.line, 0.85), ink.width * 0.7);
     for (int i = 0; i < 5; ++i)
-        stroke(p, seg({19, 21.0 + i * 10}, {i % 2 ? 46.0 : 55.0, 21.0 + i * 10}), kit::alpha(ink.line, 0.55), ink.width * 0.45);
+        stroke(p, seg({19, 21.0 + i * 10}, {i % 2 ? 46.0 : 55.0, 21.0 + i * 10}), kit::alpha(ink.line, 0.55),
+               ink.width * 0.45);
     const QPointF lens(60, 56);
     stroke(p, seg({74, 70}, {90, 87}), ink.gold, ink.width * 2.0);
     p.setPen(Qt::NoPen);
@@ -677,7 +685,8 @@ void pinnacles(QPainter &p, const Ink &ink)
 
 void challenges(QPainter &p, const Ink &ink)
 {
-    const QPainterPath stairs = poly({{12, 88}, {12, 76}, {31, 76}, {31, 62}, {50, 62}, {50, 48}, {69, 48}, {69, 34}, {88, 34}, {88, 88}});
+    const QPainterPath stairs = poly(
+        {{12, 88}, {12, 76}, {31, 76}, {31, 62}, {50, 62}, {50, 48}, {69, 48}, {69, 34}, {88, 34}, {88, 88}});
     p.fillPath(stairs, darkFill(34, 88));
     stroke(p, stairs, ink.line, ink.width * 0.75);
     stroke(p, seg({14, 56}, {54, 20}), ink.accent, ink.width);
@@ -844,7 +853,8 @@ void duty(QPainter &p, const Ink &ink)
     shield.cubicTo(24, 18, 38, 16, 50, 8);
     p.fillPath(shield, darkFill(8, 94));
     line(p, ink, shield, 0.8);
-    const QPainterPath innerShield = QTransform::fromTranslate(50, 50).scale(0.78, 0.78).translate(-50, -50).map(shield);
+    const QPainterPath innerShield =
+        QTransform::fromTranslate(50, 50).scale(0.78, 0.78).translate(-50, -50).map(shield);
     stroke(p, innerShield, kit::alpha(ink.gold, 0.7), 1.8);
     stroke(p, poly({{32, 50}, {45, 64}, {70, 36}}, false), ink.accent, ink.width * 1.3);
 }
@@ -968,7 +978,11 @@ void talent(QPainter &p, const Ink &ink)
     palette = palette.subtracted(ell(62, 68, 7, 6));
     p.fillPath(palette, creamFill(18, 84));
     stroke(p, palette, pal::goldDeep, 2);
-    const struct { double x, y; QColor c; } blobs[] = {
+    const struct
+    {
+        double x, y;
+        QColor c;
+    } blobs[] = {
         {28, 40, pal::green}, {46, 30, pal::gold}, {66, 32, QColor(0x7a, 0x4a, 0x3a)}, {78, 50, pal::greenLight}};
     for (const auto &b : blobs)
         p.fillPath(kit::circle({b.x, b.y}, 6.5), b.c);
@@ -986,8 +1000,11 @@ void spirituality(QPainter &p, const Ink &ink)
         path.cubicTo(base + QPointF(w * 0.6, -len * 0.85), base + QPointF(w, -len * 0.4), base);
         return path;
     };
-    const struct { double angle, len, w; int tone; } petals[] = {
-        {-70, 40, 12, 2}, {70, 40, 12, 2}, {-36, 48, 14, 1}, {36, 48, 14, 1}, {0, 56, 16, 0}};
+    const struct
+    {
+        double angle, len, w;
+        int tone;
+    } petals[] = {{-70, 40, 12, 2}, {70, 40, 12, 2}, {-36, 48, 14, 1}, {36, 48, 14, 1}, {0, 56, 16, 0}};
     for (const auto &pt : petals) {
         p.save();
         p.translate(base);
@@ -1087,7 +1104,8 @@ void family(QPainter &p, const Ink &ink)
         p.fillPath(kit::circle({cx, top + 9 * scale}, 9 * scale), fill);
         QPainterPath body;
         body.moveTo(cx - 15 * scale, top + 58 * scale);
-        body.cubicTo(cx - 15 * scale, top + 24 * scale, cx + 15 * scale, top + 24 * scale, cx + 15 * scale, top + 58 * scale);
+        body.cubicTo(cx - 15 * scale, top + 24 * scale, cx + 15 * scale, top + 24 * scale, cx + 15 * scale,
+                     top + 58 * scale);
         body.closeSubpath();
         p.fillPath(body, fill);
     };
@@ -1118,11 +1136,43 @@ void birthdayCompatibility(QPainter &p, const Ink &ink)
 }
 
 const Glyph sections[37] = {
-    lifePath, birthday, expression, heartsDesire, personality, karmicDebts, maturity, rationalThought,
-    karmicLessons, balance, hiddenPassion, subconscious, pinnacles, challenges, personalYear, character,
-    energy, interest, health, intuition, labour, luck, duty, memory, purposeful, familyFormation,
-    stability, selfAppraisal, finance, talent, spirituality, sexualLife, carnal, nameCompatibility,
-    lifePathCompatibility, family, birthdayCompatibility,
+    lifePath,
+    birthday,
+    expression,
+    heartsDesire,
+    personality,
+    karmicDebts,
+    maturity,
+    rationalThought,
+    karmicLessons,
+    balance,
+    hiddenPassion,
+    subconscious,
+    pinnacles,
+    challenges,
+    personalYear,
+    character,
+    energy,
+    interest,
+    health,
+    intuition,
+    labour,
+    luck,
+    duty,
+    memory,
+    purposeful,
+    familyFormation,
+    stability,
+    selfAppraisal,
+    finance,
+    talent,
+    spirituality,
+    sexualLife,
+    carnal,
+    nameCompatibility,
+    lifePathCompatibility,
+    family,
+    birthdayCompatibility,
 };
 
 } // namespace glyph

@@ -597,7 +597,11 @@ QImage programIcon(int size)
 void addInterfacePictures(QList<Picture> &list)
 {
     const QColor dark = pal::panel;
-    const struct { const char *name; Glyph glyph; } pages[] = {
+    const struct
+    {
+        const char *name;
+        Glyph glyph;
+    } pages[] = {
         {"numer-but.png", glyph::numerology}, {"matr-but.png", glyph::psychomatrix}, {"love-but.png", glyph::love},
         {"cel-but.png", glyph::celebrity},    {"pet-but.png", glyph::pet},           {"chart-but.png", glyph::chart},
         {"an-but.png", glyph::analyzer},      {"fore-but.png", glyph::forecast},
@@ -617,19 +621,21 @@ void addInterfacePictures(QList<Picture> &list)
         list.append({sharp, size * 2, backdrop, [draw] { return draw(2); }});
     };
 
-    const struct { const char *base; int size; ButtonIcon icon; } buttons[] = {
-        {"savebut", 20, saveIcon},  {"printbut", 20, printIcon}, {"resbut", 20, resetIcon},
-        {"menubut", 20, menuIcon},  {"infobut", 20, infoIcon},   {"savebbut", 24, saveIcon},
-        {"openbbut", 24, openIcon}, {"newbbut", 24, newIcon},
+    const struct
+    {
+        const char *base;
+        int size;
+        ButtonIcon icon;
+    } buttons[] = {
+        {"savebut", 20, saveIcon}, {"printbut", 20, printIcon}, {"resbut", 20, resetIcon},  {"menubut", 20, menuIcon},
+        {"infobut", 20, infoIcon}, {"savebbut", 24, saveIcon},  {"openbbut", 24, openIcon}, {"newbbut", 24, newIcon},
     };
     for (const auto &b : buttons) {
         const int s = b.size;
         const ButtonIcon icon = b.icon;
         const QString base = QString::fromLatin1(b.base);
-        addSharp(base + u".png"_s, {s, s}, dark,
-                 [s, icon](int scale) { return toolButton(s, false, icon, scale); });
-        addSharp(base + u"h.png"_s, {s, s}, dark,
-                 [s, icon](int scale) { return toolButton(s, true, icon, scale); });
+        addSharp(base + u".png"_s, {s, s}, dark, [s, icon](int scale) { return toolButton(s, false, icon, scale); });
+        addSharp(base + u"h.png"_s, {s, s}, dark, [s, icon](int scale) { return toolButton(s, true, icon, scale); });
     }
 
     addSharp(u"pselbut.png"_s, {200, 80}, dark, [](int scale) { return nameButton(false, scale); });
@@ -649,7 +655,8 @@ void addInterfacePictures(QList<Picture> &list)
     list.append({u"orlith.png"_s, {256, 256}, QColor(0x80, 0x80, 0x80), [] { return programIcon(256); }});
     // The desktop's icon theme sizes, drawn at each size rather than scaled.
     for (int size : {16, 32, 48, 64, 128}) {
-        list.append({u"orlith-%1.png"_s.arg(size), {size, size}, QColor(0x80, 0x80, 0x80),
-                     [size] { return programIcon(size); }});
+        list.append({u"orlith-%1.png"_s.arg(size), {size, size}, QColor(0x80, 0x80, 0x80), [size] {
+                         return programIcon(size);
+                     }});
     }
 }

@@ -69,8 +69,8 @@ bool parse(const QGuiApplication &app, Options &o)
     const QCommandLineOption out(u"out"_s, u"Folder to draw the pictures into."_s, u"DIR"_s);
     const QCommandLineOption sheet(u"contact-sheet"_s, u"Draws all chosen pictures onto one sheet instead."_s,
                                    u"SHEET.png"_s);
-    const QCommandLineOption perFile(u"records-per-file"_s,
-                                     u"Each celebrity file owns a block of this many records."_s, u"N"_s);
+    const QCommandLineOption perFile(u"records-per-file"_s, u"Each celebrity file owns a block of this many records."_s,
+                                     u"N"_s);
     const QCommandLineOption tile(u"sheet-tile"_s, u"Size of a contact sheet cell (at least 40)."_s, u"PIXELS"_s);
     const QCommandLineOption only(u"only"_s, u"Draws only the pictures whose name matches (repeatable)."_s,
                                   u"PATTERN"_s);
@@ -103,8 +103,8 @@ bool parse(const QGuiApplication &app, Options &o)
     o.recordsPerFile = number(perFile, 0);
     o.sheetTile = qMax(40, number(tile, 150));
     for (const QString &pattern : parser.values(only))
-        o.only.append(QRegularExpression(
-            QRegularExpression::wildcardToRegularExpression(pattern, QRegularExpression::UnanchoredWildcardConversion)));
+        o.only.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(
+            pattern, QRegularExpression::UnanchoredWildcardConversion)));
     o.celebrityFiles = parser.values(celebrities) + parser.positionalArguments();
     if (o.outDir.isEmpty() && o.contactSheet.isEmpty()) {
         say(u"make-images: --out DIR or --contact-sheet SHEET.png is needed; see --help"_s);
@@ -132,7 +132,8 @@ QList<CelebritySource> loadCelebrities(const Options &o)
         }
         if (o.recordsPerFile > 0) {
             if (records.size() > o.recordsPerFile) {
-                say(u"make-images: warning: %1 holds more than %2 records, the rest are ignored"_s.arg(path).arg(o.recordsPerFile));
+                say(u"make-images: warning: %1 holds more than %2 records, the rest are ignored"_s.arg(path).arg(
+                    o.recordsPerFile));
                 records.resize(o.recordsPerFile);
             }
             while (all.size() < f * o.recordsPerFile)
@@ -175,7 +176,8 @@ QImage contactSheet(const QList<Picture> &pictures, const QList<QImage> &images,
         const double fit = qMin(double(tile) / img.width(), double(tile) / img.height());
         const double factor = qMin(fit, 4.0);
         const QSize shown(qMax(1, qRound(img.width() * factor)), qMax(1, qRound(img.height() * factor)));
-        const QRect target(x + (tile - shown.width()) / 2, y + (tile - shown.height()) / 2, shown.width(), shown.height());
+        const QRect target(x + (tile - shown.width()) / 2, y + (tile - shown.height()) / 2, shown.width(),
+                           shown.height());
         p.fillRect(target.adjusted(-3, -3, 3, 3), pictures.at(i).backdrop);
         p.drawImage(target, factor < 1 ? img.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : img);
         p.setPen(QColor(0xdd, 0xdd, 0xdd));
@@ -204,7 +206,9 @@ int main(int argc, char **argv)
     QList<Picture> pictures;
     for (const Picture &pic : pictureCatalog(celebrities)) {
         const bool wanted = o.only.isEmpty()
-            || std::any_of(o.only.cbegin(), o.only.cend(), [&pic](const QRegularExpression &re) { return re.match(pic.name).hasMatch(); });
+                            || std::any_of(o.only.cbegin(), o.only.cend(), [&pic](const QRegularExpression &re) {
+                                   return re.match(pic.name).hasMatch();
+                               });
         if (wanted)
             pictures.append(pic);
     }
@@ -219,7 +223,10 @@ int main(int argc, char **argv)
         QImage image = pic.draw();
         if (image.size() != pic.size) {
             say(u"make-images: %1 came out %2x%3 instead of %4x%5"_s.arg(pic.name)
-                    .arg(image.width()).arg(image.height()).arg(pic.size.width()).arg(pic.size.height()));
+                    .arg(image.width())
+                    .arg(image.height())
+                    .arg(pic.size.width())
+                    .arg(pic.size.height()));
             ++failures;
         }
         if (!o.outDir.isEmpty() && !save(image, o.outDir + u'/' + pic.name)) {

@@ -50,8 +50,14 @@ QFont font(const QString &family, double pixelSize, bool bold, bool italic)
     return f;
 }
 
-QFont sans(double pixelSize, bool bold) { return font(u"Liberation Sans"_s, pixelSize, bold); }
-QFont serif(double pixelSize, bool bold, bool italic) { return font(u"Liberation Serif"_s, pixelSize, bold, italic); }
+QFont sans(double pixelSize, bool bold)
+{
+    return font(u"Liberation Sans"_s, pixelSize, bold);
+}
+QFont serif(double pixelSize, bool bold, bool italic)
+{
+    return font(u"Liberation Serif"_s, pixelSize, bold, italic);
+}
 
 QPainterPath centredText(const QString &text, const QFont &font, QPointF centre)
 {

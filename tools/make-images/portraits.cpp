@@ -70,7 +70,8 @@ void cardFrame(QPainter &p, const QColor &tone, std::uint32_t hash, bool neutral
     p.drawRoundedRect(QRectF(3.5, 3.5, cardW - 7, cardH - 7), 5, 5);
     p.setPen(QPen(kit::alpha(pal::gold, 0.45), 0.8));
     p.drawRoundedRect(QRectF(6.5, 6.5, cardW - 13, cardH - 13), 3, 3);
-    for (const QPointF c : {QPointF(6.5, 6.5), QPointF(cardW - 6.5, 6.5), QPointF(6.5, cardH - 6.5), QPointF(cardW - 6.5, cardH - 6.5)})
+    for (const QPointF c :
+         {QPointF(6.5, 6.5), QPointF(cardW - 6.5, 6.5), QPointF(6.5, cardH - 6.5), QPointF(cardW - 6.5, cardH - 6.5)})
         p.fillPath(kit::star(c, 3.2, 1.0, 4), pal::goldLight);
 }
 
@@ -116,6 +117,8 @@ void addPortraits(QList<Picture> &list, const QList<CelebritySource> &celebritie
 {
     for (int i = 0; i < celebrityPortraitCount; ++i) {
         const CelebritySource person = i < celebrities.size() ? celebrities.at(i) : CelebritySource();
-        list.append({u"doc2/%1.jpg"_s.arg(i, 3, 10, QLatin1Char('0')), {cardW, cardH}, Qt::white, [person] { return portrait(person); }});
+        list.append({u"doc2/%1.jpg"_s.arg(i, 3, 10, QLatin1Char('0')), {cardW, cardH}, Qt::white, [person] {
+                         return portrait(person);
+                     }});
     }
 }

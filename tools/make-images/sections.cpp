@@ -27,6 +27,8 @@ void addSectionPictures(QList<Picture> &list)
 {
     for (int i = 0; i < 37; ++i) {
         const Glyph g = glyph::sections[i];
-        list.append({u"doc/res%1.png"_s.arg(i + 1, 2, 10, QLatin1Char('0')), {72, 72}, Qt::white, [g] { return sectionPicture(g); }});
+        list.append({u"doc/res%1.png"_s.arg(i + 1, 2, 10, QLatin1Char('0')), {72, 72}, Qt::white, [g] {
+                         return sectionPicture(g);
+                     }});
     }
 }

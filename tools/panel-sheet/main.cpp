@@ -53,8 +53,7 @@ void say(const QString &line)
     std::fputs(qPrintable(line + u'\n'), stderr);
 }
 
-QDate dateOption(const QCommandLineParser &parser, const QString &name, bool required,
-                 const QDate &fallback = {})
+QDate dateOption(const QCommandLineParser &parser, const QString &name, bool required, const QDate &fallback = {})
 {
     if (!parser.isSet(name)) {
         if (required)
@@ -81,8 +80,8 @@ CalcOptions optionsOption(const QCommandLineParser &parser)
         return CalcOptions::defaults();
     const std::optional<CalcOptions> options = optionsFromText(parser.value(u"options"_s));
     if (!options)
-        throw UsageError{
-            u"--options: '%1' is not five 0/1 characters (LP1 LP2 LP3 NameWD NameDD)"_s.arg(parser.value(u"options"_s))};
+        throw UsageError{u"--options: '%1' is not five 0/1 characters (LP1 LP2 LP3 NameWD NameDD)"_s.arg(
+            parser.value(u"options"_s))};
     return *options;
 }
 
@@ -122,8 +121,8 @@ void addOptions(QCommandLineParser &parser)
         value(prefix + u"full"_s, whose + u"full name"_s, u"name"_s);
         value(prefix + u"short"_s, whose + u"short name; default: derived from the full name"_s, u"name"_s);
         value(prefix + u"birth"_s, whose + u"birth date YYYY-MM-DD"_s, u"date"_s);
-        value(prefix + u"marks-full"_s,
-              whose + u"vowel/consonant marks of the full name, 0/1/2 per character"_s, u"digits"_s);
+        value(prefix + u"marks-full"_s, whose + u"vowel/consonant marks of the full name, 0/1/2 per character"_s,
+              u"digits"_s);
         value(prefix + u"marks-short"_s, whose + u"marks of the short name"_s, u"digits"_s);
     }
     value(u"forecast"_s, u"forecast date YYYY-MM-DD (default: today)"_s, u"date"_s);
@@ -133,8 +132,7 @@ void addOptions(QCommandLineParser &parser)
     flag(u"male"_s, u"the person is a man"_s);
     value(u"scale"_s, u"device pixel ratio to paint for (1 to 4, default 1)"_s, u"ratio"_s);
     value(u"images"_s, u"folder of the pictures (default: images/ beside the tool)"_s, u"dir"_s);
-    value(u"data"_s, u"readings file for the calendar pop-out (default: eng.dat beside the tool)"_s,
-          u"file"_s);
+    value(u"data"_s, u"readings file for the calendar pop-out (default: eng.dat beside the tool)"_s, u"file"_s);
     parser.addHelpOption();
 }
 
@@ -153,8 +151,7 @@ public:
     QLabel *caption(const QString &text, int x, int y)
     {
         auto *label = new QLabel(text, this);
-        label->setStyleSheet(
-            u"QLabel { background: none; border: none; color: #9cb62d; font: bold 12px; }"_s);
+        label->setStyleSheet(u"QLabel { background: none; border: none; color: #9cb62d; font: bold 12px; }"_s);
         label->setGeometry(x, y, 600, 18);
         return label;
     }
@@ -182,8 +179,8 @@ struct Pictures
     QImage today;
 };
 
-CInfoWidget *listPanel(QWidget *sheet, const Pictures &pictures, const QString &title,
-                       const QStringList &labels, const QStringList &values, bool plain, int x, int y)
+CInfoWidget *listPanel(QWidget *sheet, const Pictures &pictures, const QString &title, const QStringList &labels,
+                       const QStringList &values, bool plain, int x, int y)
 {
     auto *panel = new CInfoWidget(pictures.bar, sheet);
     panel->titleLabel->setText(title);
@@ -224,8 +221,8 @@ int run(QApplication &app, const QCommandLineParser &parser)
 
     CNumerology engine;
     engine.reportWanted = false;
-    if (!engine.calculateChart(person.fullName, person.shortName, person.fullMarks, person.shortMarks,
-                               chaldean, person.birthDate, forecast, false)) {
+    if (!engine.calculateChart(person.fullName, person.shortName, person.fullMarks, person.shortMarks, chaldean,
+                               person.birthDate, forecast, false)) {
         say(u"panel-sheet: "_s + engine.errorMessage);
         return 1;
     }
@@ -236,8 +233,8 @@ int run(QApplication &app, const QCommandLineParser &parser)
     CNumerologyPMatrix partnerMatrix;
     CCompNumerology comp;
     if (withPartner) {
-        if (!partnerEngine.calculateChart(partner.fullName, partner.shortName, partner.fullMarks,
-                                          partner.shortMarks, chaldean, partner.birthDate, forecast, false)) {
+        if (!partnerEngine.calculateChart(partner.fullName, partner.shortName, partner.fullMarks, partner.shortMarks,
+                                          chaldean, partner.birthDate, forecast, false)) {
             say(u"panel-sheet: partner: "_s + partnerEngine.errorMessage);
             return 1;
         }
@@ -259,8 +256,7 @@ int run(QApplication &app, const QCommandLineParser &parser)
     sheet.caption(u"Numerology"_s, left, y);
     y += 22;
     int listY = y;
-    const auto stack = [&](const QString &title, const QStringList &labels, const QStringList &values,
-                           bool plain) {
+    const auto stack = [&](const QString &title, const QStringList &labels, const QStringList &values, bool plain) {
         CInfoWidget *panel = listPanel(&sheet, pictures, title, labels, values, plain, left, listY);
         listY += panel->height() + gap;
     };
@@ -303,10 +299,10 @@ int run(QApplication &app, const QCommandLineParser &parser)
     popOut->slotExpand();
     auto *today = new CInfoTodayWidget(pictures.today, &sheet);
     today->rowLabels = panelRows::today();
-    today->rowValues = {QString::number(engine.personalYearOf(forecast.year())) + u" ("_s +
-                            QString::number(forecast.year()) + u')',
-                        QString::number(engine.personalMonthOf(forecast)) + u" ("_s +
-                            QLocale().standaloneMonthName(forecast.month(), QLocale::ShortFormat) + u')',
+    today->rowValues = {QString::number(engine.personalYearOf(forecast.year())) + u" ("_s
+                            + QString::number(forecast.year()) + u')',
+                        QString::number(engine.personalMonthOf(forecast)) + u" ("_s
+                            + QLocale().standaloneMonthName(forecast.month(), QLocale::ShortFormat) + u')',
                         QString::number(engine.personalDayOf(forecast))};
     today->move(popOut->anchorX + 13 + gap, y);
     y += 104 + gap + gap;
@@ -335,8 +331,7 @@ int run(QApplication &app, const QCommandLineParser &parser)
         };
         column(u"Compatibility"_s, panelRows::compatibility(), compatibilityValues(comp));
         column(u"Family stability"_s, panelRows::familyStability(), familyStabilityValues(comp));
-        column(u"Compatibility details"_s, panelRows::compatibilityDetails(),
-               compatibilityDetailsValues(comp));
+        column(u"Compatibility details"_s, panelRows::compatibilityDetails(), compatibilityDetailsValues(comp));
         right = x + 200;
         bottom = qMax(bottom, listY);
     }
@@ -355,8 +350,8 @@ int run(QApplication &app, const QCommandLineParser &parser)
     QMouseEvent hover(QEvent::MouseMove, QPointF(7, input->headerHeight() + 51 + 30), QPointF(), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(input, &hover);
-    listPanel(&sheet, pictures, u"Main Features"_s, panelRows::personFeatures(), personFeaturesValues(engine),
-              false, left + 600 + margin, y);
+    listPanel(&sheet, pictures, u"Main Features"_s, panelRows::personFeatures(), personFeaturesValues(engine), false,
+              left + 600 + margin, y);
     y += 133 + margin;
 
     sheet.resize(qMax(right, wide + 600) + margin, y);
