@@ -26,11 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct UsageError
-{
-    QString message;
-};
-
 void say(const QString &line)
 {
     std::fputs(qPrintable(line + u'\n'), stderr);
@@ -63,35 +58,6 @@ const QList<QCommandLineOption> &screenshotOptions()
         {u"date"_s, u"analyzer: the date YYYY-MM-DD"_s, u"DATE"_s},
     };
     return options;
-}
-
-QDate dateOption(const QCommandLineParser &parser, const QString &name, const QDate &fallback)
-{
-    if (!parser.isSet(name))
-        return fallback;
-    const std::optional<QDate> date = dateFromText(parser.value(name));
-    if (!date)
-        throw UsageError{u"--%1: '%2' is not a date (YYYY-MM-DD)"_s.arg(name, parser.value(name))};
-    return *date;
-}
-
-LetterMarks marksOption(const QCommandLineParser &parser, const QString &name)
-{
-    const std::optional<LetterMarks> marks = marksFromText(parser.value(name));
-    if (!marks)
-        throw UsageError{u"--%1: '%2' is not a string of 0/1/2 digits"_s.arg(name, parser.value(name))};
-    return *marks;
-}
-
-CalcOptions optionsOption(const QCommandLineParser &parser)
-{
-    if (!parser.isSet(u"options"_s))
-        return CalcOptions::defaults();
-    const std::optional<CalcOptions> options = optionsFromText(parser.value(u"options"_s));
-    if (!options)
-        throw UsageError{u"--options: '%1' is not five 0/1 characters (LP1 LP2 LP3 NameWD NameDD)"_s.arg(
-            parser.value(u"options"_s))};
-    return *options;
 }
 
 struct Request

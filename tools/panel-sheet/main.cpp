@@ -43,46 +43,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct UsageError
-{
-    QString message;
-};
-
 void say(const QString &line)
 {
     std::fputs(qPrintable(line + u'\n'), stderr);
 }
 
-QDate dateOption(const QCommandLineParser &parser, const QString &name, bool required, const QDate &fallback = {})
+// A date the sheet cannot do without.
+QDate requiredDate(const QCommandLineParser &parser, const QString &name)
 {
-    if (!parser.isSet(name)) {
-        if (required)
-            throw UsageError{u"missing --%1 YYYY-MM-DD"_s.arg(name)};
-        return fallback;
-    }
-    const std::optional<QDate> date = dateFromText(parser.value(name));
-    if (!date)
-        throw UsageError{u"--%1: '%2' is not a date (YYYY-MM-DD)"_s.arg(name, parser.value(name))};
-    return *date;
-}
-
-LetterMarks marksOption(const QCommandLineParser &parser, const QString &name)
-{
-    const std::optional<LetterMarks> marks = marksFromText(parser.value(name));
-    if (!marks)
-        throw UsageError{u"--%1: '%2' is not a string of 0/1/2 digits"_s.arg(name, parser.value(name))};
-    return *marks;
-}
-
-CalcOptions optionsOption(const QCommandLineParser &parser)
-{
-    if (!parser.isSet(u"options"_s))
-        return CalcOptions::defaults();
-    const std::optional<CalcOptions> options = optionsFromText(parser.value(u"options"_s));
-    if (!options)
-        throw UsageError{u"--options: '%1' is not five 0/1 characters (LP1 LP2 LP3 NameWD NameDD)"_s.arg(
-            parser.value(u"options"_s))};
-    return *options;
+    if (!parser.isSet(name))
+        throw UsageError{u"missing --%1 YYYY-MM-DD"_s.arg(name)};
+    return dateOption(parser, name, {});
 }
 
 struct Person
@@ -101,7 +72,7 @@ Person personOption(const QCommandLineParser &parser, const QString &prefix)
         throw UsageError{u"missing --%1full NAME"_s.arg(prefix)};
     p.fullName = normalizeText(parser.value(prefix + u"full"_s));
     p.shortName = defaultShortName(normalizeText(parser.value(prefix + u"short"_s)), p.fullName);
-    p.birthDate = dateOption(parser, prefix + u"birth"_s, true);
+    p.birthDate = requiredDate(parser, prefix + u"birth"_s);
     p.fullMarks = marksOption(parser, prefix + u"marks-full"_s);
     p.shortMarks = marksOption(parser, prefix + u"marks-short"_s);
     return p;
@@ -209,7 +180,7 @@ int run(QApplication &app, const QCommandLineParser &parser)
     const Person person = personOption(parser, QString());
     const bool withPartner = parser.isSet(u"partner-full"_s);
     const Person partner = withPartner ? personOption(parser, u"partner-"_s) : Person();
-    const QDate forecast = dateOption(parser, u"forecast"_s, false, QDate::currentDate());
+    const QDate forecast = dateOption(parser, u"forecast"_s, QDate::currentDate());
     const bool chaldean = parser.isSet(u"chaldean"_s);
     calcOptions() = optionsOption(parser);
 
