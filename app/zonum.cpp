@@ -6,6 +6,7 @@
 
 #include "chart/chartlayout.h"
 #include "chart/chartnumerology.h"
+#include "documents/updatecheck.h"
 #include "panels/expandwidget.h"
 #include "panels/infocalendarwidget.h"
 #include "panels/infocompmatrwidget.h"
@@ -27,8 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -80,8 +79,8 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
       styles(imagesDir),
       links(WebLinks::load())
 {
-    networkManager = new QNetworkAccessManager(this);
-    connect(networkManager, &QNetworkAccessManager::finished, this, &CZONum::replyFinished);
+    updateChecker = new CUpdateChecker(this);
+    connect(updateChecker, &CUpdateChecker::newerVersionAvailable, this, &CZONum::OnNewerVersion);
 
     setWindowTitle(u"Orlith Numerology 6"_s);
     inputPanelShown = false;

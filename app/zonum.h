@@ -28,6 +28,7 @@ class CInfoNameWidget;
 class CInfoTodayWidget;
 class CInfoWidget;
 class CNumerologyPMatrix;
+class CUpdateChecker;
 class QAbstractAnimation;
 class QAction;
 class QCheckBox;
@@ -36,8 +37,6 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QParallelAnimationGroup;
 class QPropertyAnimation;
 class QPrinter;
@@ -209,7 +208,8 @@ public:
     // --- start screen ----------------------------------------------------------------------
     QWidget *startScreen = nullptr;
     QTimer *startTimer = nullptr;
-    QNetworkAccessManager *networkManager = nullptr;
+    /// The update check, with its limits on the answer's size and time.
+    CUpdateChecker *updateChecker = nullptr;
 
     // --- animations ------------------------------------------------------------------------
     QPropertyAnimation *highlightAnimation = nullptr;
@@ -236,8 +236,8 @@ public:
     void loadConfig();
     /// Writes the options and the last update check; false when it cannot be written.
     bool saveConfig();
-    /// Asks the update service for the newest version (the answer arrives in
-    /// replyFinished) and records the time of the check.
+    /// Asks the update service for the newest version (a newer one arrives in
+    /// OnNewerVersion) and records the time of the check, in the configuration file too.
     void checkForUpdates();
 
     /// The report the page shows, as its calculator holds it (empty for the chart page).
@@ -297,7 +297,8 @@ public slots:
     void OnAbout();
     void OnHelp();
     void OnSupport();
-    void replyFinished(QNetworkReply *reply);
+    /// The update service named a newer version: offer the product page.
+    void OnNewerVersion();
 
 signals:
     /// The start screen is gone and the restored person has been calculated.

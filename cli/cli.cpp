@@ -4,8 +4,6 @@
 #include "reports/readings.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +41,12 @@ void Params::addDefaults(const Params &defaults)
         if (!has(entry.first))
             m_values.append(entry);
     }
+}
+
+void Params::setPersonFromFile(const PersonRecord &record, bool withPartner)
+{
+    m_fromFile = record;
+    m_partnerFromFile = withPartner;
 }
 
 QList<Command> &commands()
@@ -191,15 +195,35 @@ PersonRecord personRecord(const Params &params, bool withPartner)
         return params.value(flag);
     };
     PersonRecord r;
-    r.fullName = required(u"full"_s);
-    r.shortName = params.value(u"short");
-    r.birthDate = dateValue(params, u"birth"_s, true);
-    r.personFullMarks = marksValue(params, u"marks-full"_s);
-    r.personShortMarks = marksValue(params, u"marks-short"_s);
-    r.chaldean = params.has(u"chaldean");
-    if (params.has(u"female") && params.has(u"male"))
-        throw UsageError{u"--female and --male exclude each other"_s};
-    r.isFemale = !params.has(u"male");
+    if (const PersonRecord *file = params.personFromFile()) {
+        // Taken as the file holds it, not through the flags, whose stricter readers
+        // would refuse what Open takes (letter marks beyond 2, for instance).
+        r.fullName = file->fullName;
+        r.shortName = file->shortName;
+        r.birthDate = file->birthDate;
+        r.personFullMarks = file->personFullMarks;
+        r.personShortMarks = file->personShortMarks;
+        r.isFemale = file->isFemale;
+        r.chaldean = file->chaldean || params.has(u"chaldean");
+        if (withPartner && params.partnerFromFile()) {
+            r.partnerFullName = file->partnerFullName;
+            r.partnerShortName = file->partnerShortName;
+            r.partnerBirthDate = file->partnerBirthDate;
+            r.partnerFullMarks = file->partnerFullMarks;
+            r.partnerShortMarks = file->partnerShortMarks;
+            return r;
+        }
+    } else {
+        r.fullName = required(u"full"_s);
+        r.shortName = params.value(u"short");
+        r.birthDate = dateValue(params, u"birth"_s, true);
+        r.personFullMarks = marksValue(params, u"marks-full"_s);
+        r.personShortMarks = marksValue(params, u"marks-short"_s);
+        r.chaldean = params.has(u"chaldean");
+        if (params.has(u"female") && params.has(u"male"))
+            throw UsageError{u"--female and --male exclude each other"_s};
+        r.isFemale = !params.has(u"male");
+    }
     if (withPartner) {
         r.partnerFullName = required(u"partner-full"_s);
         r.partnerShortName = params.value(u"partner-short");
@@ -212,15 +236,7 @@ PersonRecord personRecord(const Params &params, bool withPartner)
 
 namespace {
 
-QString marksText(const LetterMarks &marks)
-{
-    QString digits;
-    for (const int mark : marks)
-        digits += QString::number(mark);
-    return digits;
-}
-
-// Puts a name, date or marks into the flags, leaving out what the file left empty.
+// Puts a name or a date into the flags, leaving out what the file left empty.
 void insertText(Params &params, const QString &flag, const QString &text)
 {
     if (!text.isEmpty())
@@ -247,19 +263,19 @@ Params withPersonFile(const Params &params)
     }
     const PersonFile::Contents file = PersonFile::read(*path, PersonFile::Kind::Saved);
     if (file.status == PersonFile::Contents::NotChosen || file.status == PersonFile::Contents::CantOpen)
-        throw UsageError{u"--person-file: cannot read %1"_s.arg(*path)};
+        throw UsageError{u"--person-file: "_s + (file.reason.isEmpty() ? u"cannot read "_s + *path : file.reason)};
     if (file.status == PersonFile::Contents::WrongFormat)
         throw UsageError{u"--person-file: %1 is not a person file (Wrong file format!)"_s.arg(*path)};
-    const PersonRecord &r = file.records.first();
-    if (r.fullName.trimmed().isEmpty() || !r.birthDate.isValid())
-        throw UsageError{u"--person-file: %1 holds no person with a name and a birth date"_s.arg(*path)};
+    const PersonRecord r = PersonFile::openedRecord(file);
+    if (r.fullName.trimmed().isEmpty())
+        throw UsageError{u"--person-file: %1 holds no person's name"_s.arg(*path)};
 
+    // The person itself is taken from the record (personRecord); the flags stand for it
+    // where a command only asks whether they are there.
     Params out = params;
     insertText(out, u"full"_s, r.fullName);
     insertText(out, u"short"_s, r.shortName);
     insertDate(out, u"birth"_s, r.birthDate);
-    insertText(out, u"marks-full"_s, marksText(r.personFullMarks));
-    insertText(out, u"marks-short"_s, marksText(r.personShortMarks));
     out.insert(r.isFemale ? u"female"_s : u"male"_s, QString());
     if (r.chaldean)
         out.insert(u"chaldean"_s, QString());
@@ -267,17 +283,17 @@ Params withPersonFile(const Params &params)
                                    u"partner-marks-short"_s};
     const bool partnerGiven = std::any_of(partnerFlags.cbegin(), partnerFlags.cend(),
                                           [&params](const QString &f) { return params.has(f); });
-    if (!partnerGiven && !r.partnerFullName.trimmed().isEmpty()) {
+    const bool partnerFromFile = !partnerGiven && !r.partnerFullName.trimmed().isEmpty();
+    if (partnerFromFile) {
         insertText(out, u"partner-full"_s, r.partnerFullName);
         insertText(out, u"partner-short"_s, r.partnerShortName);
         insertDate(out, u"partner-birth"_s, r.partnerBirthDate);
-        insertText(out, u"partner-marks-full"_s, marksText(r.partnerFullMarks));
-        insertText(out, u"partner-marks-short"_s, marksText(r.partnerShortMarks));
     }
     if (!params.has(u"pet-name") && !params.has(u"pet-birth") && !r.petName.trimmed().isEmpty()) {
         insertText(out, u"pet-name"_s, r.petName);
         insertDate(out, u"pet-birth"_s, r.petBirthDate);
     }
+    out.setPersonFromFile(r, partnerFromFile);
     return out;
 }
 
@@ -307,12 +323,11 @@ void loadReadingsFor(const Params &params)
     const QString path = params.has(u"data") ? params.value(u"data") : appDir() + u"/eng.dat"_s;
     if (path == loaded)
         return;
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw UsageError{u"cannot read the readings file "_s + path};
-    file.close();
+    // A file that cannot be read leaves no half-loaded tables for the next request.
+    loaded.clear();
     clearReadings();
-    loadReadingsFrom(path);
+    if (const QString error = loadReadingsFrom(path); !error.isEmpty())
+        throw UsageError{u"the readings file: "_s + error};
     loaded = path;
 }
 

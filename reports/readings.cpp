@@ -1,7 +1,7 @@
 #include "readings.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
@@ -215,14 +215,17 @@ void loadReadings()
     loadReadingsFrom(QCoreApplication::applicationDirPath() + u"/eng.dat"_s);
 }
 
-void loadReadingsFrom(const QString &path)
+QString loadReadingsFrom(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    WholeFile file = readWholeFile(path, maximumReadingsFileSize);
+    if (!file.ok()) {
         clearCelebrities();
-        return;
+        return file.error;
     }
-    loadReadingsFrom(file);
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    loadReadingsFrom(buffer);
+    return {};
 }
 
 void loadReadingsFrom(QIODevice &device)

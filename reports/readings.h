@@ -86,8 +86,14 @@ constexpr int celebrityCount = 256;
 /// Fills the process-wide reading tables from "eng.dat" beside the executable. A file
 /// that cannot be opened leaves every table empty.
 void loadReadings();
-/// Same, from the given file (tools and tests use other data files).
-void loadReadingsFrom(const QString &path);
+/// The largest readings file that is read: the shipped one holds a few hundred
+/// kilobytes, and a larger file is not read into memory at all.
+constexpr qint64 maximumReadingsFileSize = 16 * 1024 * 1024;
+/// Same, from the given file (tools and tests use other data files). Only a regular
+/// file of at most maximumReadingsFileSize bytes is read; otherwise the tables are left
+/// as loadReadings leaves them for a missing file and the reason is returned
+/// ("cannot read PATH: ..."); an empty string when the file was read.
+QString loadReadingsFrom(const QString &path);
 /// Same, from an open device (the whole of it is read).
 void loadReadingsFrom(QIODevice &device);
 /// Empties every table (tests and tools load several files in one process).
