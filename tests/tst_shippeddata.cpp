@@ -417,12 +417,7 @@ private slots:
 
     void sourceAndFileAgree()
     {
-        QString error;
-        const QList<CelebritySource> source = readCelebritySources(
-            {QStringLiteral(ORLITH_SOURCE_DIR "/data/celebrities/celebrities-1.txt"),
-             QStringLiteral(ORLITH_SOURCE_DIR "/data/celebrities/celebrities-2.txt")},
-            &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QList<CelebritySource> &source = celebritySources();
         QCOMPARE(source.size(), 200);
         QSet<QString> names;
         for (int i = 0; i < source.size(); ++i) {
@@ -431,6 +426,189 @@ private slots:
             QVERIFY2(!names.contains(source.at(i).name), qPrintable(u"listed twice: "_s + source.at(i).name));
             names.insert(source.at(i).name);
         }
+    }
+
+    // A report lists up to twenty celebrities with the reader's number one after another, so
+    // a shared opening shows at once. Per field, no sentence may open with the same three
+    // words, and no four-word run that names the shared number (the number, the field, or
+    // the words day, number and path) may recur, in more than a tenth of the records.
+    void celebrityTextsVaryTheirOpenings_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("lifepath") << 0;
+        QTest::newRow("birthday") << 1;
+        QTest::newRow("expression") << 2;
+    }
+
+    void celebrityTextsVaryTheirOpenings()
+    {
+        QFETCH(int, field);
+        static const QStringList linkWords = {u"<number>"_s, u"<field>"_s, u"day"_s, u"number"_s, u"path"_s};
+        QHash<QString, QStringList> users;
+        for (const CelebritySource &celebrity : celebritySources()) {
+            QSet<QString> formulas;
+            for (const QStringList &words : celebrityWords(celebrityText(celebrity, field), celebrity.name)) {
+                formulas.insert(u"^ "_s + words.mid(0, 3).join(u' '));
+                for (qsizetype i = 0; i + 4 <= words.size(); ++i) {
+                    const QStringList run = words.mid(i, 4);
+                    if (std::any_of(run.cbegin(), run.cend(), [](const QString &w) { return linkWords.contains(w); }))
+                        formulas.insert(run.join(u' '));
+                }
+            }
+            for (const QString &formula : std::as_const(formulas))
+                users[formula].append(celebrity.name);
+        }
+        QStringList problems;
+        for (auto it = users.cbegin(); it != users.cend(); ++it) {
+            if (it->size() > 20)
+                problems.append(u"'%1' in %2 texts: %3"_s.arg(it.key()).arg(it->size()).arg(it->join(u", "_s)));
+        }
+        problems.sort();
+        QVERIFY2(problems.isEmpty(), listProblems(problems).constData());
+    }
+
+    // Phrases worn smooth by repetition: no run of five words (leaving out the person's
+    // name, number names and field names) in more than 8 of the 600 texts.
+    void celebrityTextsShareFewPhrases()
+    {
+        QHash<QString, QSet<QString>> users;
+        for (const CelebritySource &celebrity : celebritySources()) {
+            for (int field = 0; field < 3; ++field) {
+                const QString where = celebrityPlace(celebrity, field);
+                for (const QStringList &words : celebrityWords(celebrityText(celebrity, field), celebrity.name)) {
+                    for (qsizetype i = 0; i + 5 <= words.size(); ++i) {
+                        const QStringList run = words.mid(i, 5);
+                        if (std::none_of(run.cbegin(), run.cend(), [](const QString &w) { return w.startsWith(u'<'); }))
+                            users[run.join(u' ')].insert(where);
+                    }
+                }
+            }
+        }
+        QStringList problems;
+        for (auto it = users.cbegin(); it != users.cend(); ++it) {
+            if (it->size() > 8) {
+                QStringList where = it->values();
+                where.sort();
+                problems.append(u"'%1' in %2 texts: %3"_s.arg(it.key()).arg(it->size()).arg(where.join(u", "_s)));
+            }
+        }
+        problems.sort();
+        QVERIFY2(problems.isEmpty(), listProblems(problems).constData());
+    }
+
+    // One voice: the reader is "you" in every text, never "people born on this day" or
+    // "those who share it", nor part of a "we"; the celebrity is named, in the third person.
+    // Whether a text keeps to the past tense once its person has died is left to the
+    // editor: the records do not say who has died.
+    void celebrityTextsAddressTheReader()
+    {
+        static const QRegularExpression secondPerson(u"\\b(you|your|yours|yourself)\\b"_s,
+                                                     QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression otherVoice(
+            u"\\b(people|those|anyone|someone|everyone|whoever|others)\\s+(born|sharing|who share|with (this|that|the "
+            u"same|a) (day|number|birthday|path|life path))\\b"_s,
+            QRegularExpression::CaseInsensitiveOption);
+        // Lower case only, so that a title such as The Sea Around Us does not count.
+        static const QRegularExpression firstPerson(u"\\b([Ww]e|us|[Oo]urs?)\\b"_s);
+        QStringList problems;
+        for (const CelebritySource &celebrity : celebritySources()) {
+            QStringList nameWords = celebrity.name.split(u' ');
+            nameWords.removeIf([](const QString &w) { return w.size() < 3; });
+            for (int field = 0; field < 3; ++field) {
+                const QString text = celebrityText(celebrity, field);
+                const QString where = celebrityPlace(celebrity, field);
+                if (!secondPerson.match(text).hasMatch())
+                    problems.append(where + u": does not speak to the reader"_s);
+                for (const QRegularExpression *voice : {&otherVoice, &firstPerson}) {
+                    if (const QRegularExpressionMatch m = voice->match(text); m.hasMatch())
+                        problems.append(where + u": '"_s + m.captured() + u'\'');
+                }
+                if (std::none_of(nameWords.cbegin(), nameWords.cend(), [&text](const QString &w) {
+                        return QRegularExpression(u"\\b"_s + QRegularExpression::escape(w) + u"\\b"_s)
+                            .match(text)
+                            .hasMatch();
+                    }))
+                    problems.append(where + u": does not name the person"_s);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), listProblems(problems).constData());
+    }
+
+private:
+    // A failure message is cut short after a few hundred characters, so every problem goes
+    // to the log on a line of its own and the message only counts them.
+    static QByteArray listProblems(const QStringList &problems)
+    {
+        for (const QString &problem : problems)
+            qWarning().noquote() << problem;
+        return u"%1 problems, listed above"_s.arg(problems.size()).toUtf8();
+    }
+
+    static const QList<CelebritySource> &celebritySources()
+    {
+        static const QList<CelebritySource> sources = [] {
+            QString error;
+            const QList<CelebritySource> read = readCelebritySources(
+                {QStringLiteral(ORLITH_SOURCE_DIR "/data/celebrities/celebrities-1.txt"),
+                 QStringLiteral(ORLITH_SOURCE_DIR "/data/celebrities/celebrities-2.txt")},
+                &error);
+            if (!error.isEmpty())
+                qFatal("%s", qPrintable(error));
+            return read;
+        }();
+        return sources;
+    }
+
+    static QString celebrityPlace(const CelebritySource &celebrity, int field)
+    {
+        static const QStringList keys = {u"lifepath"_s, u"birthday"_s, u"expression"_s};
+        return celebrity.name + u" ("_s + keys.at(field) + u')';
+    }
+
+    static QString celebrityText(const CelebritySource &celebrity, int field)
+    {
+        return field == 0 ? celebrity.lifePathText : field == 1 ? celebrity.birthdayText : celebrity.expressionText;
+    }
+
+    // The sentences of a celebrity text as lower-case words, with the person's name, number
+    // names and field names each replaced by a marker, so that "born on the 12th" and "born
+    // on the 3rd" are one formula and a name is never counted as a phrase.
+    static QList<QStringList> celebrityWords(QString text, const QString &name)
+    {
+        static const QRegularExpression entity(u"&#?[A-Za-z0-9]+;"_s);
+        static const QRegularExpression sentenceEnd(u"[.;:!?](\\s+|$)"_s);
+        static const QRegularExpression word(u"[A-Za-z0-9]+(['-][A-Za-z0-9]+)*"_s);
+        static const QRegularExpression numberWord(
+            u"^(\\d+(st|nd|rd|th)?|zero|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|"
+            u"(thir|four|fif|six|seven|eigh|nine)teen|twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety|"
+            u"hundred|thousand|first|second|third|(four|fif|six|seven|eigh|nin|ten|eleven|twelf)th|"
+            u"(thir|four|fif|six|seven|eigh|nine)teenth|(twen|thir)tieth)$"_s);
+        QStringList nameWords = name.toLower().split(u' ');
+        text.replace(entity, QString());
+        text.replace(u"life path"_s, u"lifepath"_s, Qt::CaseInsensitive);
+        QList<QStringList> sentences;
+        for (const QString &sentence : text.split(sentenceEnd, Qt::SkipEmptyParts)) {
+            QStringList words;
+            for (auto it = word.globalMatch(sentence); it.hasNext();) {
+                QString w = it.next().captured().toLower();
+                if (w.endsWith(u"'s"_s))
+                    w.chop(2);
+                const QStringList parts = w.split(u'-');
+                if (nameWords.contains(w))
+                    w = u"<name>"_s;
+                else if (std::all_of(parts.cbegin(), parts.cend(),
+                                     [](const QString &p) { return numberWord.match(p).hasMatch(); }))
+                    w = u"<number>"_s;
+                else if (w == u"lifepath"_s || w == u"birthday"_s || w == u"expression"_s)
+                    w = u"<field>"_s;
+                if (w == u"<name>"_s && !words.isEmpty() && words.constLast() == w)
+                    continue;
+                words.append(w);
+            }
+            if (!words.isEmpty())
+                sentences.append(words);
+        }
+        return sentences;
     }
 };
 
