@@ -99,42 +99,63 @@ const QStringList &numberAndSectionNames()
     return names;
 }
 
+// A text as its sentences, each a list of lower-case words, in which a marker such as
+// "<name>" stands for words that every text of its kind may repeat (a name, a figure).
+struct WordedText
+{
+    QString label;
+    QList<QStringList> sentences;
+};
+
 // The five-word phrases that more than \a limit of \a texts share, each with the labels of
-// the texts that hold it. Case, punctuation and line breaks do not matter; phrases through
-// a number or section name are skipped (see numberAndSectionNames).
-QStringList phrasesSharedByMoreThan(const LabelledTexts &corpus, int limit)
+// the texts that hold it. A phrase never runs across a sentence end or through a marker.
+QStringList phrasesSharedByMoreThan(const QList<WordedText> &texts, int limit)
+{
+    constexpr int phraseLength = 5;
+    QHash<QString, QStringList> holders;
+    for (const WordedText &text : texts) {
+        QSet<QString> phrases;
+        for (const QStringList &words : text.sentences) {
+            for (qsizetype i = 0; i + phraseLength <= words.size(); ++i) {
+                const QStringList phrase = words.mid(i, phraseLength);
+                if (std::none_of(phrase.cbegin(), phrase.cend(), [](const QString &w) { return w.startsWith(u'<'); }))
+                    phrases.insert(phrase.join(u' '));
+            }
+        }
+        for (const QString &phrase : std::as_const(phrases))
+            holders[phrase].append(text.label);
+    }
+    QStringList problems;
+    for (auto it = holders.cbegin(); it != holders.cend(); ++it) {
+        if (it->size() > limit)
+            problems.append(u"'%1' in %2 texts: %3"_s.arg(it.key()).arg(it->size()).arg(it->join(u", "_s)));
+    }
+    problems.sort();
+    return problems;
+}
+
+// The words of a reading, number and section names and figures marked (see
+// numberAndSectionNames).
+QList<QStringList> readingWords(const QString &text)
 {
     static const QRegularExpression names = [] {
         QStringList alternatives;
         for (const QString &name : numberAndSectionNames())
             alternatives.append(QRegularExpression::escape(name));
-        return QRegularExpression(u"\\b(?:"_s + alternatives.join(u'|') + u")\\b|\\S*\\d\\S*"_s);
+        return QRegularExpression(u"\\b(?:"_s + alternatives.join(u'|') + u")\\b|\\b\\d\\w*"_s);
     }();
-    static const QRegularExpression word(u"[A-Za-z][A-Za-z'-]*|\\|"_s);
-    constexpr int phraseLength = 5;
-
-    QHash<QString, QStringList> holders;
-    for (qsizetype t = 0; t < corpus.texts.size(); ++t) {
-        const QString text = plainText(corpus.texts.at(t)).replace(names, u" | "_s);
+    static const QRegularExpression sentenceEnd(u"[.;:!?](\\s+|$)"_s);
+    static const QRegularExpression word(u"<name>|[A-Za-z][A-Za-z'-]*"_s);
+    QList<QStringList> sentences;
+    for (const QString &sentence :
+         plainText(text).replace(names, u" <name> "_s).split(sentenceEnd, Qt::SkipEmptyParts)) {
         QStringList words;
-        for (auto it = word.globalMatch(text); it.hasNext();)
+        for (auto it = word.globalMatch(sentence); it.hasNext();)
             words.append(it.next().captured().toLower());
-        QSet<QString> phrases;
-        for (qsizetype i = 0; i + phraseLength <= words.size(); ++i) {
-            const QStringList phrase = words.mid(i, phraseLength);
-            if (!phrase.contains(u"|"_s))
-                phrases.insert(phrase.join(u' '));
-        }
-        for (const QString &phrase : std::as_const(phrases))
-            holders[phrase].append(corpus.labels.at(t));
+        if (!words.isEmpty())
+            sentences.append(words);
     }
-    QStringList problems;
-    for (auto it = holders.cbegin(); it != holders.cend(); ++it) {
-        if (it.value().size() > limit)
-            problems.append(u"'%1' in %2 texts: %3"_s.arg(it.key()).arg(it.value().size()).arg(it.value().join(u' ')));
-    }
-    problems.sort();
-    return problems;
+    return sentences;
 }
 
 QStringList sentencesOf(const QString &text)
@@ -144,15 +165,6 @@ QStringList sentencesOf(const QString &text)
     for (const QString &sentence : plainText(text).simplified().split(end, Qt::SkipEmptyParts))
         sentences.append(sentence.trimmed());
     return sentences;
-}
-
-// Prints every problem on a line of its own (a test message would be cut short) and
-// tells whether there was none.
-bool listProblems(const QStringList &problems)
-{
-    for (const QString &problem : problems)
-        qWarning().noquote() << problem;
-    return problems.isEmpty();
 }
 
 } // namespace
@@ -338,26 +350,20 @@ private slots:
                 }
             }
         }
-        QVERIFY2(listProblems(problems), qPrintable(u"%1 problems, listed above"_s.arg(problems.size())));
+        QVERIFY2(problems.isEmpty(), listProblems(problems).constData());
     }
 
-    // Many voices: no wording worn smooth by repetition. A row per body of texts; the
-    // celebrity texts can take a row of their own.
-    void noPhraseInMoreThanEightTexts_data()
+    // Many voices: no wording worn smooth by repetition, counted as for the celebrity
+    // texts below.
+    void readingsShareFewPhrases()
     {
-        QTest::addColumn<QStringList>("labels");
-        QTest::addColumn<QStringList>("texts");
         const LabelledTexts readings = shippedReadings();
-        QTest::newRow("readings") << readings.labels << readings.texts;
-    }
-
-    void noPhraseInMoreThanEightTexts()
-    {
-        QFETCH(QStringList, labels);
-        QFETCH(QStringList, texts);
-        QVERIFY(texts.size() > 100);
-        const QStringList problems = phrasesSharedByMoreThan({labels, texts}, 8);
-        QVERIFY2(listProblems(problems), qPrintable(u"%1 problems, listed above"_s.arg(problems.size())));
+        QList<WordedText> texts;
+        for (qsizetype i = 0; i < readings.texts.size(); ++i)
+            texts.append({readings.labels.at(i), readingWords(readings.texts.at(i))});
+        QVERIFY(texts.size() > 500);
+        const QStringList problems = phrasesSharedByMoreThan(texts, 8);
+        QVERIFY2(problems.isEmpty(), listProblems(problems).constData());
     }
 
     // The warning of a reading comes in many shapes, not in one formula.
@@ -371,8 +377,9 @@ private slots:
             if (formula.match(readings.texts.at(i)).hasMatch())
                 holders.append(readings.labels.at(i));
         }
-        QVERIFY2(holders.size() <= 15 || !listProblems(holders),
-                 qPrintable(u"%1 readings, listed above, say 'the pitfall is' or 'the risk is'"_s.arg(holders.size())));
+        if (holders.size() > 15)
+            QFAIL(qPrintable(u"more than 15 readings say 'the pitfall is' or 'the risk is': "_s
+                             + QString::fromUtf8(listProblems(holders))));
     }
 
     // One report prints many readings side by side; none may repeat a whole sentence of
@@ -392,7 +399,7 @@ private slots:
             if (it.value().size() > 1)
                 problems.append(it.value().join(u' ') + u": "_s + it.key());
         }
-        QVERIFY2(listProblems(problems), qPrintable(u"%1 problems, listed above"_s.arg(problems.size())));
+        QVERIFY2(problems.isEmpty(), listProblems(problems).constData());
     }
 
     // The pet report serves a fish, a bird or a tortoise as well as a dog or a cat.
@@ -412,7 +419,7 @@ private slots:
                     problems.append(u"%1/%2 says '%3'"_s.arg(id).arg(index).arg(word.captured()));
             }
         }
-        QVERIFY2(listProblems(problems), qPrintable(u"%1 problems, listed above"_s.arg(problems.size())));
+        QVERIFY2(problems.isEmpty(), listProblems(problems).constData());
     }
 
     void sourceAndFileAgree()
@@ -471,28 +478,13 @@ private slots:
     // name, number names and field names) in more than 8 of the 600 texts.
     void celebrityTextsShareFewPhrases()
     {
-        QHash<QString, QSet<QString>> users;
+        QList<WordedText> texts;
         for (const CelebritySource &celebrity : celebritySources()) {
-            for (int field = 0; field < 3; ++field) {
-                const QString where = celebrityPlace(celebrity, field);
-                for (const QStringList &words : celebrityWords(celebrityText(celebrity, field), celebrity.name)) {
-                    for (qsizetype i = 0; i + 5 <= words.size(); ++i) {
-                        const QStringList run = words.mid(i, 5);
-                        if (std::none_of(run.cbegin(), run.cend(), [](const QString &w) { return w.startsWith(u'<'); }))
-                            users[run.join(u' ')].insert(where);
-                    }
-                }
-            }
+            for (int field = 0; field < 3; ++field)
+                texts.append({celebrityPlace(celebrity, field),
+                              celebrityWords(celebrityText(celebrity, field), celebrity.name)});
         }
-        QStringList problems;
-        for (auto it = users.cbegin(); it != users.cend(); ++it) {
-            if (it->size() > 8) {
-                QStringList where = it->values();
-                where.sort();
-                problems.append(u"'%1' in %2 texts: %3"_s.arg(it.key()).arg(it->size()).arg(where.join(u", "_s)));
-            }
-        }
-        problems.sort();
+        const QStringList problems = phrasesSharedByMoreThan(texts, 8);
         QVERIFY2(problems.isEmpty(), listProblems(problems).constData());
     }
 
