@@ -17,20 +17,19 @@ QByteArray imageFormatOf(const QString &path)
     return suffix;
 }
 
-bool writeImageFile(const QString &path, const QImage &image, QString *error)
+bool writeImageFile(const QString &path, const QImage &image, QString *error, const QByteArray &format)
 {
     const auto fail = [&](const QString &why) {
         if (error)
             *error = u"cannot write %1: %2"_s.arg(path, why);
         return false;
     };
-    const QByteArray format = imageFormatOf(path);
-    if (format.isEmpty())
+    if (format.isEmpty() && imageFormatOf(path).isEmpty())
         return fail(u"no picture format for the suffix \"%1\""_s.arg(QFileInfo(path).suffix()));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
+    QImageWriter writer(&buffer, format.isEmpty() ? imageFormatOf(path) : format);
     if (!writer.write(image))
         return fail(writer.errorString());
     buffer.close();

@@ -9,9 +9,10 @@ class QImage;
 /// written, otherwise an empty array.
 QByteArray imageFormatOf(const QString &path);
 
-/// Writes \a image to \a path in the format of the name's suffix. The picture is encoded
+/// Writes \a image to \a path in \a format, or in the format of the name's suffix when
+/// \a format is empty. The picture is encoded
 /// in memory and then written whole by writeWholeFile, so every picture the program or
 /// the tool writes follows one rule: the old file survives any failure, and a device,
 /// a pipe or a missing folder is refused. Returns false with "cannot write PATH: reason"
 /// in \a error.
-bool writeImageFile(const QString &path, const QImage &image, QString *error);
+bool writeImageFile(const QString &path, const QImage &image, QString *error, const QByteArray &format = {});

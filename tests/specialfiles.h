@@ -35,6 +35,14 @@ inline bool isFifo(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 
+/// A file of \a size bytes that takes no room on the disk: readers with a size limit
+/// must refuse it by its size alone.
+inline bool makeSparseFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
 /// Runs \a work and tells whether it finished within \a ms. A reader still blocked on
 /// the pipe \a fifo after that is released by opening the pipe's other end, so the test
 /// can go on (and fail).

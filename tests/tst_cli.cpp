@@ -16,6 +16,7 @@
 
 #include "clirun.h"
 #include "smalldisk.h"
+#include "specialfiles.h"
 
 #include <csignal>
 #include <dirent.h>
@@ -530,11 +531,8 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, reason);
         const QString pipe = m_dir.filePath(u"pipe"_s);
-        if (!QFileInfo::exists(pipe))
-            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        QFile huge(m_dir.filePath(u"huge.dat"_s));
-        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(200 * 1000 * 1000)); // sparse
-        huge.close();
+        QVERIFY(specialfiles::isFifo(pipe) || specialfiles::makeFifo(pipe));
+        QVERIFY(specialfiles::makeSparseFile(m_dir.filePath(u"huge.dat"_s), 200 * 1000 * 1000));
         const Run run = runCli(args);
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());

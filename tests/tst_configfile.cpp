@@ -173,10 +173,7 @@ private slots:
         else if (kind == u"folder")
             QVERIFY(QDir().mkpath(file));
         else
-            write(file, "x");
-        // A gigabyte that takes no room on the disk: only its size is looked at.
-        if (kind == u"huge")
-            QVERIFY(QFile::resize(file, qint64(1) << 30));
+            QVERIFY(specialfiles::makeSparseFile(file, qint64(1) << 30));
 
         ConfigRecord config;
         QVERIFY(specialfiles::returnsWithin(

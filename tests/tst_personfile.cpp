@@ -342,10 +342,8 @@ private slots:
             file = path(u"pipe.num"_s);
             QVERIFY(specialfiles::isFifo(file) || specialfiles::makeFifo(file));
         } else if (source == u"sparse") {
-            // Its size alone refuses it; the gigabyte takes no room on the disk.
             file = path(u"sparse.num"_s);
-            QFile sparse(file);
-            QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(PersonFile::maximumFileSize + 1));
+            QVERIFY(specialfiles::makeSparseFile(file, PersonFile::maximumFileSize + 1));
         }
         for (Kind kind : {Kind::Saved, Kind::Automatic}) {
             Contents c;

@@ -239,12 +239,8 @@ private slots:
             QVERIFY(QFile::link(u"/dev/zero"_s, file));
         if (source == u"folder")
             QVERIFY(QDir().mkpath(file));
-        if (source == u"huge") {
-            // Sparse: the size is all the loader may look at.
-            QFile huge(file);
-            QVERIFY(huge.open(QIODevice::WriteOnly));
-            QVERIFY(huge.resize(200 * 1000 * 1000));
-        }
+        if (source == u"huge")
+            QVERIFY(specialfiles::makeSparseFile(file, 200 * 1000 * 1000));
         load({u"#10101"_s, u"text"_s});
         QString error;
         QVERIFY(specialfiles::returnsWithin(

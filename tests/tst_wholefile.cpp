@@ -177,10 +177,7 @@ private slots:
         if (!QFileInfo(path(u"link-to-zero"_s)).isSymLink())
             QVERIFY(QFile::link(u"/dev/zero"_s, path(u"link-to-zero"_s)));
         QVERIFY(QDir().mkpath(path(u"folder"_s)));
-        // A gigabyte that takes no room on the disk: only its size is ever looked at.
-        QFile sparse(path(u"sparse"_s));
-        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(1) << 30));
-        sparse.close();
+        QVERIFY(makeSparseFile(path(u"sparse"_s), qint64(1) << 30));
         writeBytes(path(u"limit"_s), QByteArray(limit, 'x'));
 
         const QString file = source.startsWith(u'/') ? source : path(source);

@@ -106,6 +106,20 @@ QString dataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+// What the user chooses to write: "save" (the input panel's Save), "pdf", "pdfAll", or
+// "report" (Save Report: HTML, or the chart as a picture).
+void exportFrom(CZONum &window, const QString &action)
+{
+    if (action == u"save")
+        QTest::mouseClick(window.personSaveButton, Qt::LeftButton);
+    else if (action == u"pdf")
+        window.OnExportPDF();
+    else if (action == u"pdfAll")
+        window.OnExportPDFAll();
+    else
+        window.OnExportRTF();
+}
+
 // The process's resident memory (VmRSS) in KiB.
 qint64 residentKiB()
 {
@@ -507,12 +521,7 @@ private slots:
         dialogs.install(window.w);
         MessageSeen seen;
         answerNextMessage(this, seen, QMessageBox::Ok, 30000);
-        if (action == u"pdf")
-            window->OnExportPDF();
-        else if (action == u"pdfAll")
-            window->OnExportPDFAll();
-        else
-            window->OnExportRTF();
+        exportFrom(window.w, action);
         QCOMPARE(seen.title, u"Error"_s);
         QCOMPARE(seen.text, u"Can't create file!"_s);
         QVERIFY(!seen.detail.isEmpty());
@@ -561,14 +570,7 @@ private slots:
 
         MessageSeen seen;
         answerNextMessage(this, seen, QMessageBox::Ok, 30000);
-        if (action == u"save")
-            QTest::mouseClick(window->personSaveButton, Qt::LeftButton);
-        else if (action == u"pdf")
-            window->OnExportPDF();
-        else if (action == u"pdfAll")
-            window->OnExportPDFAll();
-        else
-            window->OnExportRTF();
+        exportFrom(window.w, action);
         QCOMPARE(seen.title, u"Error"_s);
         QCOMPARE(seen.text, u"Can't create file!"_s);
         QCOMPARE(seen.detail, u"cannot write %1: No space left on device"_s.arg(disk.filePath(target)));

@@ -8,6 +8,7 @@
 // It runs on the offscreen platform; --scale paints for a screen of that pixel density
 // (the pictures then come from their @2x files).
 
+#include "documents/imagefile.h"
 #include "panels/expandwidget.h"
 #include "panels/infocalendarwidget.h"
 #include "panels/infocompmatrwidget.h"
@@ -31,7 +32,6 @@
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QFile>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -328,9 +328,8 @@ int run(QApplication &app, const QCommandLineParser &parser)
     sheet.resize(qMax(right, wide + 600) + margin, y);
     waitFor(popOut->animation);
     const QImage image = sheet.grab().toImage();
-    QImageWriter writer(parser.value(u"out"_s), "png");
-    if (!writer.write(image)) {
-        say(u"panel-sheet: cannot write %1: %2"_s.arg(parser.value(u"out"_s), writer.errorString()));
+    if (QString error; !writeImageFile(parser.value(u"out"_s), image, &error, "png")) {
+        say(u"panel-sheet: "_s + error);
         return 1;
     }
     return 0;
