@@ -499,7 +499,15 @@ private slots:
     {
         QTest::addColumn<int>("lifePath");
         QTest::addColumn<QList<int>>("inHarmony"); // of 1..9, 11, 22, 33
+        QTest::newRow("1") << 1 << QList<int>{1, 3, 5, 7, 9};
+        QTest::newRow("2") << 2 << QList<int>{2, 3, 4, 6, 8, 11, 22, 33};
+        QTest::newRow("3") << 3 << QList<int>{1, 2, 3, 5, 6, 9, 11, 33};
+        QTest::newRow("4") << 4 << QList<int>{2, 4, 6, 7, 8, 11, 22, 33};
         QTest::newRow("5") << 5 << QList<int>{1, 3, 5, 7, 9};
+        QTest::newRow("6") << 6 << QList<int>{2, 3, 4, 6, 8, 9, 11, 22, 33};
+        QTest::newRow("7") << 7 << QList<int>{1, 4, 5, 7, 22};
+        QTest::newRow("9") << 9 << QList<int>{1, 3, 5, 6, 9, 33};
+        QTest::newRow("22 as 4") << 22 << QList<int>{2, 4, 6, 7, 8, 11, 22, 33};
         QTest::newRow("11 as 2") << 11 << QList<int>{2, 3, 4, 6, 8, 11, 22, 33};
         QTest::newRow("8") << 8 << QList<int>{2, 4, 6, 8, 11, 22, 33};
         QTest::newRow("no life path") << 0 << QList<int>{};
