@@ -32,8 +32,8 @@ bool isOriginTag(QStringView word)
     return true;
 }
 
-// Calls \a onFields with the line number and the fields of every line that is not a
-// comment or blank; non-ASCII lines are reported instead.
+// Calls \a onFields with the fields of every line that is not a comment or blank, and
+// a function that reports a problem of that line; non-ASCII lines are reported instead.
 template <typename F> void forEachDataLine(QStringView text, QStringList *problems, F &&onFields)
 {
     int number = 0;
@@ -53,7 +53,10 @@ template <typename F> void forEachDataLine(QStringView text, QStringList *proble
         QList<QStringView> fields;
         for (const QStringView field : trimmed.tokenize(u' ', Qt::SkipEmptyParts))
             fields.append(field);
-        onFields(number, fields);
+        onFields(fields, [&](const QString &what) {
+            if (problems)
+                problems->append(u"line %1: "_s.arg(number) + what);
+        });
     }
 }
 
@@ -63,11 +66,7 @@ QList<GivenName> readGivenNames(QStringView text, QStringList *problems)
 {
     QList<GivenName> names;
     QSet<QString> seen;
-    forEachDataLine(text, problems, [&](int number, const QList<QStringView> &fields) {
-        const auto problem = [&](const QString &what) {
-            if (problems)
-                problems->append(u"line %1: "_s.arg(number) + what);
-        };
+    forEachDataLine(text, problems, [&](const QList<QStringView> &fields, const auto &problem) {
         if (fields.size() != 3)
             return problem(u"expected name, sex and origin, found %1 fields"_s.arg(fields.size()));
         if (!isListName(fields[0]))
@@ -98,11 +97,7 @@ QList<Nicknames> readNicknames(QStringView text, QStringList *problems)
 {
     QList<Nicknames> lists;
     QSet<QString> seen;
-    forEachDataLine(text, problems, [&](int number, const QList<QStringView> &fields) {
-        const auto problem = [&](const QString &what) {
-            if (problems)
-                problems->append(u"line %1: "_s.arg(number) + what);
-        };
+    forEachDataLine(text, problems, [&](const QList<QStringView> &fields, const auto &problem) {
         if (fields.size() < 2)
             return problem(u"a name without nicknames"_s);
         Nicknames entry;

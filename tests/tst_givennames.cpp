@@ -114,58 +114,51 @@ private slots:
         QCOMPARE(nicknamesOf(u"Zbigniew"), QStringList());
     }
 
-    void readerReportsBrokenLines_data()
+    void readersReportBrokenLines_data()
     {
+        QTest::addColumn<bool>("nicknames"); // the nicknames format, else the given names'
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("kept");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("good") << u"# comment\n\nAnna F hebrew\r\nBob M germanic\n"_s << 2 << QString();
-        QTest::newRow("two fields") << u"Anna F\n"_s << 0 << u"line 1: expected name, sex and origin, found 2 fields"_s;
-        QTest::newRow("four fields") << u"Anna F hebrew x\n"_s << 0
+        QTest::newRow("good") << false << u"# comment\n\nAnna F hebrew\r\nBob M germanic\n"_s << 2 << QString();
+        QTest::newRow("two fields") << false << u"Anna F\n"_s << 0
+                                    << u"line 1: expected name, sex and origin, found 2 fields"_s;
+        QTest::newRow("four fields") << false << u"Anna F hebrew x\n"_s << 0
                                      << u"line 1: expected name, sex and origin, found 4 fields"_s;
-        QTest::newRow("small first letter")
-            << u"anna F hebrew"_s << 0 << u"line 1: name \"anna\" is not a capital followed by small letters"_s;
-        QTest::newRow("inner capital") << u"Bob M germanic\nMcKay M scottish"_s << 1
+        QTest::newRow("small first letter") << false << u"anna F hebrew"_s << 0
+                                            << u"line 1: name \"anna\" is not a capital followed by small letters"_s;
+        QTest::newRow("inner capital") << false << u"Bob M germanic\nMcKay M scottish"_s << 1
                                        << u"line 2: name \"McKay\" is not a capital followed by small letters"_s;
-        QTest::newRow("hyphen") << u"Anne-Marie F hebrew"_s << 0
+        QTest::newRow("hyphen") << false << u"Anne-Marie F hebrew"_s << 0
                                 << u"line 1: name \"Anne-Marie\" is not a capital followed by small letters"_s;
-        QTest::newRow("one letter") << u"A F latin"_s << 0
+        QTest::newRow("one letter") << false << u"A F latin"_s << 0
                                     << u"line 1: name \"A\" is not a capital followed by small letters"_s;
-        QTest::newRow("sex") << u"Anna W hebrew"_s << 0 << u"line 1: sex \"W\" is not F, M or U"_s;
-        QTest::newRow("origin") << u"Anna F Hebrew"_s << 0
+        QTest::newRow("sex") << false << u"Anna W hebrew"_s << 0 << u"line 1: sex \"W\" is not F, M or U"_s;
+        QTest::newRow("origin") << false << u"Anna F Hebrew"_s << 0
                                 << u"line 1: origin \"Hebrew\" is not one word of small letters"_s;
-        QTest::newRow("twice") << u"Anna F hebrew\nAnna F latin"_s << 1 << u"line 2: \"Anna\" is listed twice"_s;
-        QTest::newRow("not ascii") << u"Ren\u00e9e F latin"_s << 0 << u"line 1: character outside printable ASCII"_s;
-    }
-    void readerReportsBrokenLines()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, kept);
-        QFETCH(QString, problem);
-        QStringList problems;
-        QCOMPARE(readGivenNames(text, &problems).size(), kept);
-        QCOMPARE(problems, problem.isEmpty() ? QStringList() : QStringList{problem});
-    }
-
-    void nicknameReaderReportsBrokenLines_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("kept");
-        QTest::addColumn<QString>("problem");
-        QTest::newRow("good") << u"Robert Bob Rob\n# x\nWilliam Bill"_s << 2 << QString();
-        QTest::newRow("no nickname") << u"Robert"_s << 0 << u"line 1: a name without nicknames"_s;
-        QTest::newRow("bad nickname") << u"Robert bob"_s << 0
+        QTest::newRow("twice") << false << u"Anna F hebrew\nAnna F latin"_s << 1
+                               << u"line 2: \"Anna\" is listed twice"_s;
+        QTest::newRow("not ascii") << false << u"Ren\u00e9e F latin"_s << 0
+                                   << u"line 1: character outside printable ASCII"_s;
+        QTest::newRow("nicknames good") << true << u"Robert Bob Rob\n# x\nWilliam Bill"_s << 2 << QString();
+        QTest::newRow("no nickname") << true << u"Robert"_s << 0 << u"line 1: a name without nicknames"_s;
+        QTest::newRow("bad nickname") << true << u"Robert bob"_s << 0
                                       << u"line 1: \"bob\" is not a capital followed by small letters"_s;
-        QTest::newRow("written twice") << u"Robert Bob Bob"_s << 0 << u"line 1: \"Bob\" is written twice on the line"_s;
-        QTest::newRow("two lines") << u"Robert Bob\nRobert Rob"_s << 1 << u"line 2: \"Robert\" has two lines"_s;
+        QTest::newRow("nickname written twice")
+            << true << u"Robert Bob Bob"_s << 0 << u"line 1: \"Bob\" is written twice on the line"_s;
+        QTest::newRow("name on two lines")
+            << true << u"Robert Bob\nRobert Rob"_s << 1 << u"line 2: \"Robert\" has two lines"_s;
+        QTest::newRow("nickname not ascii")
+            << true << u"Zoe Zo\u00eb"_s << 0 << u"line 1: character outside printable ASCII"_s;
     }
-    void nicknameReaderReportsBrokenLines()
+    void readersReportBrokenLines()
     {
+        QFETCH(bool, nicknames);
         QFETCH(QString, text);
         QFETCH(int, kept);
         QFETCH(QString, problem);
         QStringList problems;
-        QCOMPARE(readNicknames(text, &problems).size(), kept);
+        QCOMPARE(nicknames ? readNicknames(text, &problems).size() : readGivenNames(text, &problems).size(), kept);
         QCOMPARE(problems, problem.isEmpty() ? QStringList() : QStringList{problem});
     }
 };
