@@ -1,8 +1,8 @@
 #include "screenshots.h"
 
+#include "app/core/commandtext.h"
 #include "documents/imagefile.h"
 #include "engine/calcoptions.h"
-#include "engine/commandtext.h"
 #include "engine/textnormalize.h"
 #include "zonum.h"
 

@@ -3,12 +3,13 @@
 
 #include "zonum.h"
 
+#include "app/core/calculatorset.h"
+#include "app/core/configfile.h"
 #include "chart/chartnumerology.h"
 #include "documents/aboutdlg.h"
 #include "documents/imagefile.h"
 #include "documents/personfile.h"
 #include "documents/updatecheck.h"
-#include "engine/configfile.h"
 #include "reports/preparehtml.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
@@ -196,14 +197,7 @@ QString CZONum::reportOfPage(int page) const
 
 AllReports CZONum::allReports() const
 {
-    AllReports all;
-    all.numerology = reportOfPage(Numer);
-    all.psychomatrix = reportOfPage(PMatr);
-    all.compatibility = reportOfPage(Comp);
-    all.celebrities = reportOfPage(Cel);
-    all.pet = reportOfPage(Pet);
-    all.analyzer = reportOfPage(Analize);
-    return all;
+    return calculatorSet->printedReports();
 }
 
 CReportPrinter::Result CZONum::printPreview(QPrinter *printer)

@@ -2,10 +2,10 @@
 
 #include "cli.h"
 
+#include "app/core/calculationflow.h"
 #include "chart/chartnumerology.h"
 #include "documents/imagefile.h"
 #include "reports/wholefile.h"
-#include "special/calculationflow.h"
 #include "special/psychomatrix.h"
 
 #include <QBuffer>

@@ -1,9 +1,7 @@
 #include "numerology.h"
 
+#include "personalcalendar.h"
 #include "reports/numerologyreport.h"
-#include "reports/readings.h"
-#include "special/celebritiesreport.h"
-#include "special/petreport.h"
 #include "textnormalize.h"
 
 #include <QVarLengthArray>
@@ -37,22 +35,6 @@ QChar upper(QChar c)
     if (u >= u'a' && u <= u'z')
         return QChar(char16_t(u - (u'a' - u'A')));
     return u < 0x80 ? c : c.toUpper();
-}
-
-// QString::toUpper for a name; plain ASCII, the common case, is mapped directly.
-QString upperCased(const QString &text)
-{
-    const qsizetype n = text.size();
-    const auto *in = reinterpret_cast<const char16_t *>(text.constData());
-    for (qsizetype i = 0; i < n; ++i) {
-        if (in[i] >= 0x80)
-            return text.toUpper();
-    }
-    QString out(n, Qt::Uninitialized);
-    char16_t *o = reinterpret_cast<char16_t *>(out.data());
-    for (qsizetype i = 0; i < n; ++i)
-        o[i] = in[i] >= u'a' && in[i] <= u'z' ? char16_t(in[i] - (u'a' - u'A')) : in[i];
-    return out;
 }
 
 // Chaldean values of A..Z. No letter is worth 9.
@@ -127,15 +109,6 @@ public:
 private:
     QVarLengthArray<char16_t, 256> m_text;
 };
-
-int dateCode(const QDate &date)
-{
-    const DateParts d(date);
-    return CNumerology::reduceToDigit(CNumerology::reduceToDigit(d.year) + CNumerology::reduceToDigit(d.month)
-                                      + CNumerology::reduceToDigit(d.day));
-}
-
-constexpr int celebrityRecordsShown = 200;
 
 } // namespace
 
@@ -232,29 +205,6 @@ int CNumerology::digitSum(int n)
     return sum;
 }
 
-int CNumerology::reduceKeepMaster(int n)
-{
-    while (!((n >= 0 && n <= 9) || isMaster(n))) {
-        n = digitSum(n);
-        if (n <= 0)
-            return 0;
-    }
-    return n;
-}
-
-int CNumerology::reduceToDigit(int n)
-{
-    for (;;) {
-        if (isMaster(n))
-            return n / 10 + n % 10;
-        if (n >= 0 && n <= 9)
-            return n;
-        n = digitSum(n);
-        if (n <= 0)
-            return 0;
-    }
-}
-
 namespace {
 
 // The reduction of every small sum with the values it passes that are tallied: most
@@ -293,6 +243,32 @@ constexpr std::array<CountedReduction, countedTableSize> makeCountedReductions()
 constexpr std::array<CountedReduction, countedTableSize> countedReductions = makeCountedReductions();
 
 } // namespace
+
+int CNumerology::reduceKeepMaster(int n)
+{
+    // Most sums are small: their reduction is in the table.
+    if (n >= 0 && n < countedTableSize)
+        return countedReductions[std::size_t(n)].result;
+    while (!((n >= 0 && n <= 9) || isMaster(n))) {
+        n = digitSum(n);
+        if (n <= 0)
+            return 0;
+    }
+    return n;
+}
+
+int CNumerology::reduceToDigit(int n)
+{
+    for (;;) {
+        if (isMaster(n))
+            return n / 10 + n % 10;
+        if (n >= 0 && n <= 9)
+            return n;
+        n = digitSum(n);
+        if (n <= 0)
+            return 0;
+    }
+}
 
 int CNumerology::reduceCounting(int n)
 {
@@ -403,19 +379,28 @@ QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const L
 
 // --- the main calculation -------------------------------------------------------------
 
+int CNumerology::familyTotal(std::span<const int> sums, bool reduceWords)
+{
+    int total = 0;
+    for (const int raw : sums) {
+        const int reduced = reduceCounting(raw);
+        total += reduceWords ? reduced : raw;
+    }
+    return total;
+}
+
 int CNumerology::nameFamily(const QList<int> &sums, bool reduceWords, QString &text, QString &wordsText,
                             bool singleDigit)
 {
-    int total = 0;
+    const int total = familyTotal(std::span<const int>(sums.constData(), std::size_t(sums.size())), reduceWords);
     TextBuilder words;
     words.add(u'=');
     for (qsizetype i = 0; i < sums.size(); ++i) {
         const int raw = sums.at(i);
-        const int reduced = reduceCounting(raw);
-        total += reduceWords ? reduced : raw;
         if (i)
             words.add(u'+');
-        words.numberWithTotal(reduced, raw);
+        // The same value familyTotal reduced the word to, without tallying it again.
+        words.numberWithTotal(reduceKeepMaster(raw), raw);
     }
     // A pet's word total of 11 becomes 2, while a word of 11 still shows as 11.
     const int number = singleDigit ? reduceToDigit(total) : reduceCounting(total);
@@ -471,21 +456,6 @@ void CNumerology::resetChart()
     transitSpiritual.truncate(0);
     essenceSum.fill(0);
     essence.fill(0);
-}
-
-int CNumerology::personalYearOf(int year) const
-{
-    return reduceToDigit(reduceToDigit(year) + personalYearBase);
-}
-
-int CNumerology::personalMonthOf(const QDate &date) const
-{
-    return reduceToDigit(reduceToDigit(date.month()) + personalYearOf(date.year()));
-}
-
-int CNumerology::personalDayOf(const QDate &date) const
-{
-    return reduceToDigit(reduceToDigit(date.day()) + personalMonthOf(date));
 }
 
 bool CNumerology::calculateChart(const QString &fullName, const QString &shortName, const LetterMarks &fullMarks,
@@ -706,10 +676,11 @@ void CNumerology::calculateCycles()
         ageSpansText);
 
     const DateParts f(forecastDate), b(birthDate);
-    personalYearBase = reduceToDigit(reduceToDigit(monthNumber) + reduceToDigit(dayNumber));
-    personalYear = personalYearOf(targetYear);
-    personalMonth = reduceToDigit(reduceToDigit(f.month) + personalYear);
-    personalDay = reduceToDigit(reduceToDigit(f.day) + personalMonth);
+    personalYearBase = personalYearBaseOf(birthDate);
+    const PersonalNumbers forecast = personalNumbersOf(personalYearBase, forecastDate);
+    personalYear = forecast.year;
+    personalMonth = forecast.month;
+    personalDay = forecast.day;
     setNumber(personalYearText, personalYear);
 
     age = targetYear - b.year - 1;
@@ -827,125 +798,4 @@ void CNumerology::calculateTransits()
         essenceSum[a] = sum;
         essence[a] = (sum == 16 || sum == 19) ? sum : reduceCounting(sum);
     }
-}
-
-// --- analyzer, celebrities, pet -------------------------------------------------------
-
-bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date)
-{
-    return calculateAnalyzer(text, date, calcOptions());
-}
-
-bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date, const CalcOptions &calculationOptions)
-{
-    options = calculationOptions;
-    fullNameUpper = upperCased(cutText(text));
-    resetChart();
-    birthDate = date;
-
-    // Date number: only the reduced day, month and year are added, whatever the options.
-    const DateParts d(date);
-    dayNumber = reduceCounting(d.day);
-    monthNumber = reduceCounting(d.month);
-    yearNumber = reduceCounting(d.year);
-    const int sum = dayNumber + monthNumber + yearNumber;
-    lifePath = reduceCounting(sum);
-    lifePathSum = sum;
-    lifePathText = numberText(dayNumber) + u'+' + numberText(monthNumber) + u'+' + numberText(yearNumber) + u'='
-                   + numberText(sum);
-    if (lifePath != sum)
-        lifePathText += u'=' + numberText(lifePath);
-
-    // Name number: every word is reduced before adding, whatever NameWD says.
-    reducedWordsExpression();
-    countDigits();
-
-    // Only the texts of these two are kept.
-    nameFamily(wordSumsOfKind(fullNameUpper, true), true, heartDesireText, heartDesireWordsText);
-    nameFamily(wordSumsOfKind(fullNameUpper, false), true, personalityText, personalityWordsText);
-    valueLines(fullNameUpper, {}, vowelValuesLine, consonantValuesLine);
-    calculatePlanes();
-
-    buildAnalyzerReport(*this);
-    return true;
-}
-
-bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem)
-{
-    return calculateCelebrities(fullName, birth, chaldeanSystem, calcOptions());
-}
-
-bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem,
-                                       const CalcOptions &calculationOptions)
-{
-    // The life path and birthday come from the main calculation itself, so they follow
-    // the life-path options exactly as on the numerology page. Nothing is validated here:
-    // the caller only asks for celebrities after the person's names were accepted.
-    calculateChart(fullName, fullName, {}, {}, chaldeanSystem, birth, birth, true, calculationOptions);
-
-    // The expression number always adds reduced words: the stored celebrity numbers are
-    // made that way, whatever NameWD says.
-    reducedWordsExpression();
-    findCelebrities();
-    buildCelebritiesReport(*this);
-    return true;
-}
-
-void CNumerology::findCelebrities()
-{
-    lifePathCelebrities.clear();
-    birthDayCelebrities.clear();
-    expressionCelebrities.clear();
-    const int day = birthDate.day();
-    for (int i = 0; i < celebrityRecordsShown; ++i) {
-        const CelebrityRecord &r = celebrityRecord(i);
-        if (r.firstNumber == lifePath)
-            lifePathCelebrities.append(i);
-        if (r.packedDate % 256 == day && r.secondNumber > 0)
-            birthDayCelebrities.append(i);
-        if (r.thirdNumber == expression)
-            expressionCelebrities.append(i);
-    }
-}
-
-bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
-                               const QDate &forecast)
-{
-    return calculatePet(petName, ownerText, petBirthDate, forecast, calcOptions());
-}
-
-bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
-                               const QDate &forecast, const CalcOptions &calculationOptions)
-{
-    Q_UNUSED(ownerText)
-    options = calculationOptions;
-    fullNameUpper = upperCased(cutText(petName));
-    resetChart();
-    errorMessage.clear();
-    // A rejected name must not show the forecast code of an earlier pet.
-    personalYearText.clear();
-    birthDate = petBirthDate;
-    forecastDate = forecast;
-
-    const int birthCode = dateCode(petBirthDate);
-    const int forecastCode = dateCode(forecast);
-    birthdayText = numberText(birthCode);
-
-    passCounts.fill(0);
-    wordSumsFull = wordSums(fullNameUpper);
-    const int pet = nameFamily(wordSumsFull, true, expressionText, expressionWordsText, true);
-    nameFamily(wordSumsOfKind(fullNameUpper, true), true, heartDesireText, heartDesireWordsText, true);
-    nameFamily(wordSumsOfKind(fullNameUpper, false), true, personalityText, personalityWordsText, true);
-    valueLines(fullNameUpper, {}, vowelValuesLine, consonantValuesLine);
-
-    // The window shows the message; the engine only leaves it here.
-    if (pet == 0) {
-        errorMessage = u"Error! Incorrect pet name!"_s;
-        return false;
-    }
-
-    const int dayCode = reduceToDigit(pet + forecastCode + birthCode);
-    personalYearText = numberText(dayCode);
-    buildPetReport(*this, pet, dayCode);
-    return true;
 }
