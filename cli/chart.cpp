@@ -21,6 +21,7 @@ namespace {
 QList<Flag> chartFlags()
 {
     QList<Flag> flags = personFlags();
+    flags << personFileFlag();
     flags << forecastFlag() << chaldeanFlag() << optionsFlag() << layoutFlag()
           << Flag{u"out"_s, true, u"image file; the suffix picks the format (.png, .jpg, ...)"_s} << imagesFlag();
     return flags;

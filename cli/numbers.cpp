@@ -168,6 +168,7 @@ QString fieldNames()
 QList<Flag> numbersFlags()
 {
     QList<Flag> flags = personFlags();
+    flags << personFileFlag();
     flags << forecastFlag() << chaldeanFlag() << optionsFlag()
           << Flag{u"fields"_s, true, u"print only these results, in this order: NAME,NAME,... of "_s + fieldNames()};
     return flags;

@@ -22,6 +22,7 @@ QList<Flag> reportFlags()
         dataFlag(),
     };
     flags += personFlags();
+    flags << personFileFlag();
     flags += personFlags(u"partner-"_s);
     flags << forecastFlag() << chaldeanFlag() << optionsFlag();
     flags += sexFlags();

@@ -41,6 +41,7 @@ QString psychomatrixReport(const Params &params, QString &)
 QList<Flag> compatFlags()
 {
     QList<Flag> flags = personFlags();
+    flags << personFileFlag();
     flags << forecastFlag() << chaldeanFlag() << optionsFlag();
     flags += personFlags(u"partner-"_s);
     flags += sexFlags();
@@ -139,6 +140,7 @@ QString petReport(const Params &params, QString &error)
 QList<Flag> celebritiesFlags()
 {
     QList<Flag> flags = personFlags();
+    flags << personFileFlag();
     flags << forecastFlag() << chaldeanFlag() << optionsFlag() << dataFlag();
     return flags;
 }
