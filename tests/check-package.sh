@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build tree and checks it as apt and a
-# desktop would meet it: its name and version, the packages it depends on, the files it
-# installs, a valid desktop entry and MIME type, and the tool working from the unpacked
-# tree through its command on the PATH (which finds the readings and pictures).
+# Builds the Debian package from a finished build tree and checks it as apt, lintian, a
+# software centre and a desktop would meet it: its name and version, the packages it
+# depends on (each once), the files it installs, no lintian error or warning (and only
+# the informational tags the README explains), the copyright file, changelog and manual
+# pages, valid AppStream data, desktop entry and MIME type, and both programs working
+# from the unpacked tree through their commands on the PATH (the tool finding the
+# readings and pictures).
 #
-#   check-package.sh BUILD_DIR VERSION
+#   check-package.sh BUILD_DIR VERSION README
 set -euo pipefail
 build="$1"
 version="$2"
+readme="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+for tool in cpack dpkg-deb lintian appstreamcli desktop-file-validate update-mime-database man; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (tools/setup.sh installs it)"
+done
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
   cat "$work/cpack.log"
@@ -30,6 +38,8 @@ echo "package: $(basename "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
+repeated="$(sed 's/, /\n/g' <<<"$depends" | awk '{print $1}' | sort | uniq -d)"
+[ -z "$repeated" ] || fail "Depends names more than once: $repeated"
 for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6webenginewidgets6 \
   libqt6webenginecore6-bin fonts-liberation libc6 libstdc++6; do
   grep -Eq "(^|, )${p//+/\\+}( |,|$)" <<<"$depends" || fail "Depends lacks $p"
@@ -59,7 +69,47 @@ if grep -v ' root/root ' <<<"$contents" | grep -q .; then
   fail "files not owned by root: $(grep -v ' root/root ' <<<"$contents" | head -3)"
 fi
 
+expect ' \./usr/share/doc/orlith-numerology/copyright$'
+expect ' \./usr/share/doc/orlith-numerology/changelog\.gz$'
+expect ' \./usr/share/man/man1/orlith-numerology\.1\.gz$'
+expect ' \./usr/share/man/man1/orlith-cli\.1\.gz$'
+expect ' \./usr/share/metainfo/example\.orlith\.numerology\.metainfo\.xml$'
+
+# The description as dpkg and apt show it: a summary and an extended text, every line
+# within 80 columns.
+description="$(dpkg-deb -f "$deb" Description)"
+[ "$(wc -l <<<"$description")" -ge 5 ] || fail "the extended description is missing"
+long="$(awk 'length > 79' <<<"$description")"
+[ -z "$long" ] || fail "description lines longer than 79 columns: $long"
+
+# lintian's own verdict; informational tags only with their reason in the README.
+lintian --info --display-info --fail-on none "$deb" >"$work/lintian.txt" 2>&1 || true
+cat "$work/lintian.txt"
+! grep -Eq '^(E|W): ' "$work/lintian.txt" || fail "lintian reports errors or warnings"
+for tag in $(grep -E '^I: ' "$work/lintian.txt" | awk '{print $3}' | sort -u); do
+  grep -q -- "$tag" "$readme" || fail "lintian tag $tag is not explained in the README"
+done
+
 dpkg-deb -x "$deb" "$work/root"
+doc="$work/root/usr/share/doc/orlith-numerology"
+grep -q '^License: GPL-3+$' "$doc/copyright" && grep -q '^License: CC-BY-SA-4.0$' "$doc/copyright" ||
+  fail "the copyright file does not name both licences"
+[ "$(zcat "$doc/changelog.gz" | head -1 | sed -E 's/^orlith-numerology \(([^)]*)\).*/\1/')" = "$version" ] ||
+  fail "the changelog's latest entry is not version $version"
+appstreamcli validate-tree --no-net "$work/root" || fail "AppStream data of the installed tree"
+for program in orlith-numerology orlith-cli; do
+  page="$work/root/usr/share/man/man1/$program.1.gz"
+  # groff's own warnings, as man -l shows them to a reader.
+  warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)"
+  [ -z "$warnings" ] || fail "manual page of $program: $warnings"
+  zcat "$page" | grep -q "$version" || fail "manual page of $program lacks the version"
+  # Without a display, as on a server or for help2man.
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/$program" --help >"$work/help.txt" ||
+    fail "$program --help"
+  grep -q "Usage: $program" "$work/help.txt" || fail "$program --help prints no usage"
+done
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/orlith-numerology" --version | head -1)" \
+  = "orlith-numerology $version" ] || fail "orlith-numerology --version"
 desktop-file-validate "$work/root/usr/share/applications/orlith-numerology.desktop" || fail "desktop entry"
 update-mime-database "$work/root/usr/share/mime"
 grep -q '<glob pattern="\*\.num"/>' "$work/root/usr/share/mime/application/x-orlith-numerology-person.xml" ||

@@ -10,6 +10,7 @@ packages=(
   desktop-file-utils shared-mime-info
   clang-14 libclang-rt-14-dev
   python3 x11-utils
+  file lintian appstream help2man  # the Debian package, its checks and manual pages
 )
 missing=()
 for p in "${packages[@]}"; do
