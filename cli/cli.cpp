@@ -11,12 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
-QList<Command> &commands()
-{
-    static QList<Command> all;
-    return all;
-}
-
 QDate today()
 {
     static const QDate date = QDate::currentDate();

@@ -1,8 +1,8 @@
 #pragma once
 
 // Shared plumbing of the command-line tool: flags, person input, readings and JSON
-// output. Subcommands only translate between these and the library; each source file
-// registers its own commands.
+// output. Subcommands only translate between these and the library; commands.h lists
+// them.
 
 #include "app/core/commandtext.h"
 #include "engine/calcoptions.h"
@@ -45,7 +45,7 @@ struct Command
     bool batch = true; ///< accepts --batch FILE
     /// Runs one request. Throws UsageError for bad input. An object with "valid": false
     /// and "error" marks rejected input.
-    std::function<QJsonObject(const Params &)> run;
+    std::function<QJsonObject(const Params &)> run = {};
     /// Alternative to run for high-volume commands: writes the object of an accepted
     /// request into the writer, or returns the message of a rejected one (writing
     /// nothing).
@@ -60,13 +60,6 @@ struct Command
     QStringList batchWideFlags = {};
     /// Checks the batch-wide flags; throws UsageError.
     std::function<void(const Params &)> checkBatchWide = {};
-};
-
-/// Every subcommand.
-QList<Command> &commands();
-struct Registrar
-{
-    explicit Registrar(Command command) { commands().append(std::move(command)); }
 };
 
 // --- reading flag values ---------------------------------------------------------------

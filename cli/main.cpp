@@ -2,6 +2,7 @@
 
 #include "batch.h"
 #include "cli.h"
+#include "commands.h"
 #include "output.h"
 
 #include <QCoreApplication>

@@ -6,12 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
-QMap<QString, ReportBuilder> &reportKinds()
-{
-    static QMap<QString, ReportBuilder> kinds;
-    return kinds;
-}
-
 QList<Flag> reportFlags()
 {
     QList<Flag> flags{
