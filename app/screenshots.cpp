@@ -1,7 +1,7 @@
 #include "screenshots.h"
 
+#include "app/core/commandtext.h"
 #include "engine/calcoptions.h"
-#include "engine/commandtext.h"
 #include "engine/textnormalize.h"
 #include "zonum.h"
 

@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "engine/configfile.h"
+#include "app/core/configfile.h"
 #include "euladlg.h"
 #include "screenshots.h"
 #include "zonum.h"

@@ -4,6 +4,7 @@
 
 #include "zonum.h"
 
+#include "app/core/calculatorset.h"
 #include "chart/chartlayout.h"
 #include "chart/chartnumerology.h"
 #include "panels/expandwidget.h"
@@ -146,23 +147,16 @@ void CZONum::loadPictures()
 
 void CZONum::createCalculators()
 {
-    const QString reportImages = imagesDir + u"doc/"_s;
-    personEngine = new CNumerology(this);
-    personEngine->imagesBase = reportImages;
-    personMatrix = new CNumerologyPMatrix(this);
-    personMatrix->imagesBase = reportImages;
-    petEngine = new CNumerology(this);
-    partnerEngine = new CNumerology(this);
-    partnerEngine->imagesBase = reportImages;
-    partnerMatrix = new CNumerologyPMatrix(this);
-    partnerMatrix->imagesBase = reportImages;
-    compEngine = new CCompNumerology(this);
-    compEngine->imagesBase = reportImages;
+    calculatorSet = new CCalculatorSet(imagesDir, this);
+    personEngine = &calculatorSet->personEngine;
+    personMatrix = &calculatorSet->personMatrix;
+    petEngine = &calculatorSet->petEngine;
+    partnerEngine = &calculatorSet->partnerEngine;
+    partnerMatrix = &calculatorSet->partnerMatrix;
+    compEngine = &calculatorSet->compEngine;
     chartEngine = new CChartNumerology(this);
-    analyzerEngine = new CNumerology(this);
-    analyzerEngine->imagesBase = reportImages;
-    celebEngine = new CNumerology(this);
-    celebEngine->imagesBase = imagesDir + u"doc2/"_s;
+    analyzerEngine = &calculatorSet->analyzerEngine;
+    celebEngine = &calculatorSet->celebEngine;
 }
 
 void CZONum::createSelector()

@@ -15,7 +15,7 @@
 #include <array>
 #include <functional>
 
-struct Calculators;
+class CCalculatorSet;
 class CChartNumerology;
 class CCompNumerology;
 class CExpandWidget;
@@ -72,6 +72,8 @@ public:
     QString dialogStyle;
 
     // --- calculators ---------------------------------------------------------------------
+    /// Owns every calculator below but the chart renderer.
+    CCalculatorSet *calculatorSet = nullptr;
     CNumerology *personEngine = nullptr;
     CNumerologyPMatrix *personMatrix = nullptr;
     CNumerology *petEngine = nullptr;
@@ -370,7 +372,6 @@ private:
     /// letter table and the four marks lists only when \a withMarks).
     void putIntoInputs(const PersonRecord &record, bool withPet, bool withMarks);
     /// The calculators of one full calculation, the chart excepted.
-    Calculators calculators() const;
     void fillPersonPanels(CInfoWidget *features, CInfoNameWidget *names, const CNumerology &engine,
                           const QString &fullName, const QString &shortName);
     void fillPanels(const PersonRecord &record, bool petOk, bool compOk);

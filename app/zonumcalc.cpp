@@ -4,10 +4,12 @@
 
 #include "zonum.h"
 
+#include "app/core/calculationflow.h"
+#include "app/core/configfile.h"
 #include "chart/chartnumerology.h"
 #include "documents/updatecheck.h"
 #include "engine/calcoptions.h"
-#include "engine/configfile.h"
+#include "engine/personalcalendar.h"
 #include "engine/textnormalize.h"
 #include "panels/expandwidget.h"
 #include "panels/infocalendarwidget.h"
@@ -20,7 +22,6 @@
 #include "panels/panelfill.h"
 #include "reports/readings.h"
 #include "settingsdlg.h"
-#include "special/calculationflow.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
 #include "startup.h"
@@ -122,18 +123,13 @@ void CZONum::loadReport(QWebEngineView *view, const QString &html, bool ok)
         view->setHtml(emptyReportPage());
 }
 
-Calculators CZONum::calculators() const
-{
-    return {*personEngine, *partnerEngine, *petEngine, *celebEngine, *personMatrix, *partnerMatrix, *compEngine};
-}
-
 void CZONum::OnCalcNum()
 {
     chartReady = false;
     const PersonRecord typed = typedRecord();
     namePanel->pythagoreanMarks = !typed.chaldean;
     personNamePanel->pythagoreanMarks = !typed.chaldean;
-    const CalculationResult result = calculateAll(calculators(), typed, forecastDate->date(), calcOptions());
+    const CalculationResult result = calculateAll(*calculatorSet, typed, forecastDate->date(), calcOptions());
     if (result.empty)
         return;
     // The engine's own message for a rejected name, as the engine words it.
@@ -236,7 +232,7 @@ void CZONum::clearPanels()
     essencePanel->essenceSums = {};
     essencePanel->renderEssenceStrip();
     clearPanel(*essencePanel);
-    calendarPanel->yearBase = 0;
+    calendarPanel->calendar = {};
     clearPanel(*calendarPanel);
     clearPanel(*todayBox);
     matrixPanel->matrixCells = {};
@@ -348,20 +344,14 @@ void CZONum::OnCalcAnNum()
 
 void CZONum::slotPNC(const QDate &date)
 {
-    if (calendarPanel->yearBase <= 0 || !date.isValid())
+    if (calendarPanel->calendar.yearBase <= 0 || !date.isValid())
         return;
-    const QDate b = personBirthDate->date();
-    const auto dig = [](int n) { return CNumerology::reduceToDigit(n); };
-    const int base = dig(dig(b.month()) + dig(b.day()));
-    const int year = dig(base + dig(date.year()));
-    const int month = dig(base + dig(date.year()) + dig(date.month()));
-    const int day = dig(base + dig(date.year()) + dig(date.month()) + dig(date.day()));
-    todayBox->rowValues = {
-        u"%1 (%2)"_s.arg(year).arg(date.year()),
-        u"%1 (%2)"_s.arg(month).arg(QLocale().standaloneMonthName(date.month(), QLocale::ShortFormat)),
-        QString::number(day)};
-    calendarPopout->setCaption(reading(107, day));
-    calendarPanel->calendarDate = date;
+    // The today box counts from the birth date in the form, the calendar panel from the
+    // calculated person.
+    const PersonalNumbers today = personalNumbersOf(personalYearBaseOf(personBirthDate->date()), date);
+    todayBox->rowValues = todayValues(today);
+    calendarPopout->setCaption(reading(107, today.day));
+    calendarPanel->calendar = personalCalendar(calendarPanel->calendar.yearBase, date);
     todayBox->update();
     calendarPanel->update();
 }

@@ -3,6 +3,7 @@
 
 #include "zonum.h"
 
+#include "app/core/calculatorset.h"
 #include "chart/chartnumerology.h"
 #include "documents/aboutdlg.h"
 #include "documents/atomicfile.h"
@@ -190,14 +191,7 @@ QString CZONum::reportOfPage(int page) const
 
 AllReports CZONum::allReports() const
 {
-    AllReports all;
-    all.numerology = reportOfPage(Numer);
-    all.psychomatrix = reportOfPage(PMatr);
-    all.compatibility = reportOfPage(Comp);
-    all.celebrities = reportOfPage(Cel);
-    all.pet = reportOfPage(Pet);
-    all.analyzer = reportOfPage(Analize);
-    return all;
+    return calculatorSet->printedReports();
 }
 
 CReportPrinter::Result CZONum::printPreview(QPrinter *printer)

@@ -13,10 +13,9 @@
 
 #include "benchfigures.h"
 
-#include "cli/reporting.h"
+#include "app/core/calculationflow.h"
 #include "engine/numerology.h"
 #include "reports/readings.h"
-#include "special/calculationflow.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
 
@@ -53,8 +52,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    CNumerology engine;
-    engine.imagesBase = cli::reportImagesDir();
+    // The program's calculators, with the picture folders the window gives them.
+    CCalculatorSet window(QStringLiteral(ORLITH_BIN_DIR "/images/"));
+    CNumerology &engine = window.personEngine;
     const int runs = keystrokeOnly ? 2000 : 20000;
     bench::print("keystroke_chart", "calculateChart computeOnly=true",
                  bench::sample(runs, 50, [&](int i) { keystrokeChart(engine, i); }), "us", 1e3);
@@ -72,8 +72,6 @@ int main(int argc, char **argv)
     if (!bench::rawOutput())
         std::printf("numerology report: %lld characters\n", static_cast<long long>(engine.reportHtml.size()));
 
-    // The command-line tool's calculators, with the picture folders the window gives its own.
-    const Calculators &window = cli::reportCalculators();
     PersonRecord person;
     person.fullName = u"Alexandra Maria Theodora Whitfield Lee"_s;
     person.shortName = u"Alexandra"_s;

@@ -12,7 +12,7 @@
 
 #include "benchfigures.h"
 
-#include "engine/configfile.h"
+#include "app/core/configfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

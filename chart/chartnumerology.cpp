@@ -1,6 +1,7 @@
 #include "chartnumerology.h"
 
 #include "engine/numerology.h"
+#include "engine/personalcalendar.h"
 #include "engine/textnormalize.h"
 #include "fittedfont.h"
 #include "special/psychomatrix.h"
@@ -344,37 +345,21 @@ QFont CChartNumerology::listValueFont(const QString &value)
 std::array<CalendarStrip, 3> CChartNumerology::calendarStrips(const QDate &forecastDate, int personalYearBase)
 {
     std::array<CalendarStrip, 3> strips;
-    if (personalYearBase <= 0 || !forecastDate.isValid())
+    const PersonalCalendar c = personalCalendar(personalYearBase, forecastDate);
+    if (c.isEmpty())
         return strips;
-    const auto reduce = &CNumerology::reduceToDigit;
     const auto numbered = [](const QString &what, int value) -> QString {
         return what + u" ("_s + QString::number(value) + u")"_s;
     };
-    const auto personalYearOf = [&](int year) { return reduce(reduce(year) + personalYearBase); };
-    const int yearOfD = forecastDate.year();
-    // Months and days keep the personal year of the forecast date even where they fall
-    // in the year before or after.
-    const int personalYear = personalYearOf(yearOfD);
     const QLocale locale;
-    for (int k = 0; k < 9; ++k) {
-        const size_t i = size_t(k);
-        const int year = yearOfD - 2 + k;
-        strips[0].cells[i] = numbered(QString::number(year), personalYearOf(year));
-        if (year == yearOfD)
-            strips[0].current = k;
-
-        const QDate month = forecastDate.addMonths(k - 2);
-        const int monthValue = reduce(reduce(month.month()) + personalYear);
-        strips[1].cells[i] = numbered(locale.standaloneMonthName(month.month(), QLocale::ShortFormat), monthValue);
-        if (month.month() == forecastDate.month())
-            strips[1].current = k;
-
-        const QDate day = forecastDate.addDays(k - 2);
-        const int dayValue = reduce(reduce(reduce(day.month()) + personalYear) + reduce(day.day()));
-        strips[2].cells[i] = numbered(QString::number(day.day()), dayValue);
-        if (day.day() == forecastDate.day())
-            strips[2].current = k;
+    for (std::size_t k = 0; k < PersonalCalendar::columns; ++k) {
+        strips[0].cells[k] = numbered(QString::number(c.years[k]), c.personalYears[k]);
+        strips[1].cells[k] = numbered(locale.standaloneMonthName(c.months[k].month(), QLocale::ShortFormat),
+                                      c.personalMonths[k]);
+        strips[2].cells[k] = numbered(QString::number(c.days[k].day()), c.personalDays[k]);
     }
+    for (CalendarStrip &strip : strips)
+        strip.current = PersonalCalendar::centreColumn;
     return strips;
 }
 

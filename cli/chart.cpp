@@ -2,9 +2,9 @@
 
 #include "cli.h"
 
+#include "app/core/calculationflow.h"
 #include "chart/chartnumerology.h"
 #include "reports/wholefile.h"
-#include "special/calculationflow.h"
 #include "special/psychomatrix.h"
 
 #include <QBuffer>

@@ -3,8 +3,8 @@
 #include "cli.h"
 #include "reporting.h"
 
+#include "app/core/calculationflow.h"
 #include "reports/readings.h"
-#include "special/calculationflow.h"
 
 using namespace Qt::StringLiterals;
 
@@ -229,8 +229,7 @@ QJsonObject runAnalyze(const Params &params)
 
 QString analyzerReport(const Params &params, QString &error)
 {
-    CNumerology engine;
-    engine.imagesBase = reportImagesDir();
+    CNumerology &engine = reportCalculators().analyzerEngine;
     if (!calculateAnalyzerPage(engine, analyzerText(params), analyzerDate(params), optionsValue(params), &error))
         return {};
     return engine.reportHtml;
@@ -311,7 +310,7 @@ QJsonObject runReadings(const Params &params)
 
 QString numerologyReport(const Params &params, QString &error)
 {
-    Calculators &c = reportCalculators();
+    CCalculatorSet &c = reportCalculators();
     const CalculationResult result = calculateAll(c, personRecord(params, false), forecastValue(params),
                                                   optionsValue(params));
     if (!result.nameOk) {

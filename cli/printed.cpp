@@ -68,7 +68,7 @@ QString calculatePrinted(const Params &params, Printed &printed)
     const CalcOptions options = optionsValue(params);
     loadReadingsFor(params);
 
-    Calculators &c = reportCalculators();
+    CCalculatorSet &c = reportCalculators();
     const CalculationResult result = calculateAll(c, record, forecastValue(params), options);
     if (result.empty)
         return u"Error! Incorrect full or short name!"_s;
@@ -79,13 +79,14 @@ QString calculatePrinted(const Params &params, Printed &printed)
     if (withPartner && !result.compOk)
         return u"the compatibility could not be calculated"_s;
 
-    CNumerology analyzer;
+    // The set serves every request of this thread: an analyzer report of an earlier
+    // request must not be printed with this one.
+    c.analyzerEngine.resetChart();
     if (params.has(u"text")) {
-        analyzer.imagesBase = reportImagesDir();
         QString error;
         // The analyzer page starts with 1 January 2000 in its date field.
         const QDate date = dateValue(params, u"date"_s, false, QDate(2000, 1, 1));
-        if (!calculateAnalyzerPage(analyzer, params.value(u"text"), date, options, &error))
+        if (!calculateAnalyzerPage(c.analyzerEngine, params.value(u"text"), date, options, &error))
             return error;
     }
 
@@ -93,11 +94,9 @@ QString calculatePrinted(const Params &params, Printed &printed)
     chart.setChartBackground(picture);
     chart.renderChart(c.personEngine, c.partnerEngine, c.personMatrix, c.partnerMatrix, record.isFemale, layout);
 
-    printed.reports = AllReports{c.personEngine.reportHtml, c.personMatrix.reportHtml, c.compEngine.reportHtml,
-                                 c.celebEngine.reportHtml,  c.petEngine.reportHtml,    analyzer.reportHtml};
+    printed.reports = c.printedReports();
     printed.chart = chart.chartImage;
-    const QStringList names{u"numerology"_s,  u"psychomatrix"_s, u"compatibility"_s,
-                            u"celebrities"_s, u"pet"_s,          u"analyzer"_s};
+    const QStringList names = AllReports::namesInPrintOrder();
     const QStringList reports = printed.reports.inPrintOrder();
     for (qsizetype i = 0; i < reports.size(); ++i) {
         if (PrintDocument::included(reports.at(i), PrintDocument::sectionMinimumLength))

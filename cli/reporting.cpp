@@ -1,8 +1,6 @@
 #include "reporting.h"
 
 #include "reports/preparehtml.h"
-#include "special/compnumerology.h"
-#include "special/psychomatrix.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,35 +32,10 @@ QList<Flag> reportFlags()
     return flags;
 }
 
-QString reportImagesDir()
+CCalculatorSet &reportCalculators()
 {
-    return picturesFolder() + u"doc/"_s;
-}
-
-QString celebrityImagesDir()
-{
-    return picturesFolder() + u"doc2/"_s;
-}
-
-Calculators &reportCalculators()
-{
-    struct Set
-    {
-        CNumerology personEngine, partnerEngine, petEngine, celebEngine;
-        CNumerologyPMatrix personMatrix, partnerMatrix;
-        CCompNumerology compEngine;
-        Calculators calculators{personEngine, partnerEngine, petEngine, celebEngine,
-                                personMatrix, partnerMatrix, compEngine};
-        Set()
-        {
-            for (QString *base : {&personEngine.imagesBase, &partnerEngine.imagesBase, &personMatrix.imagesBase,
-                                  &partnerMatrix.imagesBase, &compEngine.imagesBase})
-                *base = reportImagesDir();
-            celebEngine.imagesBase = celebrityImagesDir();
-        }
-    };
-    thread_local Set set;
-    return set.calculators;
+    thread_local CCalculatorSet set(picturesFolder());
+    return set;
 }
 
 void writeReportFile(const QString &path, const QString &html)

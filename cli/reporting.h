@@ -2,8 +2,8 @@
 
 // The kinds of `orlith-cli report`: each source file registers the reports it builds.
 
+#include "app/core/calculationflow.h"
 #include "cli.h"
-#include "special/calculationflow.h"
 
 #include <QMap>
 
@@ -22,13 +22,8 @@ struct ReportKindRegistrar
 /// Every flag any report kind reads.
 QList<Flag> reportFlags();
 
-/// Picture folders beside the tool, as the window gives them to its calculators.
-QString reportImagesDir();    ///< images/doc/
-QString celebrityImagesDir(); ///< images/doc2/
-
-/// The calculators of the full calculation, one set per thread, with the picture folders
-/// the window gives them.
-Calculators &reportCalculators();
+/// The program's calculators over the pictures beside the tool, one set per thread.
+CCalculatorSet &reportCalculators();
 
 /// Writes a report as one self-contained HTML file (pictures embedded). Throws
 /// OutputError when the file cannot be written.

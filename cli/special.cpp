@@ -31,8 +31,7 @@ QJsonObject runMatrix(const Params &params)
 
 QString psychomatrixReport(const Params &params, QString &)
 {
-    CNumerologyPMatrix matrix;
-    matrix.imagesBase = reportImagesDir();
+    CNumerologyPMatrix &matrix = reportCalculators().personMatrix;
     calculateMatrixOf(matrix, params);
     return matrix.reportHtml;
 }

@@ -1,5 +1,7 @@
-# Settings every target of the project links: language level, Qt hygiene and warnings.
+# Settings every target of the project links: language level, Qt hygiene, warnings, and
+# the source tree as include root ("engine/numerology.h").
 add_library(orlith_settings INTERFACE)
+target_include_directories(orlith_settings INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_features(orlith_settings INTERFACE cxx_std_20)
 target_compile_definitions(orlith_settings INTERFACE
   QT_NO_CAST_FROM_ASCII

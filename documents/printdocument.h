@@ -18,6 +18,13 @@ struct AllReports
     QString analyzer;
 
     QStringList inPrintOrder() const { return {numerology, psychomatrix, compatibility, celebrities, pet, analyzer}; }
+    /// The names of the reports in the same order, as the command-line tool lists the
+    /// sections it printed.
+    static QStringList namesInPrintOrder()
+    {
+        return {QStringLiteral("numerology"),  QStringLiteral("psychomatrix"), QStringLiteral("compatibility"),
+                QStringLiteral("celebrities"), QStringLiteral("pet"),          QStringLiteral("analyzer")};
+    }
 };
 
 /// The chart as the last page: its picture encoded as PNG and its size in pixels.

@@ -1,9 +1,7 @@
 #include "numerology.h"
 
+#include "personalcalendar.h"
 #include "reports/numerologyreport.h"
-#include "reports/readings.h"
-#include "special/celebritiesreport.h"
-#include "special/petreport.h"
 #include "textnormalize.h"
 
 #include <QVarLengthArray>
@@ -37,22 +35,6 @@ QChar upper(QChar c)
     if (u >= u'a' && u <= u'z')
         return QChar(char16_t(u - (u'a' - u'A')));
     return u < 0x80 ? c : c.toUpper();
-}
-
-// QString::toUpper for a name; plain ASCII, the common case, is mapped directly.
-QString upperCased(const QString &text)
-{
-    const qsizetype n = text.size();
-    const auto *in = reinterpret_cast<const char16_t *>(text.constData());
-    for (qsizetype i = 0; i < n; ++i) {
-        if (in[i] >= 0x80)
-            return text.toUpper();
-    }
-    QString out(n, Qt::Uninitialized);
-    char16_t *o = reinterpret_cast<char16_t *>(out.data());
-    for (qsizetype i = 0; i < n; ++i)
-        o[i] = in[i] >= u'a' && in[i] <= u'z' ? char16_t(in[i] - (u'a' - u'A')) : in[i];
-    return out;
 }
 
 // Chaldean values of A..Z. No letter is worth 9.
@@ -127,15 +109,6 @@ public:
 private:
     QVarLengthArray<char16_t, 256> m_text;
 };
-
-int dateCode(const QDate &date)
-{
-    const DateParts d(date);
-    return CNumerology::reduceToDigit(CNumerology::reduceToDigit(d.year) + CNumerology::reduceToDigit(d.month)
-                                      + CNumerology::reduceToDigit(d.day));
-}
-
-constexpr int celebrityRecordsShown = 200;
 
 } // namespace
 
@@ -485,21 +458,6 @@ void CNumerology::resetChart()
     essence.fill(0);
 }
 
-int CNumerology::personalYearOf(int year) const
-{
-    return reduceToDigit(reduceToDigit(year) + personalYearBase);
-}
-
-int CNumerology::personalMonthOf(const QDate &date) const
-{
-    return reduceToDigit(reduceToDigit(date.month()) + personalYearOf(date.year()));
-}
-
-int CNumerology::personalDayOf(const QDate &date) const
-{
-    return reduceToDigit(reduceToDigit(date.day()) + personalMonthOf(date));
-}
-
 bool CNumerology::calculateChart(const QString &fullName, const QString &shortName, const LetterMarks &fullMarks,
                                  const LetterMarks &shortMarks, bool chaldeanSystem, const QDate &birth,
                                  const QDate &forecast, bool computeOnly)
@@ -718,10 +676,11 @@ void CNumerology::calculateCycles()
         ageSpansText);
 
     const DateParts f(forecastDate), b(birthDate);
-    personalYearBase = reduceToDigit(reduceToDigit(monthNumber) + reduceToDigit(dayNumber));
-    personalYear = personalYearOf(targetYear);
-    personalMonth = reduceToDigit(reduceToDigit(f.month) + personalYear);
-    personalDay = reduceToDigit(reduceToDigit(f.day) + personalMonth);
+    personalYearBase = personalYearBaseOf(birthDate);
+    const PersonalNumbers forecast = personalNumbersOf(personalYearBase, forecastDate);
+    personalYear = forecast.year;
+    personalMonth = forecast.month;
+    personalDay = forecast.day;
     setNumber(personalYearText, personalYear);
 
     age = targetYear - b.year - 1;
@@ -839,125 +798,4 @@ void CNumerology::calculateTransits()
         essenceSum[a] = sum;
         essence[a] = (sum == 16 || sum == 19) ? sum : reduceCounting(sum);
     }
-}
-
-// --- analyzer, celebrities, pet -------------------------------------------------------
-
-bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date)
-{
-    return calculateAnalyzer(text, date, calcOptions());
-}
-
-bool CNumerology::calculateAnalyzer(const QString &text, const QDate &date, const CalcOptions &calculationOptions)
-{
-    options = calculationOptions;
-    fullNameUpper = upperCased(cutText(text));
-    resetChart();
-    birthDate = date;
-
-    // Date number: only the reduced day, month and year are added, whatever the options.
-    const DateParts d(date);
-    dayNumber = reduceCounting(d.day);
-    monthNumber = reduceCounting(d.month);
-    yearNumber = reduceCounting(d.year);
-    const int sum = dayNumber + monthNumber + yearNumber;
-    lifePath = reduceCounting(sum);
-    lifePathSum = sum;
-    lifePathText = numberText(dayNumber) + u'+' + numberText(monthNumber) + u'+' + numberText(yearNumber) + u'='
-                   + numberText(sum);
-    if (lifePath != sum)
-        lifePathText += u'=' + numberText(lifePath);
-
-    // Name number: every word is reduced before adding, whatever NameWD says.
-    reducedWordsExpression();
-    countDigits();
-
-    // Only the texts of these two are kept.
-    nameFamily(wordSumsOfKind(fullNameUpper, true), true, heartDesireText, heartDesireWordsText);
-    nameFamily(wordSumsOfKind(fullNameUpper, false), true, personalityText, personalityWordsText);
-    valueLines(fullNameUpper, {}, vowelValuesLine, consonantValuesLine);
-    calculatePlanes();
-
-    buildAnalyzerReport(*this);
-    return true;
-}
-
-bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem)
-{
-    return calculateCelebrities(fullName, birth, chaldeanSystem, calcOptions());
-}
-
-bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem,
-                                       const CalcOptions &calculationOptions)
-{
-    // The life path and birthday come from the main calculation itself, so they follow
-    // the life-path options exactly as on the numerology page. Nothing is validated here:
-    // the caller only asks for celebrities after the person's names were accepted.
-    calculateChart(fullName, fullName, {}, {}, chaldeanSystem, birth, birth, true, calculationOptions);
-
-    // The expression number always adds reduced words: the stored celebrity numbers are
-    // made that way, whatever NameWD says.
-    reducedWordsExpression();
-    findCelebrities();
-    buildCelebritiesReport(*this);
-    return true;
-}
-
-void CNumerology::findCelebrities()
-{
-    lifePathCelebrities.clear();
-    birthDayCelebrities.clear();
-    expressionCelebrities.clear();
-    const int day = birthDate.day();
-    for (int i = 0; i < celebrityRecordsShown; ++i) {
-        const CelebrityRecord &r = celebrityRecord(i);
-        if (r.firstNumber == lifePath)
-            lifePathCelebrities.append(i);
-        if (r.packedDate % 256 == day && r.secondNumber > 0)
-            birthDayCelebrities.append(i);
-        if (r.thirdNumber == expression)
-            expressionCelebrities.append(i);
-    }
-}
-
-bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
-                               const QDate &forecast)
-{
-    return calculatePet(petName, ownerText, petBirthDate, forecast, calcOptions());
-}
-
-bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
-                               const QDate &forecast, const CalcOptions &calculationOptions)
-{
-    Q_UNUSED(ownerText)
-    options = calculationOptions;
-    fullNameUpper = upperCased(cutText(petName));
-    resetChart();
-    errorMessage.clear();
-    // A rejected name must not show the forecast code of an earlier pet.
-    personalYearText.clear();
-    birthDate = petBirthDate;
-    forecastDate = forecast;
-
-    const int birthCode = dateCode(petBirthDate);
-    const int forecastCode = dateCode(forecast);
-    birthdayText = numberText(birthCode);
-
-    passCounts.fill(0);
-    wordSumsFull = wordSums(fullNameUpper);
-    const int pet = nameFamily(wordSumsFull, true, expressionText, expressionWordsText, true);
-    nameFamily(wordSumsOfKind(fullNameUpper, true), true, heartDesireText, heartDesireWordsText, true);
-    nameFamily(wordSumsOfKind(fullNameUpper, false), true, personalityText, personalityWordsText, true);
-    valueLines(fullNameUpper, {}, vowelValuesLine, consonantValuesLine);
-
-    // The window shows the message; the engine only leaves it here.
-    if (pet == 0) {
-        errorMessage = u"Error! Incorrect pet name!"_s;
-        return false;
-    }
-
-    const int dayCode = reduceToDigit(pet + forecastCode + birthCode);
-    personalYearText = numberText(dayCode);
-    buildPetReport(*this, pet, dayCode);
-    return true;
 }

@@ -71,11 +71,6 @@ public:
     bool calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
                       const QDate &forecastDate, const CalcOptions &calculationOptions);
 
-    /// Personal year, month and day of a date for this person (after a calculation).
-    int personalYearOf(int year) const;
-    int personalMonthOf(const QDate &date) const;
-    int personalDayOf(const QDate &date) const;
-
     QString errorMessage; ///< the message of the last rejected calculation
     /// When false, calculateChart validates as usual but writes no report: for callers
     /// that only read the numbers of thousands of persons.

@@ -113,3 +113,18 @@ QString defaultShortName(const QString &normalizedShort, const QString &normaliz
         return normalizedFull;
     return words.first() + u' ' + words.last();
 }
+
+QString upperCased(const QString &text)
+{
+    const qsizetype n = text.size();
+    const auto *in = reinterpret_cast<const char16_t *>(text.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (in[i] >= 0x80)
+            return text.toUpper();
+    }
+    QString out(n, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < n; ++i)
+        o[i] = in[i] >= u'a' && in[i] <= u'z' ? char16_t(in[i] - (u'a' - u'A')) : in[i];
+    return out;
+}

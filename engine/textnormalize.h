@@ -10,6 +10,9 @@ constexpr qsizetype maxTextLength = 300;
 /// surrogate pair: a character is kept whole or not at all.
 QString cutText(const QString &text, qsizetype length = maxTextLength);
 
+/// QString::toUpper for a name; plain ASCII, the common case, is mapped directly.
+QString upperCased(const QString &text);
+
 /// Prepares a typed name for calculation: cut to maxTextLength, control characters and
 /// bidirectional formatting dropped, accents stripped (decomposed, combining marks
 /// dropped), commas removed, runs of white space collapsed into one space and

@@ -9,11 +9,11 @@
 // switches ("11011cm": the five options, then c Chaldean, m male), the marks of the four
 // names (a digit per character), analyzer text, analyzer date.
 
+#include "app/core/calculationflow.h"
 #include "documents/personfile.h"
 #include "engine/textnormalize.h"
 #include "fuzzinput.h"
 #include "reports/readings.h"
-#include "special/calculationflow.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
 
@@ -104,11 +104,12 @@ void checkMarkup(const char *report, const QString &html)
     }
 }
 
+// The window's calculators, and two more engines where the fuzzer keeps apart what the
+// window runs on one: the keystroke pre-calculation and the pet page.
 struct Engines
 {
-    CNumerology personEngine, partnerEngine, petEngine, celebEngine, typingEngine, petPage, analyzerEngine;
-    CNumerologyPMatrix personMatrix, partnerMatrix;
-    CCompNumerology compEngine;
+    CCalculatorSet set{QStringLiteral("images/")};
+    CNumerology typingEngine, petPage;
 };
 
 struct Input
@@ -147,19 +148,18 @@ Outcome runFlows(Engines &e, const Input &in)
     for (const int n : k.essence)
         o.shown.last() += QString::number(n);
 
-    const Calculators calculators{e.personEngine, e.partnerEngine, e.petEngine, e.celebEngine,
-                                  e.personMatrix, e.partnerMatrix, e.compEngine};
-    o.result = calculateAll(calculators, t, in.forecast, in.options);
+    CCalculatorSet &c = e.set;
+    o.result = calculateAll(c, t, in.forecast, in.options);
     const CalculationResult &r = o.result;
-    o.shown << r.errorMessage << (r.nameOk ? e.personEngine.reportHtml : QString())
-            << (r.nameOk ? e.celebEngine.reportHtml : QString()) << (r.matrixOk ? e.personMatrix.reportHtml : QString())
-            << (r.petOk ? e.petEngine.reportHtml : QString()) << (r.compOk ? e.compEngine.reportHtml : QString());
+    o.shown << r.errorMessage << (r.nameOk ? c.personEngine.reportHtml : QString())
+            << (r.nameOk ? c.celebEngine.reportHtml : QString()) << (r.matrixOk ? c.personMatrix.reportHtml : QString())
+            << (r.petOk ? c.petEngine.reportHtml : QString()) << (r.compOk ? c.compEngine.reportHtml : QString());
 
     o.petPage = calculatePetPage(e.petPage, t.petName, t.petBirthDate, in.forecast, in.options);
     o.shown << e.petPage.errorMessage << (o.petPage ? e.petPage.reportHtml : QString());
     QString message;
-    o.analyzer = calculateAnalyzerPage(e.analyzerEngine, in.analyzerText, in.analyzerDate, in.options, &message);
-    o.shown << message << (o.analyzer ? e.analyzerEngine.reportHtml : QString());
+    o.analyzer = calculateAnalyzerPage(c.analyzerEngine, in.analyzerText, in.analyzerDate, in.options, &message);
+    o.shown << message << (o.analyzer ? c.analyzerEngine.reportHtml : QString());
     return o;
 }
 
@@ -204,19 +204,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Outcome o = runFlows(fresh, in);
     const CalculationResult &result = o.result;
     if (result.nameOk)
-        checkMarkup("numerology report", fresh.personEngine.reportHtml);
+        checkMarkup("numerology report", fresh.set.personEngine.reportHtml);
     if (result.nameOk)
-        checkMarkup("celebrities report", fresh.celebEngine.reportHtml);
+        checkMarkup("celebrities report", fresh.set.celebEngine.reportHtml);
     if (result.matrixOk)
-        checkMarkup("psychomatrix report", fresh.personMatrix.reportHtml);
+        checkMarkup("psychomatrix report", fresh.set.personMatrix.reportHtml);
     if (result.petOk)
-        checkMarkup("pet report", fresh.petEngine.reportHtml);
+        checkMarkup("pet report", fresh.set.petEngine.reportHtml);
     if (result.compOk)
-        checkMarkup("compatibility report", fresh.compEngine.reportHtml);
+        checkMarkup("compatibility report", fresh.set.compEngine.reportHtml);
     if (o.petPage)
         checkMarkup("pet page report", fresh.petPage.reportHtml);
     if (o.analyzer)
-        checkMarkup("analyzer report", fresh.analyzerEngine.reportHtml);
+        checkMarkup("analyzer report", fresh.set.analyzerEngine.reportHtml);
 
     if (result.nameOk && result.matrixOk) {
         // The window keeps this record in its recent list; the list must come back the

@@ -6,9 +6,9 @@
 // switches ("11011c": the five options, then c Chaldean), layout number, the marks of
 // the two names (a digit per character).
 
+#include "app/core/calculationflow.h"
 #include "chart/chartnumerology.h"
 #include "fuzzinput.h"
-#include "special/calculationflow.h"
 #include "special/psychomatrix.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The configuration file: any content, as the current and as the previous version's
 // file. What was read must be written and read back unchanged.
 
-#include "engine/configfile.h"
+#include "app/core/configfile.h"
 #include "fuzzinput.h"
 
 #include <QBuffer>

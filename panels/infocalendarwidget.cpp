@@ -1,7 +1,6 @@
 #include "infocalendarwidget.h"
 
 #include "chart/fittedfont.h"
-#include "engine/numerology.h"
 #include "panelstyle.h"
 
 #include <QLocale>
@@ -18,27 +17,17 @@ CInfoCalendarWidget::CInfoCalendarWidget(const QImage &headerImage, QWidget *par
 QStringList CInfoCalendarWidget::columnTexts(int row) const
 {
     QStringList texts;
-    if (yearBase <= 0 || !calendarDate.isValid() || row < 0 || row > 2)
+    if (calendar.isEmpty() || row < 0 || row > 2)
         return texts;
-    const auto digit = &CNumerology::reduceToDigit;
-    const auto personalYear = [this, digit](int year) { return digit(digit(year) + yearBase); };
-    // Months and days of the neighbouring year still count with this year's personal
-    // year: the calendar reads around one chosen date.
-    const int thisYear = personalYear(calendarDate.year());
-    const auto personalMonth = [thisYear, digit](const QDate &d) { return digit(digit(d.month()) + thisYear); };
-    for (int k = 0; k < 9; ++k) {
-        const int offset = k - 2;
+    const PersonalCalendar &c = calendar;
+    for (std::size_t k = 0; k < PersonalCalendar::columns; ++k) {
         if (row == 0) {
-            const int year = calendarDate.year() + offset;
-            texts << QString::number(personalYear(year)) + u" ("_s + QString::number(year) + u')';
+            texts << QString::number(c.personalYears[k]) + u" ("_s + QString::number(c.years[k]) + u')';
         } else if (row == 1) {
-            const QDate d = calendarDate.addMonths(offset);
-            texts << QString::number(personalMonth(d)) + u" ("_s
-                         + QLocale().standaloneMonthName(d.month(), QLocale::ShortFormat) + u')';
+            texts << QString::number(c.personalMonths[k]) + u" ("_s
+                         + QLocale().standaloneMonthName(c.months[k].month(), QLocale::ShortFormat) + u')';
         } else {
-            const QDate d = calendarDate.addDays(offset);
-            texts << QString::number(digit(digit(d.day()) + personalMonth(d))) + u" ("_s + QString::number(d.day())
-                         + u')';
+            texts << QString::number(c.personalDays[k]) + u" ("_s + QString::number(c.days[k].day()) + u')';
         }
     }
     return texts;

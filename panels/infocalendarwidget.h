@@ -2,10 +2,10 @@
 
 #include "infowidget.h"
 
-#include <QDate>
+#include "engine/personalcalendar.h"
 
 /// The personal numbers calendar: nine personal years, months and days around
-/// calendarDate. Its row labels are "Years ", "Months" and "Days".
+/// the calendar date. Its row labels are "Years ", "Months" and "Days".
 class CInfoCalendarWidget : public CInfoWidget
 {
     Q_OBJECT
@@ -13,9 +13,9 @@ class CInfoCalendarWidget : public CInfoWidget
 public:
     explicit CInfoCalendarWidget(const QImage &headerImage, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
-    /// The person's personal year base; 0 or less: no person, only the labels show.
-    int yearBase = 0;
-    QDate calendarDate;
+    /// The person's personal numbers around the calendar date (calendar.centre), as the
+    /// window hands them over; an empty calendar (no person) shows only the labels.
+    PersonalCalendar calendar;
 
     /// The nine column texts of row 0 (years), 1 (months) or 2 (days), the calendar date
     /// in column 2; empty without a person or a valid date.

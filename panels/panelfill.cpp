@@ -11,6 +11,8 @@
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace panelRows {
@@ -185,10 +187,17 @@ void fillEssencePanel(CInfoEssenceWidget &panel, const CNumerology &e)
     panel.renderEssenceStrip();
 }
 
+QStringList todayValues(const PersonalNumbers &n)
+{
+    return {QString::number(n.year) + u" ("_s + QString::number(n.date.year()) + u')',
+            QString::number(n.month) + u" ("_s + QLocale().standaloneMonthName(n.date.month(), QLocale::ShortFormat)
+                + u')',
+            QString::number(n.day)};
+}
+
 void fillCalendarPanel(CInfoCalendarWidget &panel, const CNumerology &e)
 {
-    panel.yearBase = e.personalYearBase;
-    panel.calendarDate = e.forecastDate;
+    panel.calendar = personalCalendar(e.personalYearBase, e.forecastDate);
     panel.update();
 }
 

@@ -16,6 +16,7 @@ class CInfoNameWidget;
 class CInfoWidget;
 class CNumerology;
 class CNumerologyPMatrix;
+struct PersonalNumbers;
 
 namespace panelRows {
 const QStringList &mainFeatures();         ///< "Life Path", "Birthday", ... "Karmic Debts"
@@ -42,6 +43,9 @@ QStringList bridgesValues(const CNumerology &engine);
 QStringList compatibilityValues(const CCompNumerology &comp);
 QStringList familyStabilityValues(const CCompNumerology &comp);
 QStringList compatibilityDetailsValues(const CCompNumerology &comp);
+/// Values of the today box's rows for the personal numbers of a date: "5 (2013)", the
+/// personal month with the short stand-alone month name ("3 (Jan)"), the personal day.
+QStringList todayValues(const PersonalNumbers &numbers);
 
 /// The six rows of the name grid: vowel values, \a fullName, consonant values, then the
 /// same for \a shortName, each with its word sums. The names are the normalised texts
@@ -52,7 +56,7 @@ void fillNamePanel(CInfoNameWidget &panel, const CNumerology &engine, const QStr
 void fillPlanesPanel(CInfoExprPlanWidget &panel, const CNumerology &engine);
 /// The transit strings, both essence series, and a fresh strip.
 void fillEssencePanel(CInfoEssenceWidget &panel, const CNumerology &engine);
-/// The personal year base and the forecast date.
+/// The personal numbers calendar around the engine's forecast date.
 void fillCalendarPanel(CInfoCalendarWidget &panel, const CNumerology &engine);
 void fillMatrixPanel(CInfoMatrWidget &panel, const CNumerologyPMatrix &matrix);
 void fillCompMatrixPanel(CInfoCompMatrWidget &panel, const CNumerologyPMatrix &personMatrix,

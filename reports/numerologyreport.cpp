@@ -1,9 +1,9 @@
-// The numerology report, written as the last step of the main calculation, and the
-// analyzer report.
+// The numerology report, written as the last step of the main calculation.
 
 #include "numerologyreport.h"
 
 #include "engine/numerology.h"
+#include "engine/personalcalendar.h"
 #include "engine/textnormalize.h"
 #include "readings.h"
 #include "reportframe.h"
@@ -223,31 +223,23 @@ private:
 
     void addCalendarTable()
     {
-        const int pyTarget = e.personalYearOf(e.targetYear);
+        const PersonalCalendar c = personalCalendar(e.personalYearBase, e.forecastDate);
         const QString calendarCell = u"<td width=\"60\" align=\"center\">"_s;
+        const auto cellText = [&calendarCell](const QString &label, int number) -> QString {
+            return calendarCell + label + u" ("_s + num(number) + u")</td>"_s;
+        };
         QString calendar = tableStart
                            + u"<tr><td colspan=\"10\" align=\"left\"><b>Personal numbers calendar</b></td></tr>\r\n"
                              "<tr><td><b>Years</b></td>"_s;
-        for (int y = e.targetYear - 2; y <= e.targetYear + 6; ++y)
-            calendar += calendarCell + num(y) + u" ("_s + num(e.personalYearOf(y)) + u")</td>"_s;
+        for (std::size_t k = 0; k < PersonalCalendar::columns; ++k)
+            calendar += cellText(num(c.years[k]), c.personalYears[k]);
         calendar += u"</tr>\r\n<tr><td><b>Months</b></td>"_s;
         const QLocale locale;
-        // Every month of the row takes the personal year of the forecast year, also
-        // the months that fall into the year before or after.
-        for (int i = -2; i <= 6; ++i) {
-            const QDate d = e.forecastDate.addMonths(i);
-            calendar += calendarCell + locale.monthName(d.month(), QLocale::ShortFormat) + u" ("_s
-                        + num(CNumerology::reduceToDigit(CNumerology::reduceToDigit(d.month()) + pyTarget))
-                        + u")</td>"_s;
-        }
+        for (std::size_t k = 0; k < PersonalCalendar::columns; ++k)
+            calendar += cellText(locale.monthName(c.months[k].month(), QLocale::ShortFormat), c.personalMonths[k]);
         calendar += u"</tr>\r\n<tr><td><b>Days</b></td>"_s;
-        for (int i = -2; i <= 6; ++i) {
-            const QDate d = e.forecastDate.addDays(i);
-            const int monthNumberOfDay = CNumerology::reduceToDigit(CNumerology::reduceToDigit(d.month()) + pyTarget);
-            calendar += calendarCell + num(d.day()) + u" ("_s
-                        + num(CNumerology::reduceToDigit(CNumerology::reduceToDigit(d.day()) + monthNumberOfDay))
-                        + u")</td>"_s;
-        }
+        for (std::size_t k = 0; k < PersonalCalendar::columns; ++k)
+            calendar += cellText(num(c.days[k].day()), c.personalDays[k]);
         calendar += u"</tr>\r\n"_s + tableEnd;
         frame.addRaw(calendar);
     }
@@ -373,10 +365,10 @@ private:
 
     void addPersonalYearSections()
     {
-        block(u"res15.png"_s, u"Personal Year Number: "_s + num(e.personalYearOf(e.targetYear)),
+        block(u"res15.png"_s, u"Personal Year Number: "_s + num(personalYearOf(e.personalYearBase, e.targetYear)),
               reading(PersonalYearReadings, 0));
         for (int y = e.targetYear - 2; y <= e.targetYear + 6; ++y) {
-            const int py = e.personalYearOf(y);
+            const int py = personalYearOf(e.personalYearBase, y);
             paragraphBlock(num(y) + u" ("_s + num(py) + u"). "_s + reading(PersonalYearReadings, py));
         }
     }
@@ -387,7 +379,7 @@ private:
               reading(PersonalMonthDayReadings, 0));
         for (int i = -2; i <= 6; ++i) {
             const QDate d = e.forecastDate.addMonths(i);
-            const int pm = e.personalMonthOf(d);
+            const int pm = personalNumbersOf(e.personalYearBase, d).month;
             paragraphBlock(num(d.month()) + u'/' + num(d.year()) + u" ("_s + num(pm) + u"). "_s
                            + reading(PersonalMonthDayReadings, pm));
         }
@@ -400,7 +392,7 @@ private:
         frame.closeBlock();
         for (int i = -2; i <= 6; ++i) {
             const QDate d = e.forecastDate.addDays(i);
-            const int pd = e.personalDayOf(d);
+            const int pd = personalNumbersOf(e.personalYearBase, d).day;
             paragraphBlock(num(d.month()) + u'/' + num(d.day()) + u'/' + num(d.year()) + u" ("_s + num(pd) + u"). "_s
                            + reading(PersonalMonthDayReadings, pd));
         }
@@ -438,24 +430,4 @@ private:
 void buildNumerologyReport(CNumerology &engine)
 {
     engine.reportHtml = NumerologyReport(engine).build();
-}
-
-void buildAnalyzerReport(CNumerology &e)
-{
-    CReportFrame frame;
-    frame.imagesBase = e.imagesBase;
-    frame.beginReport(u"Orlith Numerology Report"_s);
-    frame.openBlock();
-    frame.addHeading(u"Numerology chart for"_s);
-    frame.addHeading(htmlEscape(e.fullNameUpper) + u", "_s + e.birthDate.toString(u"MM/dd/yyyy"_s));
-    frame.addParagraph(u"Date Number "_s + e.lifePathText + u"<br />Name Number "_s + e.expressionText);
-    frame.addParagraph(QString());
-    frame.addParagraph(reading(AnalyzerReadings, e.lifePath) + u"<br />"_s);
-    if (e.lifePath != e.expression) {
-        frame.addParagraph(QString());
-        frame.addParagraph(reading(AnalyzerReadings, e.expression) + u"<br />"_s);
-    }
-    frame.closeBlock();
-    frame.endReport();
-    e.reportHtml = std::move(frame.reportHtml);
 }

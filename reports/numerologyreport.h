@@ -4,6 +4,3 @@ class CNumerology;
 
 /// Writes the numerology report of a calculated engine into its reportHtml.
 void buildNumerologyReport(CNumerology &engine);
-
-/// Writes the analyzer report of an engine after calculateAnalyzer.
-void buildAnalyzerReport(CNumerology &engine);

@@ -11,6 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Only the first records of the database take part in the search.
+constexpr int celebrityRecordsShown = 200;
+
 QString portraitFile(int record)
 {
     return u"%1.jpg"_s.arg(record, 3, 10, QChar(u'0'));
@@ -85,4 +88,42 @@ private:
 void buildCelebritiesReport(CNumerology &engine)
 {
     engine.reportHtml = CelebritiesReport(engine).build();
+}
+
+bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem)
+{
+    return calculateCelebrities(fullName, birth, chaldeanSystem, calcOptions());
+}
+
+bool CNumerology::calculateCelebrities(const QString &fullName, const QDate &birth, bool chaldeanSystem,
+                                       const CalcOptions &calculationOptions)
+{
+    // The life path and birthday come from the main calculation itself, so they follow
+    // the life-path options exactly as on the numerology page. Nothing is validated here:
+    // the caller only asks for celebrities after the person's names were accepted.
+    calculateChart(fullName, fullName, {}, {}, chaldeanSystem, birth, birth, true, calculationOptions);
+
+    // The expression number always adds reduced words: the stored celebrity numbers are
+    // made that way, whatever NameWD says.
+    reducedWordsExpression();
+    findCelebrities();
+    buildCelebritiesReport(*this);
+    return true;
+}
+
+void CNumerology::findCelebrities()
+{
+    lifePathCelebrities.clear();
+    birthDayCelebrities.clear();
+    expressionCelebrities.clear();
+    const int day = birthDate.day();
+    for (int i = 0; i < celebrityRecordsShown; ++i) {
+        const CelebrityRecord &r = celebrityRecord(i);
+        if (r.firstNumber == lifePath)
+            lifePathCelebrities.append(i);
+        if (r.packedDate % 256 == day && r.secondNumber > 0)
+            birthDayCelebrities.append(i);
+        if (r.thirdNumber == expression)
+            expressionCelebrities.append(i);
+    }
 }

@@ -3,10 +3,22 @@
 #include "petreport.h"
 
 #include "engine/numerology.h"
+#include "engine/textnormalize.h"
 #include "reports/readings.h"
 #include "reports/reportframe.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The digit of a date: its reduced year, month and day added and reduced again.
+int dateCode(const QDate &date)
+{
+    return CNumerology::reduceToDigit(CNumerology::reduceToDigit(date.year()) + CNumerology::reduceToDigit(date.month())
+                                      + CNumerology::reduceToDigit(date.day()));
+}
+
+} // namespace
 
 void buildPetReport(CNumerology &e, int petNumber, int forecastDayCode)
 {
@@ -33,4 +45,46 @@ void buildPetReport(CNumerology &e, int petNumber, int forecastDayCode)
 
     frame.endReport();
     e.reportHtml = std::move(frame.reportHtml);
+}
+
+bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
+                               const QDate &forecast)
+{
+    return calculatePet(petName, ownerText, petBirthDate, forecast, calcOptions());
+}
+
+bool CNumerology::calculatePet(const QString &petName, const QString &ownerText, const QDate &petBirthDate,
+                               const QDate &forecast, const CalcOptions &calculationOptions)
+{
+    Q_UNUSED(ownerText)
+    options = calculationOptions;
+    fullNameUpper = upperCased(cutText(petName));
+    resetChart();
+    errorMessage.clear();
+    // A rejected name must not show the forecast code of an earlier pet.
+    personalYearText.clear();
+    birthDate = petBirthDate;
+    forecastDate = forecast;
+
+    const int birthCode = dateCode(petBirthDate);
+    const int forecastCode = dateCode(forecast);
+    birthdayText = numberText(birthCode);
+
+    passCounts.fill(0);
+    wordSumsFull = wordSums(fullNameUpper);
+    const int pet = nameFamily(wordSumsFull, true, expressionText, expressionWordsText, true);
+    nameFamily(wordSumsOfKind(fullNameUpper, true), true, heartDesireText, heartDesireWordsText, true);
+    nameFamily(wordSumsOfKind(fullNameUpper, false), true, personalityText, personalityWordsText, true);
+    valueLines(fullNameUpper, {}, vowelValuesLine, consonantValuesLine);
+
+    // The window shows the message; the engine only leaves it here.
+    if (pet == 0) {
+        errorMessage = u"Error! Incorrect pet name!"_s;
+        return false;
+    }
+
+    const int dayCode = reduceToDigit(pet + forecastCode + birthCode);
+    personalYearText = numberText(dayCode);
+    buildPetReport(*this, pet, dayCode);
+    return true;
 }

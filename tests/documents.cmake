@@ -1,4 +1,4 @@
-orlith_add_test(tst_personfile SOURCES tst_personfile.cpp LIBS orlith_documents)
+orlith_add_test(tst_personfile SOURCES tst_personfile.cpp LIBS orlith_documents orlith_appcore)
 orlith_add_test(tst_updatecheck SOURCES tst_updatecheck.cpp LIBS orlith_documents)
 orlith_add_test(tst_printdocument SOURCES tst_printdocument.cpp LIBS orlith_documents)
 if(ORLITH_GUI)

@@ -1,29 +1,23 @@
 // The calculation flows the window and the tool share: the full calculation, the live
 // pre-calculation, the letter marks, the pet and analyzer pages and the recent list.
 
+#include "app/core/calculationflow.h"
 #include "engine/calcoptions.h"
 #include "engine/personrecord.h"
-#include "special/calculationflow.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// The nine calculators of the window, less the chart.
-struct Window
+/// The calculators of the window (less the chart), over a pictures folder of its own.
+struct Window : CCalculatorSet
 {
-    CNumerology personEngine, partnerEngine, petEngine, celebEngine;
-    CNumerologyPMatrix personMatrix, partnerMatrix;
-    CCompNumerology compEngine;
-
-    Calculators calculators()
-    {
-        return {personEngine, partnerEngine, petEngine, celebEngine, personMatrix, partnerMatrix, compEngine};
-    }
+    Window() : CCalculatorSet(u"/pictures/"_s) {}
 };
 
 PersonRecord person(const QString &full, const QString &shortName = {})
@@ -174,13 +168,13 @@ private slots:
         PersonRecord earlier = person(u"Old Name"_s);
         earlier.partnerFullName = u"Old Partner"_s;
         earlier.petName = u"Old Pet"_s;
-        QVERIFY(::calculateAll(w.calculators(), earlier, forecast, CalcOptions::defaults()).compOk);
+        QVERIFY(::calculateAll(w, earlier, forecast, CalcOptions::defaults()).compOk);
 
         PersonRecord typed = person(full);
         typed.partnerFullName = partnerFull;
         typed.partnerShortName = partnerShort;
         typed.petName = pet;
-        const CalculationResult result = ::calculateAll(w.calculators(), typed, forecast, CalcOptions::defaults());
+        const CalculationResult result = ::calculateAll(w, typed, forecast, CalcOptions::defaults());
         QCOMPARE(result.empty, false);
         QCOMPARE(result.nameOk, nameOk);
         QCOMPARE(result.matrixOk, true);
@@ -202,19 +196,49 @@ private slots:
             QCOMPARE(w.partnerMatrix.matrixCounts, (std::array<int, 18>{}));
     }
 
+    void calculatorSet()
+    {
+        // Every report names its pictures under "doc/" of the set's folder, the
+        // celebrities' portraits under "doc2/"; the pet report shows none.
+        Window w;
+        for (const QString *base :
+             {&w.personEngine.imagesBase, &w.partnerEngine.imagesBase, &w.analyzerEngine.imagesBase,
+              &w.personMatrix.imagesBase, &w.partnerMatrix.imagesBase, &w.compEngine.imagesBase})
+            QCOMPARE(*base, u"/pictures/doc/"_s);
+        QCOMPARE(w.celebEngine.imagesBase, u"/pictures/doc2/"_s);
+        QCOMPARE(w.petEngine.imagesBase, QString());
+
+        PersonRecord typed = person(u"Ada Lee"_s);
+        typed.partnerFullName = u"Bob Stone"_s;
+        typed.petName = u"Rex"_s;
+        QVERIFY(::calculateAll(w, typed, forecast, CalcOptions::defaults()).compOk);
+        QVERIFY(
+            ::calculateAnalyzerPage(w.analyzerEngine, u"Blue Harbor"_s, forecast, CalcOptions::defaults(), nullptr));
+        QVERIFY(w.personEngine.reportHtml.contains(u"src=\"/pictures/doc/"_s));
+
+        // "Save All" prints them in this order, under these names.
+        const QStringList printed = w.printedReports().inPrintOrder();
+        const QStringList expected{w.personEngine.reportHtml, w.personMatrix.reportHtml, w.compEngine.reportHtml,
+                                   w.celebEngine.reportHtml,  w.petEngine.reportHtml,    w.analyzerEngine.reportHtml};
+        QCOMPARE(printed, expected);
+        QCOMPARE(QSet<QString>(printed.cbegin(), printed.cend()).size(), 6);
+        QCOMPARE(AllReports::namesInPrintOrder(), (QStringList{u"numerology"_s, u"psychomatrix"_s, u"compatibility"_s,
+                                                               u"celebrities"_s, u"pet"_s, u"analyzer"_s}));
+    }
+
     void emptyNameTouchesNothing()
     {
         Window w;
         PersonRecord first = person(u"Ada Lee"_s);
         first.partnerFullName = u"Bob Stone"_s;
         first.petName = u"Rex"_s;
-        QVERIFY(::calculateAll(w.calculators(), first, forecast, CalcOptions::defaults()).compOk);
+        QVERIFY(::calculateAll(w, first, forecast, CalcOptions::defaults()).compOk);
         const QString report = w.personEngine.reportHtml, comp = w.compEngine.reportHtml, pet = w.petEngine.reportHtml;
 
         PersonRecord blank = person(u" ,, "_s);
         blank.partnerFullName = u"Someone Else"_s;
         blank.petName = u"Tom"_s;
-        const CalculationResult result = ::calculateAll(w.calculators(), blank, forecast, CalcOptions::defaults());
+        const CalculationResult result = ::calculateAll(w, blank, forecast, CalcOptions::defaults());
         QVERIFY(result.empty);
         QVERIFY(!result.nameOk && !result.matrixOk && !result.petOk && !result.compOk);
         QVERIFY(result.errorMessage.isEmpty());
@@ -234,13 +258,14 @@ private slots:
         Window w;
         PersonRecord typed = person(u"Kevin Vance"_s);
         typed.partnerFullName = u"Kim Vale"_s;
-        QVERIFY(::calculateAll(w.calculators(), typed, forecast, request).compOk);
+        QVERIFY(::calculateAll(w, typed, forecast, request).compOk);
         QCOMPARE(calcOptions(), CalcOptions::defaults());
         QCOMPARE(w.personEngine.options, request);
         QCOMPARE(w.partnerEngine.options, request);
         QCOMPARE(w.celebEngine.options, request);
 
         CNumerology reference;
+        reference.imagesBase = w.personEngine.imagesBase;
         calcOptions() = request;
         reference.calculateChart(u"Kevin Vance"_s, u"Kevin Vance"_s, {}, {}, false, typed.birthDate, forecast, false);
         calcOptions() = CalcOptions::defaults();

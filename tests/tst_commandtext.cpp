@@ -1,6 +1,6 @@
 // Flag values of the command-line front ends: strict dates, marks and option bits.
 
-#include "engine/commandtext.h"
+#include "app/core/commandtext.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The configuration file: the stream layout of earlier versions, the fallback to the
 // previous version's file, and damaged files that must leave the defaults in place.
 
-#include "engine/configfile.h"
+#include "app/core/configfile.h"
 
 #include <QDataStream>
 #include <QDir>

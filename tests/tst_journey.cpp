@@ -8,6 +8,7 @@
 // the program's start-up), with its own home, data, temp and runtime folders, so that
 // neither a user's files nor another running copy are touched.
 
+#include "app/core/configfile.h"
 #include "app/euladlg.h"
 #include "app/settingsdlg.h"
 #include "app/startup.h"
@@ -15,7 +16,6 @@
 #include "chart/chartnumerology.h"
 #include "documents/personfile.h"
 #include "engine/calcoptions.h"
-#include "engine/configfile.h"
 #include "panels/infomatrwidget.h"
 #include "panels/infonamewidget.h"
 #include "panels/matrixcell.h"

@@ -2,12 +2,12 @@
 // letters, pages and buttons, with the real panels and web views on the offscreen
 // platform.
 
+#include "app/core/configfile.h"
 #include "app/settingsdlg.h"
 #include "app/zonum.h"
 #include "chart/chartnumerology.h"
 #include "documents/personfile.h"
 #include "engine/calcoptions.h"
-#include "engine/configfile.h"
 #include "panels/expandwidget.h"
 #include "panels/infocalendarwidget.h"
 #include "panels/infocompmatrwidget.h"
@@ -573,10 +573,10 @@ private slots:
         // Base 2 + 2 = 4; year 4 + 6 = 1; month 1 + 1 = 2; day 2 + 6 = 8.
         QCOMPARE(window->todayBox->rowValues, (QStringList{u"1 (2013)"_s, u"2 (Jan)"_s, u"8"_s}));
         QCOMPARE(window->calendarPopout->captionLabel->text() + u"<br />"_s, reading(107, 8));
-        QCOMPARE(window->calendarPanel->calendarDate, QDate(2013, 1, 15));
+        QCOMPARE(window->calendarPanel->calendar.centre, QDate(2013, 1, 15));
         window->forecastDate->setDate(QDate(2013, 1, 16));
         QCOMPARE(window->todayBox->rowValues.value(2), u"9"_s);
-        QCOMPARE(window->calendarPanel->calendarDate, QDate(2013, 1, 16));
+        QCOMPARE(window->calendarPanel->calendar.centre, QDate(2013, 1, 16));
         QTest::mouseClick(window->todayBox, Qt::LeftButton);
         QTRY_VERIFY(window->calendarPopout->width() > 30);
     }

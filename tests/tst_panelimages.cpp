@@ -104,8 +104,7 @@ std::unique_ptr<QWidget> makePanel(const QString &name)
     if (name.startsWith(u"calendar")) {
         auto panel = captioned<CInfoCalendarWidget>(bar(600), u"Personal numbers calendar"_s);
         panel->rowLabels = {u"Years "_s, u"Months"_s, u"Days"_s};
-        panel->yearBase = name == u"calendar" ? 4 : 0;
-        panel->calendarDate = QDate(2026, 12, 15);
+        panel->calendar = personalCalendar(name == u"calendar" ? 4 : 0, QDate(2026, 12, 15));
         return panel;
     }
     if (name.startsWith(u"essence")) {

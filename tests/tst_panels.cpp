@@ -503,8 +503,7 @@ void TestPanels::calendarTexts()
     QFETCH(QStringList, texts);
     CInfoCalendarWidget calendar(header(600, 25));
     QCOMPARE(calendar.size(), QSize(600, 90));
-    calendar.yearBase = base;
-    calendar.calendarDate = date;
+    calendar.calendar = personalCalendar(base, date);
     QCOMPARE(calendar.columnTexts(row), texts);
 }
 

@@ -1,8 +1,8 @@
 // Person files: the Save and automatic formats written and read back, the older 10-field
 // records, damaged files, and saves that fail without harming the old file.
 
+#include "app/core/calculationflow.h"
 #include "documents/personfile.h"
-#include "special/calculationflow.h"
 
 #include <QDir>
 #include <QFile>

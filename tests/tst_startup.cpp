@@ -1,9 +1,9 @@
 // Start-up rules: one running copy per machine, and the licence agreement only while
 // the configuration file is missing.
 
+#include "app/core/configfile.h"
 #include "app/euladlg.h"
 #include "app/startup.h"
-#include "engine/configfile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,12 +3,12 @@
 // support and the update check. File dialogs are answered by the window's file-name
 // provider; message boxes and the print dialog are answered as they come up.
 
+#include "app/core/configfile.h"
 #include "app/zonum.h"
 #include "badfiles.h"
 #include "chart/chartnumerology.h"
 #include "documents/aboutdlg.h"
 #include "engine/calcoptions.h"
-#include "engine/configfile.h"
 #include "localservice.h"
 #include "panels/infonamewidget.h"
 #include "pdftools.h"

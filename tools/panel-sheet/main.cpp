@@ -19,9 +19,10 @@
 #include "panels/panelfill.h"
 #include "panels/panelpicture.h"
 
+#include "app/core/commandtext.h"
 #include "engine/calcoptions.h"
-#include "engine/commandtext.h"
 #include "engine/numerology.h"
+#include "engine/personalcalendar.h"
 #include "engine/textnormalize.h"
 #include "reports/readings.h"
 #include "special/compnumerology.h"
@@ -266,15 +267,12 @@ int run(QApplication &app, const QCommandLineParser &parser)
     popOut->anchorX = left + 600;
     popOut->anchorY = y + 3;
     popOut->move(popOut->anchorX, popOut->anchorY);
-    popOut->setCaption(reading(107, engine.personalDayOf(forecast)));
+    const PersonalNumbers todayNumbers = personalNumbersOf(engine.personalYearBase, forecast);
+    popOut->setCaption(reading(107, todayNumbers.day));
     popOut->slotExpand();
     auto *today = new CInfoTodayWidget(pictures.today, &sheet);
     today->rowLabels = panelRows::today();
-    today->rowValues = {QString::number(engine.personalYearOf(forecast.year())) + u" ("_s
-                            + QString::number(forecast.year()) + u')',
-                        QString::number(engine.personalMonthOf(forecast)) + u" ("_s
-                            + QLocale().standaloneMonthName(forecast.month(), QLocale::ShortFormat) + u')',
-                        QString::number(engine.personalDayOf(forecast))};
+    today->rowValues = todayValues(todayNumbers);
     today->move(popOut->anchorX + 13 + gap, y);
     y += 104 + gap + gap;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calcoptions.h"
+#include "engine/calcoptions.h"
 
 #include <QDateTime>
 #include <QString>

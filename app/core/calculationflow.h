@@ -5,28 +5,13 @@
 // the pet and analyzer pages. The command-line tool runs the same functions, so both
 // give the same numbers for the same input.
 
+#include "app/core/calculatorset.h"
 #include "engine/calcoptions.h"
 #include "engine/numerology.h"
 #include "engine/personrecord.h"
 
 #include <QDate>
 #include <QString>
-
-class CCompNumerology;
-class CNumerologyPMatrix;
-
-/// The calculators one full calculation drives; they belong to the caller (the window
-/// keeps them for its whole run).
-struct Calculators
-{
-    CNumerology &personEngine;
-    CNumerology &partnerEngine;
-    CNumerology &petEngine;
-    CNumerology &celebEngine;
-    CNumerologyPMatrix &personMatrix;
-    CNumerologyPMatrix &partnerMatrix;
-    CCompNumerology &compEngine;
-};
 
 /// What a full calculation achieved; each calculator keeps its own numbers and report.
 struct CalculationResult
@@ -54,7 +39,7 @@ bool calculatePerson(CNumerology &personEngine, const PersonRecord &normalized, 
 /// The full calculation: normalise, reset the calculators, then the person, the
 /// celebrities, the psychomatrix, the pet, and the partner with the compatibility. The
 /// chart is left to the caller.
-CalculationResult calculateAll(const Calculators &calculators, const PersonRecord &typed, const QDate &forecastDate,
+CalculationResult calculateAll(CCalculatorSet &calculators, const PersonRecord &typed, const QDate &forecastDate,
                                const CalcOptions &options);
 
 /// The live numbers while a name is typed: normalised texts, short-name default, numbers

@@ -1,8 +1,8 @@
 #include "calculationflow.h"
 
-#include "compnumerology.h"
 #include "engine/textnormalize.h"
-#include "psychomatrix.h"
+#include "special/compnumerology.h"
+#include "special/psychomatrix.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +24,7 @@ bool calculatePerson(CNumerology &personEngine, const PersonRecord &r, const QDa
                                        r.birthDate, forecastDate, false, options);
 }
 
-CalculationResult calculateAll(const Calculators &c, const PersonRecord &typed, const QDate &forecastDate,
+CalculationResult calculateAll(CCalculatorSet &c, const PersonRecord &typed, const QDate &forecastDate,
                                const CalcOptions &options)
 {
     CalculationResult result;

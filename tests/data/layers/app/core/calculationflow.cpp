@@ -1,0 +1,3 @@
+#include "app/core/configfile.h"
+#include "app/zonum.h"
+#include "../panels/panelfill.h"

@@ -1,0 +1,2 @@
+#include "engine/numerology.h"
+#include "documents/printdocument.h"

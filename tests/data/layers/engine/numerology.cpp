@@ -1,0 +1,4 @@
+#include "numerology.h"
+
+#include "reports/numerologyreport.h"
+#include "special/petreport.h"
