@@ -296,7 +296,9 @@ private:
             }
         }
         for (const int debt : e.karmicDebts)
-            text += u" The karmic debt "_s + num(debt) + u" runs through your birth date. "_s
+            text += (debt == e.karmicDebts.first()
+                         ? u" The karmic debt "_s + num(debt) + u" runs through your birth date. "_s
+                         : u" Beside it stands the karmic debt "_s + num(debt) + u". "_s)
                     + readingInline(KarmicDebtNotes, debt);
         if (e.karmicDebts.isEmpty()) {
             if (e.karmicLessons.isEmpty())
