@@ -95,6 +95,10 @@ void clearReadings();
 
 /// The reading of a section, or an empty string for an unknown section or index.
 const QString &reading(int id, int index);
+/// A reading as plain text, for places that show no HTML (a calendar file): each line
+/// break tag becomes a newline, the trailing ones are dropped, and character references
+/// (&amp; &eacute; &#233; &#xE9;) become their characters. An unknown reference stays.
+QString readingPlainText(const QString &reading);
 /// Celebrity record 0..255 (an empty record for an index outside the table).
 const CelebrityRecord &celebrityRecord(int index);
 
