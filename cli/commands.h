@@ -40,6 +40,10 @@ QJsonObject runChart(const Params &params);
 QList<Flag> calendarFlags();
 QString writeCalendar(const Params &params, JsonWriter &writer);
 
+// names.cpp
+QList<Flag> namesFlags();
+QString writeNames(const Params &params, JsonWriter &writer);
+
 // The report kinds' builders: the HTML of one report, or the rejection in error.
 QString numerologyReport(const Params &params, QString &error);
 QString analyzerReport(const Params &params, QString &error);
