@@ -19,23 +19,6 @@ namespace {
 
 const QString name = u"Anna Maria Lee"_s;
 
-QList<QJsonObject> objectsOf(const QByteArray &out)
-{
-    QList<QJsonObject> objects;
-    for (const QByteArray &line : out.split('\n')) {
-        if (line.isEmpty())
-            continue;
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
-        if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-            qWarning("not one JSON object: %s", line.left(200).constData());
-            return {};
-        }
-        objects.append(doc.object());
-    }
-    return objects;
-}
-
 // Year, month and day as the numbers command names them.
 QList<int> numbersOf(const QJsonObject &o)
 {
