@@ -95,7 +95,8 @@ int runSingle(const Command &command, const Params &params)
 {
     JsonWriter writer;
     const bool accepted = runRequest(command, params, writer);
-    writer.newline();
+    if (!accepted || !command.ownLineEnds)
+        writer.newline();
     if (!writeOut(writer.data()) || !flushOut()) {
         printError(outputError());
         return 2;

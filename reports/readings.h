@@ -121,6 +121,10 @@ const QString &reading(int id, int index);
 /// The reading as running text: its lines joined by blanks, without line breaks (for
 /// the short readings that are set into a sentence).
 QString readingInline(int id, int index);
+/// A reading as plain text, for places that show no HTML (a calendar file): each line
+/// break tag becomes a newline, the trailing ones are dropped, and character references
+/// (&amp; &eacute; &#233; &#xE9;) become their characters. An unknown reference stays.
+QString readingPlainText(const QString &reading);
 /// Celebrity record 0..255 (an empty record for an index outside the table).
 const CelebrityRecord &celebrityRecord(int index);
 
