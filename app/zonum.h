@@ -19,6 +19,7 @@ class CCalculatorSet;
 class CChartNumerology;
 class CCompNumerology;
 class CExpandWidget;
+class CForecastPage;
 class CInfoCalendarWidget;
 class CInfoCompMatrWidget;
 class CInfoEssenceWidget;
@@ -150,6 +151,8 @@ public slots:
     void OnPrintPreviewAll();
     void OnExportPDF();
     void OnExportPDFAll();
+    /// Writes the Forecast page's personal days into a calendar file the user names.
+    void OnExportCalendar();
     void OnAbout();
     void OnHelp();
     void OnSupport();
@@ -198,6 +201,8 @@ private:
     {
         QWidget *area = nullptr;
         std::array<QWebEngineView *, ViewCount> views{};
+        /// The Forecast page's month view, reading and calendar export.
+        CForecastPage *forecast = nullptr;
         QLabel *chartLabel = nullptr;
         QLabel *chooseLayout = nullptr;
         QComboBox *layoutBox = nullptr;

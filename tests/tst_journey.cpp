@@ -10,14 +10,18 @@
 
 #include "app/core/configfile.h"
 #include "app/euladlg.h"
+#include "app/forecastpage.h"
 #include "app/settingsdlg.h"
 #include "app/startup.h"
 #include "app/zonum.h"
 #include "chart/chartnumerology.h"
 #include "documents/personfile.h"
 #include "engine/calcoptions.h"
+#include "panels/infocalendarwidget.h"
 #include "panels/infomatrwidget.h"
+#include "panels/infomonthwidget.h"
 #include "panels/infonamewidget.h"
+#include "panels/infotodaywidget.h"
 #include "panels/matrixcell.h"
 #include "pdftools.h"
 #include "special/compnumerology.h"
@@ -46,6 +50,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -383,6 +388,12 @@ private slots:
             if (QWebEngineView *view = w()->viewOfPage(page)) {
                 QVERIFY(view->isVisible());
                 STEP(checkReport(page));
+            } else if (page == CZONum::Forecast) {
+                // The month of the forecast date, with the person's days.
+                const CInfoMonthWidget *month = w().report.forecast->monthView();
+                QVERIFY(month->isVisible());
+                QCOMPARE(month->selectedDate(), w().today.forecastDate->date());
+                QCOMPARE(month->grid().yearBase, person.personalYearBase);
             } else {
                 QVERIFY(w().report.chartLabel->isVisible());
                 QVERIFY(!w().report.chartLabel->pixmap().isNull());
@@ -399,6 +410,64 @@ private slots:
         QVERIFY(!w().panels.compatibility->rowValues.join(QString()).isEmpty());
         QVERIFY(!w().panels.petFeatures->rowValues.join(QString()).isEmpty());
         QCOMPARE(w().panels.petNames->rowLabels.value(1), petName);
+    }
+
+    // The month of personal days on the Forecast page, by mouse and keyboard, and its
+    // days exported into a calendar file.
+    void forecastMonthByClicksAndKeys()
+    {
+        STEP(clickPage(CZONum::Forecast));
+        CForecastPage *page = w().report.forecast;
+        CInfoMonthWidget *month = page->monthView();
+        const auto *reading = page->findChild<QTextBrowser *>(u"dayReading"_s);
+        QVERIFY(reading);
+        const QDate started = w().today.forecastDate->date();
+        const int base = w().personEngine->personalYearBase;
+
+        // A click on a day: its reading beside the grid, and it is the forecast date everywhere.
+        const QDate clicked(started.year(), started.month(), started.day() == 10 ? 11 : 10);
+        QTest::mouseClick(month, Qt::LeftButton, {}, month->cellRect(month->grid().cellOf(clicked)).center());
+        QCOMPARE(w().today.forecastDate->date(), clicked);
+        QCOMPARE(w().panels.calendar->calendar.centre, clicked);
+        const PersonalNumbers day = personalNumbersOf(base, clicked);
+        QVERIFY2(reading->toPlainText().contains(u"Personal day "_s + personalNumberText(day.day, day.dayMaster)),
+                 qPrintable(reading->toPlainText()));
+        QVERIFY(!w().today.box->rowValues.isEmpty());
+
+        // Keys: a day to the right, a month on; Enter makes it the forecast date.
+        QTRY_VERIFY(month->hasFocus());
+        QTest::keyClick(month, Qt::Key_Right);
+        QTest::keyClick(month, Qt::Key_PageDown);
+        const QDate moved = clicked.addDays(1).addMonths(1);
+        QCOMPARE(month->selectedDate(), moved);
+        QCOMPARE(month->grid().month, moved.month());
+        QCOMPARE(w().today.forecastDate->date(), clicked);
+        QTest::keyClick(month, Qt::Key_Return);
+        QCOMPARE(w().today.forecastDate->date(), moved);
+        QCOMPARE(w().panels.calendar->calendar.centre, moved);
+
+        // The buttons: a month back, then today.
+        QTest::mouseClick(page->findChild<QPushButton *>(u"previousMonth"_s), Qt::LeftButton);
+        QCOMPARE(month->grid().month, clicked.month());
+        QTest::mouseClick(page->findChild<QPushButton *>(u"todayButton"_s), Qt::LeftButton);
+        QCOMPARE(w().today.forecastDate->date(), QDate::currentDate());
+        QCOMPARE(month->selectedDate(), QDate::currentDate());
+        STEP(saveScreenshot(u"forecast-month.png"_s));
+
+        // A year of days from the shown month into a calendar file.
+        const QString ics = m_files.filePath(u"days.ics"_s);
+        m_answers = {m_files.filePath(u"days"_s)};
+        QTest::mouseClick(page->findChild<QPushButton *>(u"exportCalendar"_s), Qt::LeftButton);
+        QCOMPARE(m_askedCaptions.constLast(), u"Export to calendar"_s);
+        QFile file(ics);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray calendar = file.readAll();
+        const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        QCOMPARE(calendar.count("BEGIN:VEVENT"), first.daysTo(first.addYears(1)) + 1);
+
+        // Back to the journey's forecast date.
+        w()->setForecastDate(started);
+        QCOMPARE(month->selectedDate(), started);
     }
 
     void layoutChangeRedrawsTheChart()
