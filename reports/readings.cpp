@@ -1,7 +1,7 @@
 #include "readings.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
@@ -34,10 +34,10 @@ struct ReadingsDb
             for (int id = first; id <= last; ++id)
                 tables.insert(id, QList<QString>(size));
         };
-        add(LifePathReadings, EssenceReadings, 128);
+        add(LifePathReadings, PersonalDayReadings, 128);
         add(PurposefulReadings, SexualLifeReadings, 128);
         add(PetNumberReadings, PetForecastReadings, 128);
-        add(BirthdayCodeReadings, LifePathPairReadings, 128);
+        add(BirthdayCodeReadings, CoupleOverviewReadings, 128);
         add(AnalyzerReadings, AnalyzerReadings, 128);
         add(CelebrityLifePathReadings, CelebrityExpressionReadings, celebrityCount);
         celebrities.fill(CelebrityRecord());
@@ -215,14 +215,17 @@ void loadReadings()
     loadReadingsFrom(QCoreApplication::applicationDirPath() + u"/eng.dat"_s);
 }
 
-void loadReadingsFrom(const QString &path)
+QString loadReadingsFrom(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    WholeFile file = readWholeFile(path, maximumReadingsFileSize);
+    if (!file.ok()) {
         clearCelebrities();
-        return;
+        return file.error;
     }
-    loadReadingsFrom(file);
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    loadReadingsFrom(buffer);
+    return {};
 }
 
 void loadReadingsFrom(QIODevice &device)
@@ -268,6 +271,13 @@ const QString &reading(int id, int index)
     if (it == d.tables.constEnd() || index < 0 || index >= it->size())
         return empty;
     return it->at(index);
+}
+
+QString readingInline(int id, int index)
+{
+    QString text = reading(id, index);
+    text.replace(u"<br />"_s, u" "_s);
+    return text.trimmed();
 }
 
 const CelebrityRecord &celebrityRecord(int index)
