@@ -539,6 +539,47 @@ private slots:
         QVERIFY(!QFile::exists(path(u"chart.xyz"_s)));
     }
 
+    // "Export to calendar..." on the Forecast page: the range box's months from the shown
+    // month into the file named, with ".ics" added; a file that cannot be written says so
+    // and leaves what was there; without a person there is nothing to export.
+    void exportToCalendar()
+    {
+        makeBlockers();
+        Window window;
+        CForecastPage *page = window.report.forecast;
+        auto *exportButton = page->findChild<QPushButton *>(u"exportCalendar"_s);
+        auto *range = page->findChild<QComboBox *>(u"exportRange"_s);
+        QVERIFY(exportButton && range);
+        QVERIFY(!exportButton->isEnabled());
+
+        calculateEverything(window.w);
+        window->switchPage(CZONum::Forecast);
+        window->setForecastDate(QDate(2027, 2, 14));
+        QVERIFY(exportButton->isEnabled());
+        range->setCurrentIndex(range->findText(u"3 months"_s));
+        QCOMPARE(page->exportRange(), std::make_pair(QDate(2027, 2, 1), QDate(2027, 4, 30)));
+        FileDialogs dialogs;
+        dialogs.answers = {path(u"days"_s)};
+        dialogs.install(window.w);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QCOMPARE(dialogs.asked.value(0).caption, u"Export to calendar"_s);
+        QCOMPARE(dialogs.asked.value(0).filter, u"iCalendar Files (*.ics)"_s);
+        const QByteArray days = readAll(path(u"days.ics"_s));
+        QCOMPARE(days.count("BEGIN:VEVENT"), 28 + 31 + 30 + 1);
+        QVERIFY(days.contains("DTSTART;VALUE=DATE:20270201\r\n"));
+        QVERIFY(days.contains("DTSTART;VALUE=DATE:20270430\r\n"));
+        QVERIFY(days.contains("X-WR-CALNAME:Personal days of Anna Maria Lee\r\n"));
+
+        dialogs.answers = {path(u"blocker/days.ics"_s)};
+        MessageSeen seen;
+        answerNextMessage(this, seen);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QCOMPARE(seen.title, u"Error"_s);
+        QCOMPARE(seen.text, u"Can't create file!"_s);
+        QVERIFY(!seen.detail.isEmpty());
+        blockersIntact();
+    }
+
     // On a really full disk (a small tmpfs) every file the window writes keeps its old
     // content byte for byte, and the message gives the system's reason.
     void fullDiskKeepsEveryFile_data()
@@ -728,47 +769,6 @@ private slots:
             QCOMPARE(lines.at(i), u"Wrong file format! "_s + bad.at(i));
         QVERIFY2(lines.last().startsWith(u"Can't open file! cannot read "_s + bad.last()), qPrintable(lines.last()));
         QVERIFY(!QApplication::activeModalWidget());
-    }
-
-    // "Export to calendar..." on the Forecast page: the range box's months from the shown
-    // month into the file named, with ".ics" added; a file that cannot be written says so
-    // and leaves what was there; without a person there is nothing to export.
-    void exportToCalendar()
-    {
-        makeBlockers();
-        Window window;
-        CForecastPage *page = window.report.forecast;
-        auto *exportButton = page->findChild<QPushButton *>(u"exportCalendar"_s);
-        auto *range = page->findChild<QComboBox *>(u"exportRange"_s);
-        QVERIFY(exportButton && range);
-        QVERIFY(!exportButton->isEnabled());
-
-        calculateEverything(window.w);
-        window->switchPage(CZONum::Forecast);
-        window->setForecastDate(QDate(2027, 2, 14));
-        QVERIFY(exportButton->isEnabled());
-        range->setCurrentIndex(range->findText(u"3 months"_s));
-        QCOMPARE(page->exportRange(), std::make_pair(QDate(2027, 2, 1), QDate(2027, 4, 30)));
-        FileDialogs dialogs;
-        dialogs.answers = {path(u"days"_s)};
-        dialogs.install(window.w);
-        QTest::mouseClick(exportButton, Qt::LeftButton);
-        QCOMPARE(dialogs.asked.value(0).caption, u"Export to calendar"_s);
-        QCOMPARE(dialogs.asked.value(0).filter, u"iCalendar Files (*.ics)"_s);
-        const QByteArray days = readAll(path(u"days.ics"_s));
-        QCOMPARE(days.count("BEGIN:VEVENT"), 28 + 31 + 30 + 1);
-        QVERIFY(days.contains("DTSTART;VALUE=DATE:20270201\r\n"));
-        QVERIFY(days.contains("DTSTART;VALUE=DATE:20270430\r\n"));
-        QVERIFY(days.contains("X-WR-CALNAME:Personal days of Anna Maria Lee\r\n"));
-
-        dialogs.answers = {path(u"blocker/days.ics"_s)};
-        MessageSeen seen;
-        answerNextMessage(this, seen);
-        QTest::mouseClick(exportButton, Qt::LeftButton);
-        QCOMPARE(seen.title, u"Error"_s);
-        QCOMPARE(seen.text, u"Can't create file!"_s);
-        QVERIFY(!seen.detail.isEmpty());
-        blockersIntact();
     }
 
     void cancelledDialogsDoNothing()
