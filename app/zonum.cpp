@@ -83,6 +83,7 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
 
     createSpecialPages();
     createAnalyzerPage();
+    createStudioPage();
     createPageAnimations();
     createToolButtons();
     createTodayBox();

@@ -263,6 +263,7 @@ private slots:
         QTest::newRow("analyzer") << int(CZONum::Analize) << u"analyzerView"_s << QStringList{u"Main Features"_s}
                                   << 560;
         QTest::newRow("forecast") << int(CZONum::Forecast) << u"numerologyView"_s << numerology << 160;
+        QTest::newRow("name studio") << int(CZONum::Studio) << QString() << QStringList() << 640;
     }
     void pagesShowTheirViewsAndPanels()
     {

@@ -97,7 +97,7 @@ private slots:
                                    data.path());
         QCOMPARE(run.exitCode, 0);
         QStringList expected;
-        for (int page = 0; page < 8; ++page)
+        for (int page = 0; page < 9; ++page)
             expected << u"page-%1.png"_s.arg(page);
         expected << u"input.png"_s;
         QSize size;
