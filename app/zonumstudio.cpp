@@ -112,13 +112,22 @@ void CZONum::createStudioPage()
     s.table->verticalHeader()->setDefaultSectionSize(22);
     s.table->horizontalHeader()->setStretchLastSection(true);
     s.table->setWordWrap(false);
-    s.table->setStyleSheet(u"QTableView { background: #1e1917; alternate-background-color: #2c2420; color: #eddbb2; "
-                           "gridline-color: #403935; border: 1px solid #5c524c; selection-background-color: #54443a; "
-                           "selection-color: #ffffff; } "
-                           "QHeaderView::section { background: #44372f; color: #9cb62d; border: none; "
-                           "border-right: 1px solid #2c2420; padding: 3px; font: bold 12px; } "
-                           "QTableCornerButton::section { background: #44372f; border: none; } "_s
-                           + styles.scrollBar + u"QScrollBar:horizontal { height: 0px; }"_s);
+    s.table->setStyleSheet(
+        u"QTableView { background: #1e1917; alternate-background-color: #2c2420; color: #eddbb2; "
+        "gridline-color: #403935; border: 1px solid #5c524c; selection-background-color: #54443a; "
+        "selection-color: #ffffff; } "
+        "QHeaderView::section { background: #44372f; color: #9cb62d; border: none; "
+        "border-right: 1px solid #2c2420; padding: 3px; font: bold 12px; } "
+        "QTableCornerButton::section { background: #44372f; border: none; } "_s
+        + styles.scrollBar
+        + u"QScrollBar:horizontal { border: none; border-top: 1px solid #403935; background: #2c2420; "
+          "height: 12px; } "
+          "QScrollBar::handle:horizontal { background: #4b3d34; min-width: 20px; border-radius: 4px; "
+          "margin: 3px; } "
+          "QScrollBar::handle:horizontal:hover { background: #5e4c41; } "
+          "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { border: none; "
+          "background: transparent; width: 0px; } "
+          "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"_s);
     s.table->setAlternatingRowColors(true);
     connect(s.table, &QTableView::doubleClicked, this, &CZONum::OnUseStudioName);
 
@@ -219,9 +228,14 @@ void CZONum::OnStudioChanged()
     }
     const StudioOutcome outcome = s.studio->search(request);
     s.model->setResults(outcome.results);
-    s.summary->setText(u"%1 names scored, %2 meet every target. Life path %3."_s.arg(outcome.candidates)
-                           .arg(outcome.meetingAll)
-                           .arg(outcome.lifePath));
+    const StudioTargets &t = request.targets;
+    const bool anyTarget = !t.expression.isEmpty() || !t.heartDesire.isEmpty() || !t.personality.isEmpty() || t.harmony;
+    s.summary->setText(
+        anyTarget
+            ? u"%1 names scored, %2 meet every target. Life path %3."_s.arg(outcome.candidates)
+                  .arg(outcome.meetingAll)
+                  .arg(outcome.lifePath)
+            : u"%1 names scored; no number wanted yet. Life path %2."_s.arg(outcome.candidates).arg(outcome.lifePath));
     if (s.sorted->rowCount() > 0)
         s.table->selectRow(0);
     s.table->resizeColumnsToContents();
