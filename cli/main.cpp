@@ -4,6 +4,7 @@
 #include "cli.h"
 #include "commands.h"
 #include "output.h"
+#include "reports/wholefile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -94,7 +95,8 @@ int runSingle(const Command &command, const Params &params)
 {
     JsonWriter writer;
     const bool accepted = runRequest(command, params, writer);
-    writer.newline();
+    if (!accepted || !command.ownLineEnds)
+        writer.newline();
     if (!writeOut(writer.data()) || !flushOut()) {
         printError(outputError());
         return 2;
@@ -132,11 +134,14 @@ void quietToolkit(QtMsgType type, const QMessageLogContext &, const QString &mes
 
 int main(int argc, char **argv)
 {
+    endOnSignalsAtLineEnds();
     if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
         qInstallMessageHandler(quietToolkit);
     const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
-    QCoreApplication &app = *application;
-    QStringList args = app.arguments().mid(1);
+    // Taken as bytes, so that a file name that is not UTF-8 still names its own file.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << fileNameFromBytes(argv[i]);
     if (args.isEmpty())
         return usageFailure(u"no command given; see orlith-cli --help"_s);
     if (args.first() == u"--help"_s || args.first() == u"-h"_s || args.first() == u"help"_s
