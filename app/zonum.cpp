@@ -84,6 +84,7 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
 
     createSpecialPages();
     createAnalyzerPage();
+    createStudioPage();
     createPageAnimations();
     createToolButtons();
     createTodayBox();

@@ -26,6 +26,8 @@
 #include "pdftools.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
+#include "studio/namestudio.h"
+#include "studio/studioresultsmodel.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -36,6 +38,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +50,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStringDecoder>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -394,7 +399,7 @@ private slots:
                 QVERIFY(month->isVisible());
                 QCOMPARE(month->selectedDate(), w().today.forecastDate->date());
                 QCOMPARE(month->grid().yearBase, person.personalYearBase);
-            } else {
+            } else if (page == CZONum::Chart) {
                 QVERIFY(w().report.chartLabel->isVisible());
                 QVERIFY(!w().report.chartLabel->pixmap().isNull());
             }
@@ -646,6 +651,64 @@ private slots:
         toggleInput();
         QVERIFY(w().chartReady);
         STEP(checkReport(CZONum::Numer));
+    }
+
+    // A target set with the keyboard, the results sorted by a click on a heading, a name
+    // double-clicked: it goes into the short-name field and the report follows. The
+    // journey's own short name is typed back afterwards. It comes after the restart, whose
+    // recent persons would otherwise hold the tried name too.
+    void nameStudioPutsTheChosenNameIn()
+    {
+        STEP(clickPage(CZONum::Studio));
+        const auto &studio = w().studio;
+        QVERIFY(studio.table->isVisible());
+        QTRY_VERIFY(studio.model->rowCount() > 0);
+        for (int press = 0; press < 8; ++press)
+            QTest::keyClick(studio.expression, Qt::Key_Down);
+        QCOMPARE(studio.expression->currentText(), u"8"_s);
+        // The table follows the target at once: the best names now bring an 8 (or a 44).
+        QTRY_VERIFY(studio.model->results().value(0).expressionMet);
+        QVERIFY(CNameStudio::meets(studio.model->results().value(0).expression, 8));
+
+        // Sorted by name with a click on its heading.
+        QHeaderView *header = studio.table->horizontalHeader();
+        const int nameX = header->sectionViewportPosition(StudioResultsModel::Name) + 10;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(nameX, header->height() / 2));
+        QStringList shownNames;
+        for (int row = 0; row < studio.sorted->rowCount(); ++row)
+            shownNames << studio.sorted->index(row, StudioResultsModel::Name).data().toString();
+        QVERIFY(shownNames.size() > 1);
+        for (qsizetype i = 1; i < shownNames.size(); ++i)
+            QVERIFY2(shownNames.at(i - 1).compare(shownNames.at(i), Qt::CaseInsensitive) <= 0,
+                     qPrintable(shownNames.mid(i - 1, 2).join(u" > "_s)));
+
+        // The second row shown is double-clicked.
+        const QModelIndex second = studio.sorted->index(1, StudioResultsModel::Name);
+        const StudioResult chosen = studio.model->results().value(studio.sorted->mapToSource(second).row());
+        QVERIFY(chosen.expressionMet);
+        const QRect cell = studio.table->visualRect(second);
+        QTest::mouseClick(studio.table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(studio.table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_COMPARE(w().currentPage, int(CZONum::Numer));
+        QCOMPARE(w().person.shortName->text(), chosen.shortName);
+        QCOMPARE(w().personEngine->minorExpressionText, chosen.expressionText);
+        const QStringList marks{u"("_s + chosen.shortName.toUpper() + u")"_s,
+                                u"Minor Expression number "_s + chosen.expressionText};
+        const QString text = viewText(w()->viewOfPage(CZONum::Numer), marks);
+        QVERIFY2(missing(text, marks).isEmpty(), qPrintable(text.left(1500)));
+
+        // The input panel shows the name; the journey's short name is typed back.
+        toggleInput();
+        QVERIFY(w().inputPanelShown);
+        QVERIFY(w().person.shortName->isVisible());
+        QCOMPARE(w().person.shortName->text(), chosen.shortName);
+        QVERIFY(clickInto(w().person.shortName));
+        QTest::keyClick(w().person.shortName, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(shortName);
+        QCOMPARE(w().person.shortName->text(), shortName);
+        toggleInput();
+        QVERIFY(!w().inputPanelShown);
+        QCOMPARE(w().personEngine->shortNameUpper, shortName.toUpper());
     }
 
     void secondStartStepsAside_data()

@@ -266,6 +266,7 @@ private slots:
         QTest::newRow("analyzer") << int(CZONum::Analize) << u"analyzerView"_s << QStringList{u"Main Features"_s}
                                   << 560;
         QTest::newRow("forecast shows the month") << int(CZONum::Forecast) << QString() << numerology << 160;
+        QTest::newRow("name studio") << int(CZONum::Studio) << QString() << QStringList() << 640;
     }
     void pagesShowTheirViewsAndPanels()
     {
