@@ -124,29 +124,9 @@ QString rejection(const Request &r)
 
 void fillInputs(CZONum &window, const Request &r)
 {
-    const PersonRecord &p = r.person;
-    window.forecastDate->setDate(r.forecast);
-    window.chaldeanCheck->setChecked(p.chaldean);
-    window.personSex->setCurrentIndex(p.isFemale ? 0 : 1);
-    window.personBirthDate->setDate(p.birthDate);
-    window.personFullName->setText(p.fullName);
-    window.personShortName->setText(p.shortName);
-    window.partnerBirthDate->setDate(p.partnerBirthDate);
-    window.partnerFullName->setText(p.partnerFullName);
-    window.partnerShortName->setText(p.partnerShortName);
-    // Given marks replace those the name fields just derived.
-    if (!p.personFullMarks.isEmpty())
-        window.personFullMarks = p.personFullMarks;
-    if (!p.personShortMarks.isEmpty())
-        window.personShortMarks = p.personShortMarks;
-    if (!p.partnerFullMarks.isEmpty())
-        window.partnerFullMarks = p.partnerFullMarks;
-    if (!p.partnerShortMarks.isEmpty())
-        window.partnerShortMarks = p.partnerShortMarks;
-    window.petName->setText(p.petName);
-    window.petBirthDate->setDate(p.petBirthDate);
-    window.analyzerText->setText(r.analyzerText);
-    window.analyzerDate->setDate(r.analyzerDate);
+    window.setForecastDate(r.forecast);
+    window.setInputs(r.person);
+    window.setAnalyzerInput(r.analyzerText, r.analyzerDate);
 }
 
 void spin(int milliseconds)

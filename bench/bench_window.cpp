@@ -17,6 +17,7 @@
 
 #include "app/zonum.h"
 #include "panels/infonamewidget.h"
+#include "tests/windowfixture.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -76,19 +77,6 @@ template <typename F> double untilLoaded(const QList<QWebEngineView *> &views, F
     return finished < views.size() ? -1.0 : double(last);
 }
 
-// One value of /proc/PID/status or /proc/PID/smaps_rollup, in kB ("VmRSS", "Pss").
-double procKilobytes(const QString &file, const QByteArray &field)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (const QByteArray &line : lines)
-        if (line.startsWith(QByteArray(field + ':')))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble();
-    return 0;
-}
-
 // The process and every process it started, at any depth (the web engine's zygote and
 // renderers), by walking the parents of every process in /proc.
 QList<qint64> processTree(qint64 root)
@@ -122,9 +110,10 @@ void printMemory()
     double pss = 0;
     const QList<qint64> tree = processTree(QCoreApplication::applicationPid());
     for (const qint64 pid : tree)
-        pss += procKilobytes(u"/proc/%1/smaps_rollup"_s.arg(pid), "Pss");
-    bench::print("rss_main", "VmRSS of the program's process", {procKilobytes(self, "VmRSS")}, "MB", 1024);
-    bench::print("hwm_main", "VmHWM (peak) of the program's process", {procKilobytes(self, "VmHWM")}, "MB", 1024);
+        pss += bench::procKilobytes(u"/proc/%1/smaps_rollup"_s.arg(pid), "Pss");
+    bench::print("rss_main", "VmRSS of the program's process", {bench::procKilobytes(self, "VmRSS")}, "MB", 1024);
+    bench::print("hwm_main", "VmHWM (peak) of the program's process", {bench::procKilobytes(self, "VmHWM")}, "MB",
+                 1024);
     bench::print("pss_total", qPrintable(u"Pss with the web engine's processes (%1 processes)"_s.arg(tree.size())),
                  {pss}, "MB", 1024);
 }
@@ -140,29 +129,31 @@ int main(int argc, char **argv)
     bench::takeRawFlag(app.arguments());
 
     CZONum window;
+    WindowProbe ui(window);
     window.useUserFiles = false;
     window.show();
     window.OnFinishedSU();
     window.OnNameSel();
 
-    window.personBirthDate->setDate(QDate(1990, 11, 29));
-    window.partnerBirthDate->setDate(QDate(1987, 3, 25));
-    window.petBirthDate->setDate(QDate(2018, 5, 2));
-    std::vector<double> typing = keystrokes(window.personFullName, window.personFeaturesPanel, window.personNamePanel,
+    ui.person.birthDate->setDate(QDate(1990, 11, 29));
+    ui.partner.birthDate->setDate(QDate(1987, 3, 25));
+    ui.pet.date->setDate(QDate(2018, 5, 2));
+    std::vector<double> typing = keystrokes(ui.person.fullName, ui.person.features, ui.person.names,
                                             u"Alexandra Maria Theodora Whitfield Lee"_s, 10);
-    const std::vector<double> partner = keystrokes(window.partnerFullName, window.partnerFeaturesPanel,
-                                                   window.partnerNamePanel, u"Robert James Alexander Stone"_s, 10);
+    const std::vector<double> partner = keystrokes(ui.partner.fullName, ui.partner.features, ui.partner.names,
+                                                   u"Robert James Alexander Stone"_s, 10);
     typing.insert(typing.end(), partner.begin(), partner.end());
     bench::print("window_keystroke", "keystroke in a name field, both panels repainted", typing, "ms", 1e6);
-    window.petName->setText(u"Biscuit"_s);
+    ui.pet.text->setText(u"Biscuit"_s);
 
-    const QList<QWebEngineView *> reports{window.numerologyView, window.matrixView, window.compView, window.celebView,
-                                          window.petView};
+    const QList<QWebEngineView *> reports{window.viewOfPage(CZONum::Numer), window.viewOfPage(CZONum::PMatr),
+                                          window.viewOfPage(CZONum::Comp), window.viewOfPage(CZONum::Cel),
+                                          window.viewOfPage(CZONum::Pet)};
     std::vector<double> loaded;
     for (int round = 0; round < 6; ++round) {
         if (round > 0) {
             window.OnNameSel(); // opens the panel again
-            window.personBirthDate->setDate(QDate(1990, 11, 1 + round));
+            ui.person.birthDate->setDate(QDate(1990, 11, 1 + round));
         }
         const double ns = untilLoaded(reports, [&window] { window.OnNameSel(); });
         if (ns < 0) {
@@ -179,7 +170,7 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     for (int round = 0; round < 15; ++round) {
         // A different birth day each round, so that no round repeats the last one.
-        window.personBirthDate->setDate(QDate(1990, 10, 1 + round));
+        ui.person.birthDate->setDate(QDate(1990, 10, 1 + round));
         const double ns = untilLoaded(reports, [&] {
             timer.start();
             window.OnCalcNum();

@@ -205,29 +205,6 @@ int CNumerology::digitSum(int n)
     return sum;
 }
 
-int CNumerology::reduceKeepMaster(int n)
-{
-    while (!((n >= 0 && n <= 9) || isMaster(n))) {
-        n = digitSum(n);
-        if (n <= 0)
-            return 0;
-    }
-    return n;
-}
-
-int CNumerology::reduceToDigit(int n)
-{
-    for (;;) {
-        if (isMaster(n))
-            return n / 10 + n % 10;
-        if (n >= 0 && n <= 9)
-            return n;
-        n = digitSum(n);
-        if (n <= 0)
-            return 0;
-    }
-}
-
 namespace {
 
 // The reduction of every small sum with the values it passes that are tallied: most
@@ -266,6 +243,32 @@ constexpr std::array<CountedReduction, countedTableSize> makeCountedReductions()
 constexpr std::array<CountedReduction, countedTableSize> countedReductions = makeCountedReductions();
 
 } // namespace
+
+int CNumerology::reduceKeepMaster(int n)
+{
+    // Most sums are small: their reduction is in the table.
+    if (n >= 0 && n < countedTableSize)
+        return countedReductions[std::size_t(n)].result;
+    while (!((n >= 0 && n <= 9) || isMaster(n))) {
+        n = digitSum(n);
+        if (n <= 0)
+            return 0;
+    }
+    return n;
+}
+
+int CNumerology::reduceToDigit(int n)
+{
+    for (;;) {
+        if (isMaster(n))
+            return n / 10 + n % 10;
+        if (n >= 0 && n <= 9)
+            return n;
+        n = digitSum(n);
+        if (n <= 0)
+            return 0;
+    }
+}
 
 int CNumerology::reduceCounting(int n)
 {
@@ -376,19 +379,28 @@ QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const L
 
 // --- the main calculation -------------------------------------------------------------
 
+int CNumerology::familyTotal(std::span<const int> sums, bool reduceWords)
+{
+    int total = 0;
+    for (const int raw : sums) {
+        const int reduced = reduceCounting(raw);
+        total += reduceWords ? reduced : raw;
+    }
+    return total;
+}
+
 int CNumerology::nameFamily(const QList<int> &sums, bool reduceWords, QString &text, QString &wordsText,
                             bool singleDigit)
 {
-    int total = 0;
+    const int total = familyTotal(std::span<const int>(sums.constData(), std::size_t(sums.size())), reduceWords);
     TextBuilder words;
     words.add(u'=');
     for (qsizetype i = 0; i < sums.size(); ++i) {
         const int raw = sums.at(i);
-        const int reduced = reduceCounting(raw);
-        total += reduceWords ? reduced : raw;
         if (i)
             words.add(u'+');
-        words.numberWithTotal(reduced, raw);
+        // The same value familyTotal reduced the word to, without tallying it again.
+        words.numberWithTotal(reduceKeepMaster(raw), raw);
     }
     // A pet's word total of 11 becomes 2, while a word of 11 still shows as 11.
     const int number = singleDigit ? reduceToDigit(total) : reduceCounting(total);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <span>
 
 /// One mark per character of a name: 0 separator/undecided, 1 force vowel, 2 force consonant.
 using LetterMarks = QList<int>;
@@ -34,6 +35,10 @@ public:
     QList<int> wordSums(const QString &name) const;
     QList<int> wordSumsOfKind(const QString &name, bool vowels, const LetterMarks &letterMarks) const;
     QList<int> wordSumsOfKind(const QString &name, bool vowels) const { return wordSumsOfKind(name, vowels, {}); }
+    /// The unreduced total of one name family from its word sums, added as the main
+    /// calculation adds them: every word reduced first when \a reduceWords (NameWD), its
+    /// raw sum otherwise. Each word's reduction is tallied in passCounts.
+    int familyTotal(std::span<const int> wordSums, bool reduceWords);
 
     // --- calculations -----------------------------------------------------------------
     // Every calculation comes in two forms: one that copies the program's option set
