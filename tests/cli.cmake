@@ -2,3 +2,6 @@
 orlith_add_test(tst_cli SOURCES tst_cli.cpp LIBS Qt6::Core)
 target_compile_definitions(tst_cli PRIVATE ORLITH_SPECIAL_READINGS="${CMAKE_CURRENT_BINARY_DIR}/special_readings.dat")
 add_dependencies(tst_cli orlith-cli special_readings orlith_images)
+
+# The batch line readers against each other.
+orlith_add_test(tst_jsonline SOURCES tst_jsonline.cpp LIBS orlith_cli)
