@@ -329,9 +329,9 @@ void CZONum::OnCalcPetNum()
 
 void CZONum::OnCalcAnNum()
 {
-    QString message;
-    if (calculateAnalyzerPage(calculatorSet->analyzerEngine, m_analyzer.text->text(), m_analyzer.date->date(),
-                              calcOptions(), &message)) {
+    const Result<void> calculated = calculateAnalyzerPage(calculatorSet->analyzerEngine, m_analyzer.text->text(),
+                                                          m_analyzer.date->date(), calcOptions());
+    if (calculated) {
         const CNumerology &a = calculatorSet->analyzerEngine;
         m_panels.analyzerFeatures->rowValues = {a.lifePathText, a.expressionText, a.heartDesireText, a.personalityText,
                                                 a.karmicLessonsText};
@@ -340,8 +340,8 @@ void CZONum::OnCalcAnNum()
                                              a.consonantValuesLine};
         m_panels.analyzerNames->rowValues = {a.heartDesireWordsText, a.expressionWordsText, a.personalityWordsText};
         m_panels.analyzerNames->update();
-    } else if (!message.isEmpty()) {
-        QMessageBox::critical(this, QString(), message);
+    } else if (!calculated.error().isEmpty()) {
+        QMessageBox::critical(this, QString(), calculated.error());
         return;
     }
     // The analyzer report carries no pictures, so it needs no file base.

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace cli {
@@ -34,31 +36,22 @@ const Flag *flagOfKey(const Command &command, const QString &key)
     return nullptr;
 }
 
-// One member of a batch line's object.
-struct Member
-{
-    enum Kind { String, True, False, Null, Other };
-    QString key;
-    Kind kind = Null;
-    QString text;
-};
-
 // Checks one value against its flag and stores it. Returns an error message.
-QString store(const Command &command, const Member &member, Params &params)
+QString store(const Command &command, const JsonMember &member, Params &params)
 {
     const Flag *flag = flagOfKey(command, member.key);
     if (!flag)
         return u"unknown key '%1'"_s.arg(member.key);
-    if (member.kind == Member::Null)
+    if (member.kind == JsonMember::Null)
         return {};
     if (!flag->takesValue) {
-        if (member.kind != Member::True && member.kind != Member::False)
+        if (member.kind != JsonMember::True && member.kind != JsonMember::False)
             return u"'%1' must be true or false"_s.arg(member.key);
-        if (member.kind == Member::True)
+        if (member.kind == JsonMember::True)
             params.insert(flag->name, QString());
         return {};
     }
-    if (member.kind != Member::String)
+    if (member.kind != JsonMember::String)
         return u"'%1' must be a string"_s.arg(member.key);
     if (member.text.isEmpty())
         return u"'%1' is empty"_s.arg(member.key);
@@ -66,15 +59,13 @@ QString store(const Command &command, const Member &member, Params &params)
     return {};
 }
 
-// The common shape of a batch line, read without building a document: a flat object
-// of strings, true, false and null. Anything else (or a syntax error) returns false
-// and is left to the full parser, which names the fault.
+// Reads a flat object of strings, true, false and null straight from the bytes.
 class FlatObjectReader
 {
 public:
     explicit FlatObjectReader(QByteArrayView text) : m_p(text.data()), m_end(text.data() + text.size()) {}
 
-    bool read(QList<Member> &members)
+    bool read(QList<JsonMember> &members)
     {
         skipSpace();
         if (!consume('{'))
@@ -82,7 +73,7 @@ public:
         skipSpace();
         if (!consume('}')) {
             for (;;) {
-                Member member;
+                JsonMember member;
                 skipSpace();
                 if (!readString(member.key))
                     return false;
@@ -128,20 +119,20 @@ private:
         m_p = p;
         return true;
     }
-    bool readValue(Member &member)
+    bool readValue(JsonMember &member)
     {
         if (m_p >= m_end)
             return false;
         if (*m_p == '"') {
-            member.kind = Member::String;
+            member.kind = JsonMember::String;
             return readString(member.text);
         }
         if (literal("true"))
-            member.kind = Member::True;
+            member.kind = JsonMember::True;
         else if (literal("false"))
-            member.kind = Member::False;
+            member.kind = JsonMember::False;
         else if (literal("null"))
-            member.kind = Member::Null;
+            member.kind = JsonMember::Null;
         else
             return false;
         return true;
@@ -156,6 +147,21 @@ private:
             return c - 'A' + 10;
         return -1;
     }
+    static constexpr char32_t invalidUnit = 0x110000;
+    // The four hex digits of a \u escape starting at \a at, or invalidUnit.
+    static char32_t hexUnit(QByteArrayView raw, qsizetype at)
+    {
+        if (at + 4 > raw.size())
+            return invalidUnit;
+        char32_t unit = 0;
+        for (qsizetype k = at; k < at + 4; ++k) {
+            const int digit = hexDigit(raw.at(k));
+            if (digit < 0)
+                return invalidUnit;
+            unit = unit * 16 + char32_t(digit);
+        }
+        return unit;
+    }
     bool readString(QString &out)
     {
         if (!consume('"'))
@@ -168,6 +174,8 @@ private:
                 return false;
             if (u == '\\' || u >= 0x80)
                 plain = false;
+            if (u == '\\' && m_end - m_p < 2)
+                return false;
             m_p += u == '\\' ? 2 : 1;
         }
         if (m_p >= m_end)
@@ -196,7 +204,27 @@ private:
             case 'n': bytes += '\n'; break;
             case 'r': bytes += '\r'; break;
             case 't': bytes += '\t'; break;
-            default: return false; // \u and anything unknown: the full parser decides
+            case 'u': {
+                // What JSON writers that keep to ASCII make of every other letter.
+                char32_t code = hexUnit(raw, i + 1);
+                i += 4;
+                if (QChar::isLowSurrogate(code))
+                    return false;
+                if (QChar::isHighSurrogate(code)) {
+                    const char32_t low = i + 2 < raw.size() && raw.at(i + 1) == '\\' && raw.at(i + 2) == 'u'
+                                             ? hexUnit(raw, i + 3)
+                                             : invalidUnit;
+                    if (!QChar::isLowSurrogate(low))
+                        return false; // a lone half: the full parser decides
+                    code = QChar::surrogateToUcs4(char16_t(code), char16_t(low));
+                    i += 6;
+                }
+                if (code == invalidUnit)
+                    return false;
+                bytes += QString::fromUcs4(&code, 1).toUtf8();
+                break;
+            }
+            default: return false; // anything unknown: the full parser decides
             }
         }
         if (!QUtf8StringView(bytes).isValidUtf8())
@@ -209,68 +237,64 @@ private:
     const char *m_end;
 };
 
-// A key given more than once counts once, with its last value: the full parser decides
-// so, and a line must mean the same whichever reader takes it.
-void keepLastOfEachKey(QList<Member> &members)
+// Both readers give the members in key order, so that a line's first fault is the same
+// whichever of them read it.
+void sortByKey(QList<JsonMember> &members)
 {
-    constexpr qsizetype fewMembers = 16; // a real line: compared pairwise, no hashing
-    const qsizetype n = members.size();
-    QList<bool> superseded(n, false);
-    bool any = false;
-    if (n <= fewMembers) {
-        for (qsizetype i = 0; i < n; ++i) {
-            for (qsizetype j = i + 1; j < n && !superseded[i]; ++j)
-                superseded[i] = members.at(j).key == members.at(i).key;
-            any = any || superseded[i];
-        }
-    } else {
-        QHash<QString, qsizetype> last;
-        for (qsizetype i = 0; i < n; ++i)
-            last.insert(members.at(i).key, i);
-        for (qsizetype i = 0; i < n; ++i) {
-            superseded[i] = last.value(members.at(i).key) != i;
-            any = any || superseded[i];
-        }
-    }
-    if (!any)
-        return;
-    QList<Member> kept;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (!superseded[i])
-            kept.append(members.at(i));
-    }
-    members = std::move(kept);
+    std::sort(members.begin(), members.end(), [](const JsonMember &a, const JsonMember &b) { return a.key < b.key; });
 }
 
 } // namespace
 
+bool readFlatMembers(QByteArrayView line, QList<JsonMember> &members)
+{
+    members.clear();
+    if (FlatObjectReader(line).read(members)) {
+        sortByKey(members);
+        // A repeated key is rare; which of its values counts is the full parser's rule.
+        const auto sameKey = [](const JsonMember &a, const JsonMember &b) { return a.key == b.key; };
+        if (std::adjacent_find(members.cbegin(), members.cend(), sameKey) == members.cend())
+            return true;
+    }
+    members.clear();
+    return false;
+}
+
+QString readJsonMembers(QByteArrayView line, QList<JsonMember> &members)
+{
+    members.clear();
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(line.toByteArray(), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return u"not valid JSON (%1)"_s.arg(parseError.errorString());
+    if (!doc.isObject())
+        return u"not a JSON object"_s;
+    const QJsonObject object = doc.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonValue value = it.value();
+        JsonMember member{it.key(), JsonMember::Other, QString()};
+        if (value.isString())
+            member = {it.key(), JsonMember::String, value.toString()};
+        else if (value.isBool())
+            member.kind = value.toBool() ? JsonMember::True : JsonMember::False;
+        else if (value.isNull())
+            member.kind = JsonMember::Null;
+        members.append(member);
+    }
+    sortByKey(members);
+    return {};
+}
+
 QString paramsFromJson(const Command &command, QByteArrayView line, Params &params)
 {
-    QList<Member> members;
-    if (FlatObjectReader(line).read(members)) {
-        keepLastOfEachKey(members);
-    } else {
-        members.clear();
-        QJsonParseError parseError;
-        const QJsonDocument doc = QJsonDocument::fromJson(line.toByteArray(), &parseError);
-        if (parseError.error != QJsonParseError::NoError)
-            return u"not valid JSON (%1)"_s.arg(parseError.errorString());
-        if (!doc.isObject())
-            return u"not a JSON object"_s;
-        const QJsonObject object = doc.object();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            const QJsonValue value = it.value();
-            Member member{it.key(), Member::Other, QString()};
-            if (value.isString())
-                member = {it.key(), Member::String, value.toString()};
-            else if (value.isBool())
-                member.kind = value.toBool() ? Member::True : Member::False;
-            else if (value.isNull())
-                member.kind = Member::Null;
-            members.append(member);
-        }
+    QList<JsonMember> members;
+    // The common shape is read without building a document; the full parser takes the
+    // rest and names the fault of a broken line.
+    if (!readFlatMembers(line, members)) {
+        if (const QString error = readJsonMembers(line, members); !error.isEmpty())
+            return error;
     }
-    for (const Member &member : std::as_const(members)) {
+    for (const JsonMember &member : std::as_const(members)) {
         const QString error = store(command, member, params);
         if (!error.isEmpty())
             return error;

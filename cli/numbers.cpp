@@ -229,9 +229,8 @@ QJsonObject runAnalyze(const Params &params)
     const QDate date = analyzerDate(params);
     const CalcOptions options = optionsValue(params);
     thread_local CNumerology engine;
-    QString error;
-    if (!calculateAnalyzerPage(engine, text, date, options, &error))
-        return invalid(error);
+    if (const Result<void> calculated = calculateAnalyzerPage(engine, text, date, options); !calculated)
+        return invalid(calculated.error());
     QJsonObject o = nameTexts(engine);
     o.insert(u"lifePath"_s, engine.lifePath);
     o.insert(u"lifePathText"_s, engine.lifePathText);
@@ -247,8 +246,12 @@ QJsonObject runAnalyze(const Params &params)
 QString analyzerReport(const Params &params, QString &error)
 {
     CNumerology &engine = reportCalculators().analyzerEngine;
-    if (!calculateAnalyzerPage(engine, analyzerText(params), analyzerDate(params), optionsValue(params), &error))
+    const Result<void> calculated = calculateAnalyzerPage(engine, analyzerText(params), analyzerDate(params),
+                                                          optionsValue(params));
+    if (!calculated) {
+        error = calculated.error();
         return {};
+    }
     return engine.reportHtml;
 }
 

@@ -83,11 +83,12 @@ QString calculatePrinted(const Params &params, Printed &printed)
     // request must not be printed with this one.
     c.analyzerEngine.resetChart();
     if (params.has(u"text")) {
-        QString error;
         // The analyzer page starts with 1 January 2000 in its date field.
         const QDate date = dateValue(params, u"date"_s, false, QDate(2000, 1, 1));
-        if (!calculateAnalyzerPage(c.analyzerEngine, params.value(u"text"), date, options, &error))
-            return error;
+        if (const Result<void> calculated = calculateAnalyzerPage(c.analyzerEngine, params.value(u"text"), date,
+                                                                  options);
+            !calculated)
+            return calculated.error();
     }
 
     CChartNumerology chart;

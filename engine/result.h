@@ -41,3 +41,22 @@ private:
     std::optional<T> m_value;
     QString m_error;
 };
+
+/// Success, or the message of a failure: the Result of a function that has no value to
+/// give, only whether it worked (`return {};` for success).
+template <> class Result<void>
+{
+public:
+    Result() = default;
+    Result(Failure failure) : m_error(std::move(failure.message)), m_failed(true) {}
+
+    bool ok() const { return !m_failed; }
+    explicit operator bool() const { return ok(); }
+
+    /// Why it failed; empty when ok().
+    const QString &error() const { return m_error; }
+
+private:
+    QString m_error;
+    bool m_failed = false;
+};

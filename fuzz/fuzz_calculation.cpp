@@ -157,9 +157,9 @@ Outcome runFlows(Engines &e, const Input &in)
 
     o.petPage = calculatePetPage(e.petPage, t.petName, t.petBirthDate, in.forecast, in.options);
     o.shown << e.petPage.errorMessage << (o.petPage ? e.petPage.reportHtml : QString());
-    QString message;
-    o.analyzer = calculateAnalyzerPage(c.analyzerEngine, in.analyzerText, in.analyzerDate, in.options, &message);
-    o.shown << message << (o.analyzer ? c.analyzerEngine.reportHtml : QString());
+    const Result<void> analyzer = calculateAnalyzerPage(c.analyzerEngine, in.analyzerText, in.analyzerDate, in.options);
+    o.analyzer = analyzer.ok();
+    o.shown << analyzer.error() << (o.analyzer ? c.analyzerEngine.reportHtml : QString());
     return o;
 }
 

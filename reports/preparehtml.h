@@ -7,10 +7,10 @@ class QTextStream;
 /// The program's pictures folder: "images/" beside the executable.
 QString picturesFolder();
 
-/// A copy of a report in which every picture of the pictures folder (an <img> whose src
-/// is the absolute path of a PNG or JPEG file under that folder) is embedded as Base64
-/// data, so the document stands alone. Every other tag, and a picture that cannot be
-/// read, is left as it was written.
+/// A copy of a report in which every picture the report frame wrote (reportPictures)
+/// that is a PNG or JPEG file under the pictures folder, named by its absolute path, is
+/// embedded as Base64 data, so the document stands alone. Everything else, and a picture
+/// that cannot be read, is left as it was written.
 QString prepareHtml(const QString &html);
 QString prepareHtml(const QString &html, const QString &picturesDir);
 

@@ -5,6 +5,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// How the frame starts a picture; reportPictures finds them by it.
+const QString pictureTagStart = u"<img src=\""_s;
+
+} // namespace
+
 const QString &reportScrollBarStyle()
 {
     static const QString style =
@@ -57,7 +64,7 @@ void CReportFrame::setSectionImage(const QString &file)
 {
     // The folder is the program's: a quote or an ampersand in its path must not end the
     // attribute early.
-    imagePrefix = u"<img src=\""_s + htmlEscape(imagesBase + file)
+    imagePrefix = pictureTagStart + htmlEscape(imagesBase + file)
                   + u"\" style=\"margin-right: 8px;\" align=\"left\" />"_s;
 }
 
@@ -98,4 +105,23 @@ QString htmlEscape(const QString &text)
     const bool plain = std::none_of(text.cbegin(), text.cend(),
                                     [](QChar c) { return c == u'&' || c == u'<' || c == u'>' || c == u'"'; });
     return plain ? text : text.toHtmlEscaped();
+}
+
+QList<ReportPicture> reportPictures(const QString &html)
+{
+    QList<ReportPicture> pictures;
+    for (qsizetype at = html.indexOf(pictureTagStart); at >= 0; at = html.indexOf(pictureTagStart, at + 1)) {
+        const qsizetype start = at + pictureTagStart.size();
+        const qsizetype quote = html.indexOf(u'"', start);
+        if (quote < 0)
+            break; // a tag the frame did not finish: the rest is left as written
+        QString path = html.mid(start, quote - start);
+        // The reverse of htmlEscape; &amp; last, so "&amp;lt;" stays "&lt;".
+        path.replace(u"&quot;"_s, u"\""_s)
+            .replace(u"&lt;"_s, u"<"_s)
+            .replace(u"&gt;"_s, u">"_s)
+            .replace(u"&amp;"_s, u"&"_s);
+        pictures.append({start, quote - start, path});
+    }
+    return pictures;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -49,3 +50,17 @@ const QString &reportScrollBarStyle();
 /// User text (names, the analyzer text, the pet name) made safe for a report: &, <, >
 /// and " become character entities.
 QString htmlEscape(const QString &text);
+
+/// A picture the frame wrote into a report (setSectionImage): where the text of its
+/// path stands inside the src attribute, and the path itself.
+struct ReportPicture
+{
+    qsizetype start = 0;  ///< index of the path's first character in the report
+    qsizetype length = 0; ///< length of the path as written (escaped)
+    QString path;         ///< the path with the frame's escaping undone
+};
+
+/// Every picture the frame wrote into \a html, in document order. The frame writes a
+/// picture as <img src="PATH" ...> with the path escaped; text typed by the user is
+/// escaped too, so nothing else in a report starts that way.
+QList<ReportPicture> reportPictures(const QString &html);

@@ -6,3 +6,6 @@ add_dependencies(tst_cli orlith-cli special_readings orlith_images)
 # python3-icalendar.
 orlith_add_test(tst_calendarcli SOURCES tst_calendarcli.cpp LIBS Qt6::Core)
 add_dependencies(tst_calendarcli orlith-cli)
+
+# The batch line readers against each other.
+orlith_add_test(tst_jsonline SOURCES tst_jsonline.cpp LIBS orlith_cli)

@@ -212,8 +212,7 @@ private slots:
         typed.partnerFullName = u"Bob Stone"_s;
         typed.petName = u"Rex"_s;
         QVERIFY(::calculateAll(w, typed, forecast, CalcOptions::defaults()).compOk);
-        QVERIFY(
-            ::calculateAnalyzerPage(w.analyzerEngine, u"Blue Harbor"_s, forecast, CalcOptions::defaults(), nullptr));
+        QVERIFY(::calculateAnalyzerPage(w.analyzerEngine, u"Blue Harbor"_s, forecast, CalcOptions::defaults()));
         QVERIFY(w.personEngine.reportHtml.contains(u"src=\"/pictures/doc/"_s));
 
         // "Save All" prints them in this order, under these names.
@@ -398,9 +397,10 @@ private slots:
         QFETCH(QString, error);
         CNumerology analyzer;
         QVERIFY(analyzer.calculateAnalyzer(u"EARLIER"_s, QDate(2000, 1, 1)));
-        QString message;
-        QCOMPARE(calculateAnalyzerPage(analyzer, typed, QDate(1990, 11, 29), CalcOptions::defaults(), &message), ok);
-        QCOMPARE(message, error);
+        const Result<void> calculated = calculateAnalyzerPage(analyzer, typed, QDate(1990, 11, 29),
+                                                              CalcOptions::defaults());
+        QCOMPARE(calculated.ok(), ok);
+        QCOMPARE(calculated.error(), error);
         // A refused text leaves the last result on the page.
         QCOMPARE(analyzer.fullNameUpper, ok ? u"ORLITH NUMEROLOGY"_s : u"EARLIER"_s);
         QCOMPARE(analyzer.lifePathText, ok ? u"11+11+1=23=5"_s : u"1+1+2=4"_s);

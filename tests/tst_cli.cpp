@@ -398,6 +398,15 @@ private slots:
         QTest::newRow("escapes and nulls") << QByteArray(
             R"({"full":"\u00c9mile \ud83d\ude00 Lee","short":null,"birth":"1990-01-01","fields":"fullNameUpper"})"
             "\n") << 0 << QStringList{u"{\"fullNameUpper\":\"EMILE \U0001F600 LEE\"}"_s};
+        // The same object gives the same answer, whichever reader took the line.
+        QTest::newRow("a repeated key counts with its last value")
+            << QByteArray(R"({"full":"","full":"Ann","birth":"1990-01-01","fields":"lifePath"})"
+                          "\n"
+                          R"({"full":"Ann","birth":"1990-01-01","birth":null})"
+                          "\n")
+            << 1
+            << QStringList{uR"j({"lifePath":3})j"_s,
+                           uR"j({"valid":false,"error":"line 2: missing --birth YYYY-MM-DD"})j"_s};
         QTest::newRow("a line too long, held nowhere")
             << ann + "\n{\"full\":\"" + QByteArray(1100000, 'A') + "\",\"birth\":\"1990-01-01\"}\n" + ann << 1
             << QStringList{uR"j({"lifePath":3})j"_s,

@@ -61,13 +61,18 @@ private slots:
         QTest::addColumn<QString>("expected"); // empty: the document is left as it was written
 
         const auto src = [this](const QString &relative) { return QString(m_pictures + relative).toHtmlEscaped(); };
-        QTest::newRow("jpeg portrait, single quotes, no closing slash")
-            << u"<p><IMG alt='a \"b\" &amp; c' SRC='"_s + src(u"doc2/007.jpg"_s) + u"'>x</p>"_s
-            << u"<p><img alt=\"a &quot;b&quot; &amp; c\" SRC=\""_s + dataOf("JPG-BYTES", u"jpg"_s) + u"\">x</p>"_s;
+        QTest::newRow("jpeg portrait") << u"<p><img src=\""_s + src(u"doc2/007.jpg"_s)
+                                              + u"\" style=\"margin-right: 8px;\" align=\"left\" />x</p>"_s
+                                       << u"<p><img src=\""_s + dataOf("JPG-BYTES", u"jpg"_s)
+                                              + u"\" style=\"margin-right: 8px;\" align=\"left\" />x</p>"_s;
         QTest::newRow("two pictures, text between")
             << u"<img src=\""_s + src(u"doc/res01.png"_s) + u"\"/>a<img src=\""_s + src(u"doc/res01.png"_s) + u"\" />"_s
-            << u"<img src=\""_s + dataOf("PNG-BYTES", u"png"_s) + u"\" />a<img src=\""_s + dataOf("PNG-BYTES", u"png"_s)
+            << u"<img src=\""_s + dataOf("PNG-BYTES", u"png"_s) + u"\"/>a<img src=\""_s + dataOf("PNG-BYTES", u"png"_s)
                    + u"\" />"_s;
+        // Only what the frame writes is a picture: other markup is left as it was written.
+        QTest::newRow("a tag the frame does not write")
+            << u"<p><IMG alt='a \"b\" &amp; c' SRC='"_s + src(u"doc2/007.jpg"_s) + u"'>x</p>"_s << QString();
+        QTest::newRow("src not first") << u"<img alt=\"\" src=\""_s + src(u"doc/res01.png"_s) + u"\" />"_s << QString();
         QTest::newRow("picture outside the folder")
             << u"<img src=\""_s + m_dir.filePath(u"outside.png"_s) + u"\" />"_s << QString();
         QTest::newRow("climbing out with ..")

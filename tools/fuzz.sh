@@ -17,7 +17,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
 fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(personfile config readings batchline calculation chart)
+  targets=(personfile config readings batchline jsonline calculation chart)
 fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Debug \

@@ -124,15 +124,14 @@ bool calculatePetPage(CNumerology &petEngine, const QString &typedName, const QD
     return petEngine.calculatePet(name, QString(), petBirthDate, forecastDate, options);
 }
 
-bool calculateAnalyzerPage(CNumerology &analyzerEngine, const QString &typedText, const QDate &date,
-                           const CalcOptions &options, QString *errorMessage)
+Result<void> calculateAnalyzerPage(CNumerology &analyzerEngine, const QString &typedText, const QDate &date,
+                                   const CalcOptions &options)
 {
     const QString text = normalizeText(typedText);
-    if (text.isEmpty()) {
-        if (errorMessage)
-            *errorMessage = u"Enter your data before calculation!"_s;
-        return false;
-    }
+    if (text.isEmpty())
+        return Failure{u"Enter your data before calculation!"_s};
     analyzerEngine.resetChart();
-    return analyzerEngine.calculateAnalyzer(text, date, options);
+    if (!analyzerEngine.calculateAnalyzer(text, date, options))
+        return Failure{analyzerEngine.errorMessage};
+    return {};
 }

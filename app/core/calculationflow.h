@@ -9,6 +9,7 @@
 #include "engine/calcoptions.h"
 #include "engine/numerology.h"
 #include "engine/personrecord.h"
+#include "engine/result.h"
 
 #include <QDate>
 #include <QString>
@@ -66,5 +67,5 @@ bool calculatePetPage(CNumerology &petEngine, const QString &typedName, const QD
 /// The analyzer page: an empty text (after normalising) is refused with "Enter your data
 /// before calculation!" and leaves the engine alone; otherwise the engine is reset and
 /// the analyzer runs.
-bool calculateAnalyzerPage(CNumerology &analyzerEngine, const QString &typedText, const QDate &date,
-                           const CalcOptions &options, QString *errorMessage);
+Result<void> calculateAnalyzerPage(CNumerology &analyzerEngine, const QString &typedText, const QDate &date,
+                                   const CalcOptions &options);
