@@ -35,6 +35,10 @@ private:
     Variant m_variant;
 };
 
+/// A page in the reports' own look holding one short hint where a report would stand
+/// (nothing calculated yet); \a text is escaped.
+QString hintPage(const QString &text);
+
 /// The scroll-bar rules of the report style element, built once for the process.
 const QString &reportScrollBarStyle();
 
