@@ -170,6 +170,18 @@ void CZONum::openHandedOver(const QString &path)
 
 void CZONum::processHandOvers()
 {
+    // A file that holds no person changes nothing on screen: its message is shown at
+    // once, and joins the box of an earlier failure that is still open.
+    const auto holdsPerson = [](const PersonFile::Contents &contents) {
+        return contents.status == PersonFile::Contents::Records || contents.status == PersonFile::Contents::OldRecord;
+    };
+    for (qsizetype i = 0; i < m_handOvers.size();) {
+        if (holdsPerson(PersonFile::read(m_handOvers.at(i), PersonFile::Kind::Saved))) {
+            ++i;
+            continue;
+        }
+        openPersonFile(m_handOvers.takeAt(i));
+    }
     // A dialog, a menu or a print job has the user's attention: the file waits until it
     // is done, so that nothing changes behind it.
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || printBusy) {
@@ -188,9 +200,9 @@ void CZONum::processHandOvers()
         setWindowState(windowState() & ~Qt::WindowMinimized);
         raise();
         activateWindow();
-        const PersonFile::Contents contents = PersonFile::read(path, PersonFile::Kind::Saved);
-        if (contents.status != PersonFile::Contents::Records && contents.status != PersonFile::Contents::OldRecord) {
-            // The message of the Open button; the form stays as it is.
+        // Changed or removed since it arrived: the message of the Open button, the form
+        // stays as it is.
+        if (!holdsPerson(PersonFile::read(path, PersonFile::Kind::Saved))) {
             openPersonFile(path);
             continue;
         }

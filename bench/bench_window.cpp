@@ -77,19 +77,6 @@ template <typename F> double untilLoaded(const QList<QWebEngineView *> &views, F
     return finished < views.size() ? -1.0 : double(last);
 }
 
-// One value of /proc/PID/status or /proc/PID/smaps_rollup, in kB ("VmRSS", "Pss").
-double procKilobytes(const QString &file, const QByteArray &field)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (const QByteArray &line : lines)
-        if (line.startsWith(QByteArray(field + ':')))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble();
-    return 0;
-}
-
 // The process and every process it started, at any depth (the web engine's zygote and
 // renderers), by walking the parents of every process in /proc.
 QList<qint64> processTree(qint64 root)
@@ -123,9 +110,10 @@ void printMemory()
     double pss = 0;
     const QList<qint64> tree = processTree(QCoreApplication::applicationPid());
     for (const qint64 pid : tree)
-        pss += procKilobytes(u"/proc/%1/smaps_rollup"_s.arg(pid), "Pss");
-    bench::print("rss_main", "VmRSS of the program's process", {procKilobytes(self, "VmRSS")}, "MB", 1024);
-    bench::print("hwm_main", "VmHWM (peak) of the program's process", {procKilobytes(self, "VmHWM")}, "MB", 1024);
+        pss += bench::procKilobytes(u"/proc/%1/smaps_rollup"_s.arg(pid), "Pss");
+    bench::print("rss_main", "VmRSS of the program's process", {bench::procKilobytes(self, "VmRSS")}, "MB", 1024);
+    bench::print("hwm_main", "VmHWM (peak) of the program's process", {bench::procKilobytes(self, "VmHWM")}, "MB",
+                 1024);
     bench::print("pss_total", qPrintable(u"Pss with the web engine's processes (%1 processes)"_s.arg(tree.size())),
                  {pss}, "MB", 1024);
 }

@@ -7,6 +7,7 @@
 // which bench/run pools over several runs of the program into its table.
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -65,6 +66,19 @@ inline void print(const char *key, const char *label, std::vector<double> values
     std::printf("%-56s median %9.2f %s   p90 %9.2f %s   max %9.2f %s   (%zu runs)\n", label, values[values.size() / 2],
                 unit, values[values.size() * 9 / 10], unit, values.back(), unit, values.size());
     std::fflush(stdout);
+}
+
+/// One value of /proc/PID/status or /proc/PID/smaps_rollup, in kB ("VmRSS", "Pss").
+inline double procKilobytes(const QString &file, const QByteArray &field)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray &line : lines)
+        if (line.startsWith(QByteArray(field + ':')))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble();
+    return 0;
 }
 
 } // namespace bench

@@ -1,50 +1,41 @@
 // orlith-cli chart: one person's graphic chart on a layout picture, written as an image.
 
 #include "cli.h"
+#include "commands.h"
 
 #include "app/core/calculationflow.h"
 #include "chart/chartnumerology.h"
+#include "documents/imagefile.h"
 #include "reports/wholefile.h"
 #include "special/psychomatrix.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 
 using namespace Qt::StringLiterals;
 
 namespace cli {
-namespace {
 
 QList<Flag> chartFlags()
 {
     QList<Flag> flags = personFlags();
+    flags << personFileFlag();
     flags << forecastFlag() << chaldeanFlag() << optionsFlag() << layoutFlag()
           << Flag{u"out"_s, true, u"image file; the suffix picks the format (.png, .jpg, ...)"_s} << imagesFlag();
     return flags;
 }
 
+namespace {
+
 QByteArray imageFormatFor(const QString &path)
 {
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
+    const QByteArray format = imageFormatOf(path);
+    if (format.isEmpty())
         throw UsageError{u"--out: '%1' has no image suffix this tool can write (.png, .jpg, ...)"_s.arg(path)};
-    return suffix;
+    return format;
 }
 
-// Encoded in memory first: the file then sees one plain write whose failure it can name
-// (a full disk), and the encoder never meets a device that refuses.
-QByteArray encodeImage(const QImage &image, const QByteArray &format, const QString &path)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (!writer.write(image))
-        throw OutputError{u"cannot write %1: %2"_s.arg(path, writer.errorString())};
-    return buffer.data();
-}
+} // namespace
 
 QJsonObject runChart(const Params &params)
 {
@@ -70,7 +61,7 @@ QJsonObject runChart(const Params &params)
     // The partner is not drawn; the person stands in for it.
     chart.renderChart(engine, engine, matrix, matrix, true, layout);
     QString error;
-    if (!writeWholeFile(out, encodeImage(chart.chartImage, format, out), &error))
+    if (!writeImageFile(out, chart.chartImage, &error))
         throw OutputError{error};
     return QJsonObject{{u"valid"_s, true},
                        {u"layout"_s, layout},
@@ -80,17 +71,6 @@ QJsonObject runChart(const Params &params)
                        {u"width"_s, chart.chartImage.width()},
                        {u"height"_s, chart.chartImage.height()}};
 }
-
-const Registrar chartCommand(Command{u"chart"_s,
-                                     u"paints one person's graphic chart on a layout picture into an image file"_s,
-                                     chartFlags(),
-                                     false,
-                                     runChart,
-                                     {},
-                                     false,
-                                     true});
-
-} // namespace
 
 const Flag &layoutFlag()
 {
@@ -120,7 +100,14 @@ QImage layoutPicture(const Params &params, int layout)
 {
     const QString dir = params.has(u"images") ? params.value(u"images") : appDir() + u"/images"_s;
     const QString path = dir + u'/' + chartLayoutFile(layout);
-    QImageReader reader(path);
+    // The shipped layouts are a few hundred kilobytes.
+    constexpr qint64 maximumPictureSize = 64 * 1024 * 1024;
+    WholeFile file = readWholeFile(path, maximumPictureSize);
+    if (!file.ok())
+        throw UsageError{u"layout picture: "_s + file.error};
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     const QImage picture = reader.read();
     if (picture.isNull())
         throw UsageError{u"cannot read layout picture %1: %2"_s.arg(path, reader.errorString())};

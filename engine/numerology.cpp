@@ -205,29 +205,6 @@ int CNumerology::digitSum(int n)
     return sum;
 }
 
-int CNumerology::reduceKeepMaster(int n)
-{
-    while (!((n >= 0 && n <= 9) || isMaster(n))) {
-        n = digitSum(n);
-        if (n <= 0)
-            return 0;
-    }
-    return n;
-}
-
-int CNumerology::reduceToDigit(int n)
-{
-    for (;;) {
-        if (isMaster(n))
-            return n / 10 + n % 10;
-        if (n >= 0 && n <= 9)
-            return n;
-        n = digitSum(n);
-        if (n <= 0)
-            return 0;
-    }
-}
-
 namespace {
 
 // The reduction of every small sum with the values it passes that are tallied: most
@@ -266,6 +243,32 @@ constexpr std::array<CountedReduction, countedTableSize> makeCountedReductions()
 constexpr std::array<CountedReduction, countedTableSize> countedReductions = makeCountedReductions();
 
 } // namespace
+
+int CNumerology::reduceKeepMaster(int n)
+{
+    // Most sums are small: their reduction is in the table.
+    if (n >= 0 && n < countedTableSize)
+        return countedReductions[std::size_t(n)].result;
+    while (!((n >= 0 && n <= 9) || isMaster(n))) {
+        n = digitSum(n);
+        if (n <= 0)
+            return 0;
+    }
+    return n;
+}
+
+int CNumerology::reduceToDigit(int n)
+{
+    for (;;) {
+        if (isMaster(n))
+            return n / 10 + n % 10;
+        if (n >= 0 && n <= 9)
+            return n;
+        n = digitSum(n);
+        if (n <= 0)
+            return 0;
+    }
+}
 
 int CNumerology::reduceCounting(int n)
 {
@@ -376,19 +379,28 @@ QList<int> CNumerology::wordSumsOfKind(const QString &name, bool vowels, const L
 
 // --- the main calculation -------------------------------------------------------------
 
+int CNumerology::familyTotal(std::span<const int> sums, bool reduceWords)
+{
+    int total = 0;
+    for (const int raw : sums) {
+        const int reduced = reduceCounting(raw);
+        total += reduceWords ? reduced : raw;
+    }
+    return total;
+}
+
 int CNumerology::nameFamily(const QList<int> &sums, bool reduceWords, QString &text, QString &wordsText,
                             bool singleDigit)
 {
-    int total = 0;
+    const int total = familyTotal(std::span<const int>(sums.constData(), std::size_t(sums.size())), reduceWords);
     TextBuilder words;
     words.add(u'=');
     for (qsizetype i = 0; i < sums.size(); ++i) {
         const int raw = sums.at(i);
-        const int reduced = reduceCounting(raw);
-        total += reduceWords ? reduced : raw;
         if (i)
             words.add(u'+');
-        words.numberWithTotal(reduced, raw);
+        // The same value familyTotal reduced the word to, without tallying it again.
+        words.numberWithTotal(reduceKeepMaster(raw), raw);
     }
     // A pet's word total of 11 becomes 2, while a word of 11 still shows as 11.
     const int number = singleDigit ? reduceToDigit(total) : reduceCounting(total);
@@ -517,8 +529,10 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     const int rationalTotal = wordSumsFull.value(0) + birthdayNumber;
     rationalThought = reduceToDigit(rationalTotal);
     TextBuilder().numberWithTotal(rationalThought, rationalTotal).storeIn(rationalThoughtText);
-    setNumber(bridgeLifeExpressionText, std::abs(reduceToDigit(lifePath) - reduceToDigit(expression)));
-    setNumber(bridgeHeartPersonalityText, std::abs(reduceToDigit(heartDesire) - reduceToDigit(personality)));
+    bridgeLifeExpression = std::abs(reduceToDigit(lifePath) - reduceToDigit(expression));
+    bridgeHeartPersonality = std::abs(reduceToDigit(heartDesire) - reduceToDigit(personality));
+    setNumber(bridgeLifeExpressionText, bridgeLifeExpression);
+    setNumber(bridgeHeartPersonalityText, bridgeHeartPersonality);
     int balanceRaw = 0;
     for (qsizetype i = 0; i < fullNameUpper.size(); ++i) {
         if (fullNameUpper.at(i) != u' ' && (i == 0 || fullNameUpper.at(i - 1) == u' '))
@@ -566,10 +580,13 @@ void CNumerology::calculateLifePath()
     const int sums[3] = {s1, s2, s3};
     lifePath = 0;
     lifePathSum = 0;
+    lifePathMethod = 0;
+    // c1..c3 are the methods LP1, LP2, LP3.
     for (int i = 0; i < 3; ++i) {
         if (candidates[i] != 0) {
             lifePath = candidates[i];
             lifePathSum = sums[i];
+            lifePathMethod = i + 1;
             break;
         }
     }
@@ -577,6 +594,7 @@ void CNumerology::calculateLifePath()
         if (isMaster(candidates[i]) && !isMaster(lifePath)) {
             lifePath = candidates[i];
             lifePathSum = sums[i];
+            lifePathMethod = i + 1;
         }
     }
     TextBuilder text;
@@ -663,7 +681,6 @@ void CNumerology::calculateCycles()
     TextBuilder().add(u"0-").number(36 - l).add(u'-').number(45 - l).add(u'-').number(54 - l).add(u"-E").storeIn(
         ageSpansText);
 
-    const DateParts f(forecastDate), b(birthDate);
     personalYearBase = personalYearBaseOf(birthDate);
     const PersonalNumbers forecast = personalNumbersOf(personalYearBase, forecastDate);
     personalYear = forecast.year;
@@ -671,9 +688,16 @@ void CNumerology::calculateCycles()
     personalDay = forecast.day;
     setNumber(personalYearText, personalYear);
 
-    age = targetYear - b.year - 1;
+    age = ageOn(birthDate, forecastDate);
+}
+
+int ageOn(const QDate &birth, const QDate &date)
+{
+    const DateParts f(date), b(birth);
+    int years = f.year - b.year - 1;
     if (f.month > b.month || (f.month == b.month && f.day >= b.day))
-        ++age;
+        ++years;
+    return years;
 }
 
 void CNumerology::calculatePlanes()

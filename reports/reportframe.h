@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 /// The HTML skeleton shared by every report: an output string built by appending fixed
 /// literals, and a pending section picture that the next heading or paragraph carries.
@@ -38,6 +39,13 @@ private:
 /// A page in the reports' own look holding one short hint where a report would stand
 /// (nothing calculated yet); \a text is escaped.
 QString hintPage(const QString &text);
+
+/// Ends one paragraph of a report and starts the next; for text handed to addParagraph.
+inline constexpr QStringView paragraphBreak = u"</p>\r\n<p>";
+/// A reading laid out for addParagraph: every line of it (the readings file writes one
+/// paragraph per line) becomes a paragraph of its own, so all reports space paragraphs
+/// alike.
+QString readingParagraphs(const QString &reading);
 
 /// The scroll-bar rules of the report style element, built once for the process.
 const QString &reportScrollBarStyle();

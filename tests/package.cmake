@@ -2,7 +2,8 @@
 if(ORLITH_GUI)
   orlith_add_test(tst_programinfo SOURCES tst_programinfo.cpp LIBS orlith_documents)
   add_dependencies(tst_programinfo orlith-numerology eng_dat orlith_images)
-  set_tests_properties(tst_programinfo PROPERTIES LABELS process)
+  # It starts the web engine three times: about a minute.
+  set_tests_properties(tst_programinfo PROPERTIES LABELS "process;window;slow")
 
   # The software centre's description of the program, and the desktop entry it names.
   add_test(NAME metainfo COMMAND bash -c [[appstreamcli validate --no-net "$1" && desktop-file-validate "$2"]] metainfo

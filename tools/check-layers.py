@@ -22,7 +22,7 @@ LAYERS = [
     ["engine"],
     ["reports"],
     ["special"],
-    ["chart", "documents"],
+    ["chart", "documents", "studio"],
     ["app/core"],
     ["panels"],
     ["app", "cli"],
