@@ -265,12 +265,7 @@ int runApplication(int argc, char **argv)
     CInstanceServer server;
     server.listen(instance && instance->status() == CInstanceLock::Taken);
     CZONum window;
-    QObject::connect(&server, &CInstanceServer::openFileRequested, &window, [&window](const QString &path) {
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.raise();
-        window.activateWindow();
-        window.openPersonFile(path);
-    });
+    QObject::connect(&server, &CInstanceServer::openFileRequested, &window, &CZONum::openHandedOver);
     window.show();
     // This start's own file goes the same way as those of later starts.
     if (const QString file = fileArgument(QApplication::arguments()); !file.isEmpty())

@@ -7,6 +7,7 @@
 #include "forecastpage.h"
 
 #include "app/core/calculatorset.h"
+#include "app/datefield.h"
 #include "chart/chartlayout.h"
 #include "chart/chartnumerology.h"
 #include "documents/updatecheck.h"
@@ -42,11 +43,6 @@
 #include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
-
-QString emptyReportPage()
-{
-    return u"<html><body><p>&nbsp;</p></body></html>"_s;
-}
 
 CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags),
@@ -92,6 +88,9 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
 
     refreshRecentButtons();
     createMenu();
+    createPageShortcuts();
+    setTabOrderByScreen();
+    qApp->installEventFilter(this);
 
     OnResData();
     currentPage = Numer;
@@ -288,6 +287,9 @@ void CZONum::createAnalyzerPage()
     a.calculate->setStyleSheet(styles.button);
     connect(a.calculate, &QPushButton::clicked, this, &CZONum::OnCalcAnNum);
     connect(m_pet.calculate, &QPushButton::clicked, this, &CZONum::OnCalcPetNum);
+    // Return in the text calculates, as the button next to it does.
+    connect(a.text, &QLineEdit::returnPressed, this, &CZONum::OnCalcAnNum);
+    connect(m_pet.text, &QLineEdit::returnPressed, this, &CZONum::OnCalcPetNum);
 }
 
 QPushButton *CZONum::pictureButton(const QString &picture, const QString &hover, QWidget *parent, bool small)
@@ -336,7 +338,7 @@ void CZONum::createTodayBox()
 
 QDateEdit *CZONum::dateEdit(QWidget *parent)
 {
-    auto *edit = new QDateEdit(parent);
+    auto *edit = new CDateField(parent);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(u"MM/dd/yyyy"_s);
     edit->setStyleSheet(styles.combo);
@@ -441,6 +443,14 @@ void CZONum::createInputPanel()
     in.clearRecent->setGeometry(900, 530, 100, 30);
     in.clearRecent->setStyleSheet(styles.button);
     connect(in.clearRecent, &QPushButton::clicked, this, &CZONum::OnClearRecent);
+    // Return in a name field applies, as the name button does.
+    for (QLineEdit *field : {m_person.fullName, m_person.shortName, m_partner.fullName, m_partner.shortName})
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            if (inputPanelShown)
+                OnNameSel();
+        });
+    // Shut, the panel is hidden: none of its fields can take the keyboard focus.
+    in.panel->hide();
 
     in.nameButton = new QPushButton(this);
     in.nameButton->setObjectName(u"nameButton"_s);

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CCalculatorSet;
 class CChartNumerology;
@@ -93,7 +94,12 @@ public:
     /// Opens a person file as Open does (\a openProg false) or as the start-up restore
     /// of the recent persons does (true). A user's file that arrives while the start
     /// screen shows is opened once the recent persons have been restored.
-    void openPersonFile(const QString &path, bool openProg = false);
+    bool openPersonFile(const QString &path, bool openProg = false);
+    /// A person file handed to the running copy (a later start, the desktop opening a
+    /// ".num" file): opened and calculated as at a cold start, once no dialog or print job
+    /// is open, with the window brought to the front. A typed person that was never
+    /// calculated is kept in the recent persons first.
+    void openHandedOver(const QString &path);
     /// Puts a person into the input fields as a saved person file brings it: person,
     /// partner, pet, letter table, and the marks where the record has any.
     void setInputs(const PersonRecord &record);
@@ -176,6 +182,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The window tests reach the widgets and the state through it.
@@ -373,6 +381,12 @@ private:
     void createPersonBox(PersonSide &side, bool partner);
     void createMenu();
     void createStartScreen();
+    /// Ctrl+1 ... for the pages in the selector's order, Ctrl+PgDown and Ctrl+PgUp for
+    /// the next and the previous one.
+    void createPageShortcuts();
+    /// The Tab order as the screen reads: the left column, the report column, the
+    /// selector and the tools on the right; on the input panel, its fields row by row.
+    void setTabOrderByScreen();
 
     CInfoWidget *listPanel(const QString &title, const QStringList &rows, QWidget *parent = nullptr);
     CInfoNameWidget *nameGridPanel(QWidget *parent = nullptr);
@@ -393,9 +407,23 @@ private:
     void showChart();
     void placeChartPage(QSize reportSize);
     void stopPageAnimations();
+    /// Slides the input panel open or shut and waits for the slide; a shut panel is hidden
+    /// so that none of its fields can take the keyboard focus.
+    void slideInputPanel(bool open);
+    /// The pages by their place in the selector, top to bottom.
+    static QList<int> pagesInSelectorOrder();
+    /// Whether Tab may bring the focus to \a widget now.
+    bool takesTabFocus(QWidget *widget) const;
+    void processHandOvers();
 
     // --- calculation (zonumcalc.cpp) -------------------------------------------------------
     PersonRecord typedRecord() const;
+    /// The full calculation of \a typed for the forecast date shown. From the form it
+    /// also records the person in the recent list and names it on the button; a new
+    /// forecast date recalculates the person of the last calculation without them.
+    void calculateAndShow(const PersonRecord &typed, bool fromForm);
+    /// The hint an empty report view shows instead of a blank page.
+    static QString emptyViewHint(View view);
     /// Puts a stored person into the input fields (the pet only when \a withPet; the
     /// letter table and the four marks lists only when \a withMarks).
     void putIntoInputs(const PersonRecord &record, bool withPet, bool withMarks);
@@ -410,6 +438,9 @@ private:
     void clearPanels();
     void loadReport(QWebEngineView *view, const QString &html, bool ok);
     void refreshRecentButtons();
+    /// Nothing calculated for what an export or print would write: says so and returns
+    /// true. \a all: the "all" documents, which need the person.
+    bool refuseEmptyExport(bool all);
     void showNameCaption();
     /// Reads "zonum6.cfg" (or "zonum5.cfg") into the options and the last update check.
     void loadConfig();
@@ -428,8 +459,8 @@ private:
     void printWithDialog(CReportPrinter::Result (CZONum::*print)(QPrinter *));
     /// Writes a PDF to the file name it is given.
     using PdfWriter = std::function<CReportPrinter::Result(const CReportPrinter &, const QString &)>;
-    /// The save dialog, then the PDF that \a write makes.
-    void exportPdf(const PdfWriter &write);
+    /// The save dialog, then the PDF that \a write makes; \a all: the document of every page.
+    void exportPdf(const PdfWriter &write, bool all);
 
     // --- paths, pictures, looks --------------------------------------------------------------
     QString imagesDir;
@@ -486,11 +517,15 @@ private:
     bool printBusy = false;
     QDateTime lastUpdateCheck;
     QList<PersonRecord> personHistory;
+    /// The input of the last full calculation that succeeded, as typed, and its
+    /// forecast date; a new forecast date recalculates it.
+    std::optional<PersonRecord> m_calculated;
+    QDate m_calculatedForecast;
     QString m_pendingFile;
+    /// Files handed over while a dialog was open, in their order.
+    QStringList m_handOvers;
+    QTimer *m_handOverTimer = nullptr;
     /// The recent-persons file was there at the start but could not be read: an exit
     /// with nothing recorded leaves it as it is instead of replacing it by an empty list.
     bool m_keepAutomaticFile = false;
 };
-
-/// The blank page every report view shows while it has no report.
-QString emptyReportPage();

@@ -24,6 +24,7 @@
 #include "panels/infotodaywidget.h"
 #include "panels/panelfill.h"
 #include "reports/readings.h"
+#include "reports/reportframe.h"
 #include "settingsdlg.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
@@ -121,19 +122,26 @@ PersonRecord CZONum::typedRecord() const
 
 void CZONum::loadReport(QWebEngineView *view, const QString &html, bool ok)
 {
-    if (ok && !html.isEmpty())
+    if (ok && !html.isEmpty()) {
         view->setHtml(html, reportBase);
-    else
-        view->setHtml(emptyReportPage());
+        return;
+    }
+    const auto at = std::find(m_report.views.cbegin(), m_report.views.cend(), view);
+    view->setHtml(hintPage(emptyViewHint(View(at - m_report.views.cbegin()))));
 }
 
 void CZONum::OnCalcNum()
 {
+    calculateAndShow(typedRecord(), true);
+}
+
+void CZONum::calculateAndShow(const PersonRecord &typed, bool fromForm)
+{
     chartReady = false;
-    const PersonRecord typed = typedRecord();
+    const QDate forecast = m_today.forecastDate->date();
     m_panels.names->pythagoreanMarks = !typed.chaldean;
     m_person.names->pythagoreanMarks = !typed.chaldean;
-    const CalculationResult result = calculateAll(*calculatorSet, typed, m_today.forecastDate->date(), calcOptions());
+    const CalculationResult result = calculateAll(*calculatorSet, typed, forecast, calcOptions());
     if (result.empty)
         return;
     // The engine's own message for a rejected name, as the engine words it.
@@ -145,13 +153,17 @@ void CZONum::OnCalcNum()
         OnResData();
         return;
     }
+    m_calculated = typed;
+    m_calculatedForecast = forecast;
     chartEngine->renderChart(*m_person.engine, *m_partner.engine, calculatorSet->personMatrix,
                              calculatorSet->partnerMatrix, typed.isFemale, layoutIndex);
     const PersonRecord record = normalizedRecord(typed);
     fillPanels(record, result.petOk, result.compOk);
-    recordInHistory(personHistory, record);
-    nameButtonCaption = record.fullName + u'\n' + record.birthDate.toString(u"MM/dd/yyyy"_s);
-    refreshRecentButtons();
+    if (fromForm) {
+        recordInHistory(personHistory, record);
+        nameButtonCaption = record.fullName + u'\n' + record.birthDate.toString(u"MM/dd/yyyy"_s);
+        refreshRecentButtons();
+    }
 
     loadReport(m_report.views[NumerologyView], m_person.engine->reportHtml, result.nameOk);
     loadReport(m_report.views[MatrixView], calculatorSet->personMatrix.reportHtml, result.matrixOk);
@@ -161,6 +173,23 @@ void CZONum::OnCalcNum()
 
     showChart();
     update();
+}
+
+QString CZONum::emptyViewHint(View view)
+{
+    switch (view) {
+    case NumerologyView:
+        return u"Press ENTER YOUR NAME, type your full name, short name and birth date, and press APPLY to see "
+               "your numerology report"_s;
+    case MatrixView: return u"Enter your name and birth date with ENTER YOUR NAME to see your psychomatrix"_s;
+    case CompView: return u"Enter a partner on the input panel to see your compatibility"_s;
+    case CelebView:
+        return u"Enter your name and birth date with ENTER YOUR NAME to see the celebrities who share your numbers"_s;
+    case PetView: return u"Type your pet's name and birth date and press CALCULATE"_s;
+    case AnalyzerView: return u"Type a name or title and press CALCULATE"_s;
+    case ViewCount: break;
+    }
+    return {};
 }
 
 void CZONum::fillPanels(const PersonRecord &record, bool petOk, bool compOk)
@@ -246,9 +275,17 @@ void CZONum::preCalculateSide(PersonSide &side)
 {
     const QString typedFull = side.fullName->text();
     const QString typedShort = side.shortName->text();
+    const QString fullName = normalizeText(typedFull);
+    if (fullName.isEmpty()) {
+        // Nobody entered: no numbers of an empty name, only dashes.
+        side.features->rowValues = QStringList(side.features->rowLabels.size(), u"-"_s);
+        side.features->update();
+        side.names->rowLabels.clear();
+        clearPanel(*side.names);
+        return;
+    }
     preCalculate(*side.engine, typedFull, typedShort, side.fullMarks, side.shortMarks, m_input.chaldean->isChecked(),
                  side.birthDate->date(), m_today.forecastDate->date(), calcOptions());
-    const QString fullName = normalizeText(typedFull);
     side.features->rowValues = personFeaturesValues(*side.engine);
     side.features->update();
     fillNamePanel(*side.names, *side.engine, fullName, defaultShortName(normalizeText(typedShort), fullName));
@@ -259,6 +296,8 @@ void CZONum::sideTextChanged(PersonSide &side)
     side.fullMarks.clear();
     side.shortMarks.clear();
     preCalculateSide(side);
+    if (normalizeText(side.fullName->text()).isEmpty())
+        return;
     side.fullMarks = marksFromLines(side.engine->vowelValuesLine, side.engine->consonantValuesLine);
     side.shortMarks = marksFromLines(side.engine->minorVowelValuesLine, side.engine->minorConsonantValuesLine);
 }
@@ -345,20 +384,34 @@ void CZONum::OnCalcAnNum()
         return;
     }
     // The analyzer report carries no pictures, so it needs no file base.
-    m_report.views[AnalyzerView]->setHtml(calculatorSet->analyzerEngine.reportHtml.isEmpty()
-                                              ? emptyReportPage()
-                                              : calculatorSet->analyzerEngine.reportHtml);
+    const QString &report = calculatorSet->analyzerEngine.reportHtml;
+    if (report.isEmpty())
+        loadReport(m_report.views[AnalyzerView], report, false);
+    else
+        m_report.views[AnalyzerView]->setHtml(report);
     update();
 }
 
 void CZONum::slotPNC(const QDate &date)
 {
-    m_report.forecast->setForecastDate(date);
-    if (m_panels.calendar->calendar.yearBase <= 0 || !date.isValid())
+    if (!date.isValid())
         return;
-    // The today box counts from the birth date in the form, the calendar panel from the
-    // calculated person.
-    const PersonalNumbers today = personalNumbersOf(personalYearBaseOf(m_person.birthDate->date()), date);
+    m_report.forecast->setForecastDate(date);
+    // Everything that shows forecast numbers follows the new date: the person of the
+    // last calculation is calculated again for it (with the pet as its page now holds it).
+    if (m_calculated && date != m_calculatedForecast) {
+        PersonRecord again = *m_calculated;
+        again.petName = m_pet.text->text();
+        again.petBirthDate = m_pet.date->date();
+        calculateAndShow(again, false);
+        return; // the calculation shows the day through this slot again
+    }
+    if (m_panels.calendar->calendar.yearBase <= 0)
+        return;
+    // Once a person is calculated, the today box counts from that person, as the
+    // calendar, the report and the chart do; before, from the birth date in the form.
+    const QDate birth = m_calculated ? m_calculated->birthDate : m_person.birthDate->date();
+    const PersonalNumbers today = personalNumbersOf(personalYearBaseOf(birth), date);
     m_today.box->rowValues = todayValues(today);
     m_today.popout->setCaption(reading(107, today.day));
     m_panels.calendar->calendar = personalCalendar(m_panels.calendar->calendar.yearBase, date);
@@ -368,6 +421,7 @@ void CZONum::slotPNC(const QDate &date)
 
 void CZONum::OnResData()
 {
+    m_calculated.reset();
     m_person.fullName->clear();
     m_person.shortName->clear();
     m_person.birthDate->setDate(blankDate);
@@ -390,7 +444,7 @@ void CZONum::OnResData()
     showChart();
 
     for (QWebEngineView *view : webViews())
-        view->setHtml(emptyReportPage());
+        loadReport(view, QString(), false);
 
     m_pet.text->clear();
     m_pet.date->setDate(blankDate);

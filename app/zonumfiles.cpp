@@ -109,13 +109,13 @@ void CZONum::OnOpenFile(bool openProg)
     openPersonFile(source, openProg);
 }
 
-void CZONum::openPersonFile(const QString &path, bool openProg)
+bool CZONum::openPersonFile(const QString &path, bool openProg)
 {
     // A file handed over while the start screen still shows would be replaced by the
     // restored recent person: it is opened right after that.
     if (!openProg && startScreen) {
         m_pendingFile = path;
-        return;
+        return false;
     }
     const PersonFile::Contents contents = PersonFile::read(path, openProg ? PersonFile::Kind::Automatic
                                                                           : PersonFile::Kind::Saved);
@@ -126,13 +126,13 @@ void CZONum::openPersonFile(const QString &path, bool openProg)
                               && QFileInfo::exists(path);
     }
     if (contents.status == PersonFile::Contents::NotChosen)
-        return;
+        return false;
     // The reason names the file; without one, the name does.
     const QString detail = contents.reason.isEmpty() ? QDir::toNativeSeparators(path) : contents.reason;
     if (contents.status == PersonFile::Contents::CantOpen) {
         if (!openProg)
             showFileError(contents.message(), detail);
-        return;
+        return false;
     }
     if (openProg)
         OnResData();
@@ -141,14 +141,14 @@ void CZONum::openPersonFile(const QString &path, bool openProg)
     if (contents.status == PersonFile::Contents::WrongFormat) {
         if (!openProg)
             showFileError(contents.message(), detail);
-        return;
+        return false;
     }
 
     const PersonRecord &first = contents.records.first();
     if (contents.status == PersonFile::Contents::OldRecord) {
         putIntoInputs(first, true, false);
         m_today.forecastDate->setDate(QDate::currentDate());
-        return;
+        return true;
     }
     m_today.forecastDate->setDate(QDate::currentDate());
     if (openProg) {
@@ -158,12 +158,13 @@ void CZONum::openPersonFile(const QString &path, bool openProg)
         applyFirstRecent = true;
         OnRecentClicked();
         applyFirstRecent = false;
-        return;
+        return true;
     }
     // The saved pet comes back too: the file holds it, and the pet page is filled by hand.
     putIntoInputs(first, true, true);
     OnPreCalcNum();
     OnPreCalcNumP();
+    return true;
 }
 
 QString CZONum::askFileName(bool save, const QString &caption, const QString &filter)
@@ -226,12 +227,24 @@ CReportPrinter::Result CZONum::printPreviewAll(QPrinter *printer)
     return CReportPrinter().printAll(allReports(), chartEngine->chartImage, printer);
 }
 
+bool CZONum::refuseEmptyExport(bool all)
+{
+    const bool empty = all ? m_person.engine->reportHtml.isEmpty() || !chartReady
+                           : (currentPage == Chart ? !chartReady : reportOfPage(currentPage).isEmpty());
+    // An empty file, or a PDF of an empty frame, would look like a finished export.
+    if (empty)
+        QMessageBox::critical(this, QString(), u"Enter your data before calculation!"_s);
+    return empty;
+}
+
 void CZONum::printWithDialog(CReportPrinter::Result (CZONum::*print)(QPrinter *))
 {
     if (printBusy) {
         showFileError(u"Current report generation in progress!"_s);
         return;
     }
+    if (refuseEmptyExport(print == &CZONum::printPreviewAll))
+        return;
     printBusy = true;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
@@ -257,12 +270,14 @@ void CZONum::OnPrintPreviewAll()
     printWithDialog(&CZONum::printPreviewAll);
 }
 
-void CZONum::exportPdf(const PdfWriter &write)
+void CZONum::exportPdf(const PdfWriter &write, bool all)
 {
     if (printBusy) {
         showFileError(u"Report generation in progress!"_s);
         return;
     }
+    if (refuseEmptyExport(all))
+        return;
     QString name = askFileName(true, u"Export to PDF"_s, u"PDF Files (*.pdf)"_s);
     if (name.isEmpty())
         return;
@@ -281,18 +296,20 @@ void CZONum::OnExportPDF()
     const int page = currentPage;
     const QString report = reportOfPage(page);
     const QImage chart = chartEngine->chartImage;
-    exportPdf([page, report, chart](const CReportPrinter &printer, const QString &name) {
-        return page == Chart ? printer.exportChart(chart, name) : printer.exportReport(report, name);
-    });
+    exportPdf(
+        [page, report, chart](const CReportPrinter &printer, const QString &name) {
+            return page == Chart ? printer.exportChart(chart, name) : printer.exportReport(report, name);
+        },
+        false);
 }
 
 void CZONum::OnExportPDFAll()
 {
     const AllReports reports = allReports();
     const QImage chart = chartEngine->chartImage;
-    exportPdf([reports, chart](const CReportPrinter &printer, const QString &name) {
-        return printer.exportAll(reports, chart, name);
-    });
+    exportPdf([reports, chart](const CReportPrinter &printer,
+                               const QString &name) { return printer.exportAll(reports, chart, name); },
+              true);
 }
 
 void CZONum::OnExportCalendar()
@@ -312,6 +329,8 @@ void CZONum::OnExportCalendar()
 
 void CZONum::OnExportRTF()
 {
+    if (refuseEmptyExport(false))
+        return;
     const bool chart = currentPage == Chart;
     const QString name = askFileName(true, chart ? u"Save to PNG"_s : u"Save to HTML"_s,
                                      chart ? u"PNG Files (*.png)"_s : u"HTML Files (*.html)"_s);

@@ -16,6 +16,7 @@
 #include "panels/infonamewidget.h"
 #include "panels/infotodaywidget.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEventLoop>
@@ -83,8 +84,17 @@ QPoint CZONum::bottomPoint(const BottomPlace &place, QSize size, bool visible) c
 
 void CZONum::addBottomPanel(QWidget *widget, const BottomPlace &place)
 {
-    m_bottoms.append({widget, place, new QPropertyAnimation(widget, "pos", this)});
+    auto *animation = new QPropertyAnimation(widget, "pos", this);
+    m_bottoms.append({widget, place, animation});
     widget->move(bottomPoint(place, size(), false));
+    // Parked out of sight it is hidden too, so that the keyboard cannot reach its fields.
+    widget->hide();
+    connect(animation, &QPropertyAnimation::finished, widget, [this, widget] {
+        for (const BottomPanel &bottom : std::as_const(m_bottoms)) {
+            if (bottom.widget == widget && bottom.place.page != currentPage)
+                widget->hide();
+        }
+    });
 }
 
 void CZONum::addPanelGroup(Group which, const QList<QWidget *> &members, const QList<int> &ys)
@@ -104,7 +114,15 @@ void CZONum::addPanelGroup(Group which, const QList<QWidget *> &members, const Q
         out->setDuration(166);
         out->setEasingCurve(QEasingCurve::InBack);
         out->setEndValue(QPoint(groupHiddenX, y));
+        members.at(i)->hide();
     }
+    // Out of sight the members are hidden too, so that the keyboard cannot reach them.
+    connect(group.out, &QAbstractAnimation::finished, this, [this, which] {
+        if (pageTable()[size_t(currentPage)].group != which) {
+            for (QWidget *member : m_groups[size_t(which)].members)
+                member->hide();
+        }
+    });
 }
 
 void CZONum::resizeEvent(QResizeEvent *event)
@@ -134,6 +152,7 @@ void CZONum::placeWidgets(QSize size)
         if (!onPage && bottom.place.staysAway)
             continue;
         bottom.widget->move(bottomPoint(bottom.place, size, onPage));
+        bottom.widget->setVisible(onPage);
     }
 
     if (currentPage == Chart)
@@ -178,6 +197,7 @@ void CZONum::startBottom(BottomPanel &bottom, bool in)
 {
     bottom.animation->stop();
     if (in) {
+        bottom.widget->show();
         QEasingCurve curve(QEasingCurve::OutBack);
         curve.setOvershoot(0.5);
         bottom.animation->setDuration(700);
@@ -193,6 +213,10 @@ void CZONum::startBottom(BottomPanel &bottom, bool in)
 void CZONum::startGroup(Group which, bool in)
 {
     const PanelGroup &group = m_groups[size_t(which)];
+    if (in) {
+        for (QWidget *member : group.members)
+            member->show();
+    }
     (in ? group.in : group.out)->start();
 }
 
@@ -201,13 +225,9 @@ void CZONum::OnNameSel()
     inputPanelShown = !inputPanelShown;
     inputPanelAnimation->stop();
     if (inputPanelShown) {
-        inputPanelAnimation->setEasingCurve(QEasingCurve::InOutExpo);
-        inputPanelAnimation->setEndValue(QPoint(0, 0));
         nameButtonCaption = u"APPLY"_s;
         slotPNC(m_today.forecastDate->date());
     } else {
-        inputPanelAnimation->setEasingCurve(QEasingCurve::OutExpo);
-        inputPanelAnimation->setEndValue(QPoint(-width(), 0));
         OnCalcNum();
         // A name of nothing but spaces and commas is no name either: the button must
         // not keep saying "APPLY" once the panel is closed.
@@ -215,13 +235,34 @@ void CZONum::OnNameSel()
             nameButtonCaption = u"ENTER YOUR NAME"_s;
         slotPNC(m_today.forecastDate->date());
     }
+    slideInputPanel(inputPanelShown);
+    showNameCaption();
+}
+
+void CZONum::slideInputPanel(bool open)
+{
+    inputPanelAnimation->stop();
+    if (open) {
+        m_input.panel->show();
+        inputPanelAnimation->setEasingCurve(QEasingCurve::InOutExpo);
+        inputPanelAnimation->setEndValue(QPoint(0, 0));
+        // Typing starts in the first field.
+        m_person.fullName->setFocus(Qt::OtherFocusReason);
+    } else {
+        if (m_input.panel->isAncestorOf(QApplication::focusWidget()))
+            m_input.nameButton->setFocus(Qt::OtherFocusReason);
+        inputPanelAnimation->setEasingCurve(QEasingCurve::OutExpo);
+        inputPanelAnimation->setEndValue(QPoint(-width(), 0));
+    }
     // The caption changes only after the slide; the rest of the window stays live.
     QEventLoop loop;
     connect(inputPanelAnimation, &QPropertyAnimation::finished, &loop, &QEventLoop::quit);
     inputPanelAnimation->start();
     if (inputPanelAnimation->state() == QAbstractAnimation::Running)
         loop.exec();
-    showNameCaption();
+    // A second click during the slide may have turned it back meanwhile.
+    if (!inputPanelShown && inputPanelAnimation->state() != QAbstractAnimation::Running)
+        m_input.panel->hide();
 }
 
 void CZONum::slotGChart(int index)

@@ -242,11 +242,28 @@ void CChartNumerology::drawNameBox(QPainter &p, const ChartStyle &style, const Q
         const QFont letterFont = courierBold(10);
         const QFont stackedFont = arial(5);
         const QFont summaryFont = arial(10);
+        // One column per character, as in the engine's value lines: a character outside
+        // the BMP takes one column, not one per half of its surrogate pair.
+        std::array<QStringList, 6> cells;
+        std::array<QStaticText, 6> sums;
+        qreal widest = 0;
+        for (size_t k = 0; k < 6; ++k) {
+            cells[k] = characterCells(lines[k]);
+            sums[k] = masterStaticText(summaries[k], summaryFont);
+            widest = std::max(widest, 9.0 * qreal(cells[k].size()) + 13 + sums[k].size().width());
+        }
+        // A long name and its sums would run over the frame into the boxes beside it: the
+        // rows are condensed as a whole (letters and sums alike) to the box's inner width.
+        const qreal room = wideWidth - 4 - headingMargin;
+        p.save();
+        if (widest + 4 > room) {
+            p.translate(4, 0);
+            p.scale(room / (widest + 4), 1);
+            p.translate(-4, 0);
+        }
         for (int k = 0; k < 6; ++k) {
             const int y = rowY(k);
-            // One column per character, as in the engine's value lines: a character outside
-            // the BMP takes one column, not one per half of its surrogate pair.
-            const QStringList line = characterCells(lines[size_t(k)]);
+            const QStringList &line = cells[size_t(k)];
             // Rows 0-2 belong to the full name (line 1), rows 3-5 to the short name (line 4).
             const QStringList name = characterCells(lines[k < 3 ? 1 : 4]);
             const bool valueRow = k != 1 && k != 4;
@@ -264,23 +281,26 @@ void CChartNumerology::drawNameBox(QPainter &p, const ChartStyle &style, const Q
                 }
             }
             p.setFont(summaryFont);
-            drawMasterText(p, 9.0 * double(line.size()) + 13, y, summaries[size_t(k)]);
-            if (k == 3) {
-                // Between the full name's rows and the short name's.
-                p.save();
-                p.setPen(QPen(style.frameColor, 1));
-                p.drawLine(QPointF(0, y), QPointF(649, y));
-                p.restore();
-            }
+            p.drawStaticText(QPointF(9.0 * double(line.size()) + 13, y), sums[size_t(k)]);
         }
+        p.restore();
+        // Between the full name's rows and the short name's.
+        p.setPen(QPen(style.frameColor, 1));
+        p.drawLine(QPointF(0, rowY(3)), QPointF(649, rowY(3)));
     });
+}
+
+QStaticText CChartNumerology::masterStaticText(const QString &text, const QFont &font)
+{
+    QStaticText staticText(masterRichText(text));
+    staticText.setTextFormat(Qt::RichText);
+    staticText.prepare(QTransform(), font);
+    return staticText;
 }
 
 void CChartNumerology::drawMasterText(QPainter &p, double x, double y, const QString &text)
 {
-    QStaticText staticText(masterRichText(text));
-    staticText.setTextFormat(Qt::RichText);
-    p.drawStaticText(QPointF(x, y), staticText);
+    p.drawStaticText(QPointF(x, y), masterStaticText(text, p.font()));
 }
 
 void CChartNumerology::drawHeading(QPainter &p, const ChartLayout &layout, const QString &text)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QObject>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -79,6 +80,8 @@ public:
     /// Paints text with every stand-alone pair of equal digits coloured, top-left at
     /// (x, y), in the painter's font.
     static void drawMasterText(QPainter &p, double x, double y, const QString &text);
+    /// The text drawMasterText paints, laid out in \a font (its size tells the room it takes).
+    static QStaticText masterStaticText(const QString &text, const QFont &font);
     /// Paints the heading in image pixels.
     static void drawHeading(QPainter &p, const ChartLayout &layout, const QString &text);
 

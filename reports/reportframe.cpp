@@ -48,6 +48,17 @@ void CReportFrame::beginReport(const QString &title)
                  + u"</title></head><body>\r\n"_s;
 }
 
+QString hintPage(const QString &text)
+{
+    CReportFrame frame;
+    frame.beginReport(QString());
+    frame.addRaw(u"<p style=\"margin: 48px 24px; text-align: center; font-size: 16px; line-height: 22px; "
+                 "color: #666666;\">"_s
+                 + htmlEscape(text) + u"</p>\r\n"_s);
+    frame.endReport();
+    return frame.reportHtml;
+}
+
 void CReportFrame::addHeading(const QString &text)
 {
     reportHtml += u"<h2>"_s + imagePrefix + text + u"</h2>\r\n"_s;

@@ -37,6 +37,10 @@ private:
     Variant m_variant;
 };
 
+/// A page in the reports' own look holding one short hint where a report would stand
+/// (nothing calculated yet); \a text is escaped.
+QString hintPage(const QString &text);
+
 /// Ends one paragraph of a report and starts the next; for text handed to addParagraph.
 inline constexpr QStringView paragraphBreak = u"</p>\r\n<p>";
 /// A reading laid out for addParagraph: every line of it (the readings file writes one

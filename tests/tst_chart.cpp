@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTest>
+#include <QtMath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -222,6 +223,8 @@ private slots:
     void mismatchedListPaintsFrameOnly();
     void headingStaysInItsBox_data();
     void headingStaysInItsBox();
+    void longNameStaysInTheNameBox_data();
+    void longNameStaysInTheNameBox();
     void wholeChartOnBlankH();
 
     // the chart object
@@ -661,6 +664,58 @@ void TestChart::headingStaysInItsBox()
         qPrintable(u"ink from x %1 to %2, box from %3 to %4"_s.arg(left).arg(right).arg(box.left()).arg(box.right())));
     // A short heading keeps its full size rather than being stretched to the box.
     QCOMPARE(right - left > box.width() * 0.9, condensed);
+}
+
+void TestChart::longNameStaysInTheNameBox_data()
+{
+    QTest::addColumn<int>("layout");
+    for (int i = 0; i < chartLayoutCount; ++i)
+        QTest::newRow(qPrintable(chartLayoutName(i))) << i;
+}
+
+// A long full name with long word sums: letters and sums stay inside the name box's frame
+// (the box beside it on the chart is not painted over), at each layout's own scale, and
+// the sums are still there at the right end, condensed rather than cut.
+void TestChart::longNameStaysInTheNameBox()
+{
+    QFETCH(int, layout);
+    calcOptions() = CalcOptions::defaults();
+    CNumerology e;
+    e.reportWanted = false;
+    QVERIFY(e.calculateChart(u"MAXIMILIANA ALEXANDRA THEODORA VON HOHENSTEIN WESTPHALEN"_s, u"MAXI VON HOHENSTEIN"_s,
+                             {}, {}, false, QDate(1990, 11, 29), QDate(2026, 1, 10), false));
+    const double s = chartLayout(layout).scale();
+    constexpr int margin = 300;
+    const QRect frame(margin, margin, qRound(chartWideWidth * s), qRound((21 + 16 * 6 + 6) * s));
+    QImage image = canvas(frame.size() + QSize(2 * margin, 2 * margin), Qt::white);
+    QPainter p(&image);
+    p.translate(margin, margin);
+    p.scale(s, s);
+    CChartNumerology::drawNameBox(p, ChartStyle::forLayout(chartLayout(layout)), u"Name"_s,
+                                  {e.vowelValuesLine, e.fullNameUpper, e.consonantValuesLine, e.minorVowelValuesLine,
+                                   e.shortNameUpper, e.minorConsonantValuesLine},
+                                  {e.heartDesireWordsText, e.expressionWordsText, e.personalityWordsText,
+                                   e.minorHeartDesireWordsText, e.minorExpressionWordsText,
+                                   e.minorPersonalityWordsText},
+                                  true);
+    p.end();
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isInk(image.pixel(x, y))) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY2(
+        left >= frame.left() - 1 && right <= frame.right() + qCeil(s),
+        qPrintable(
+            u"ink from x %1 to %2, frame from %3 to %4"_s.arg(left).arg(right).arg(frame.left()).arg(frame.right())));
+    // Inside the frame the rows reach nearly to its right edge: the sums were drawn.
+    const QRect nearRight(frame.right() - qRound(60 * s), frame.top() + qRound(25 * s), qRound(54 * s),
+                          qRound(16 * 6 * s));
+    QVERIFY(countPixels(image, nearRight, isInk) > 50);
 }
 
 void TestChart::wholeChartOnBlankH()

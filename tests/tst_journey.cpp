@@ -190,7 +190,7 @@ class TestJourney : public QObject
             return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
         };
         connect(m_server.get(), &CInstanceServer::openFileRequested, m_window.get(),
-                [this](const QString &path) { w()->openPersonFile(path); });
+                [this](const QString &path) { w()->openHandedOver(path); });
         QSignalSpy started(m_window.get(), &CZONum::startFinished);
         w()->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -311,6 +311,28 @@ private slots:
         QCOMPARE(calcOptions(), CalcOptions::defaults());
     }
 
+    // Before anything is calculated a page shows a hint instead of a blank report, and
+    // an export says what is missing and writes nothing.
+    void emptyPagesHintAndExportsRefuse()
+    {
+        STEP(clickPage(CZONum::Comp));
+        const QString hint = u"Enter a partner on the input panel to see your compatibility"_s;
+        const QString shown = viewText(w()->viewOfPage(CZONum::Comp), {hint});
+        QVERIFY2(shown.contains(hint), qPrintable(shown));
+        STEP(saveScreenshot(u"empty-compatibility.png"_s));
+        const QString pdf = m_files.filePath(u"empty.pdf"_s);
+        m_answers = {pdf};
+        const qsizetype asked = m_askedCaptions.size();
+        fixture::MessageSeen seen;
+        fixture::answerNextMessage(this, seen, QMessageBox::Ok, 15000);
+        w().tools.pdfAction->trigger();
+        QCOMPARE(seen.text, u"Enter your data before calculation!"_s);
+        QCOMPARE(m_askedCaptions.size(), asked);
+        QVERIFY(!QFileInfo::exists(pdf));
+        m_answers.clear();
+        STEP(clickPage(CZONum::Numer));
+    }
+
     void typingAPersonWithPartnerAndPet()
     {
         // The pet is named on its own page.
@@ -377,6 +399,43 @@ private slots:
         QVERIFY(!w().compEngine->reportHtml.isEmpty());
         QVERIFY(!w().petEngine->reportHtml.isEmpty());
         QCOMPARE(w().personHistory.size(), 1);
+    }
+
+    // With the input panel shut the keyboard reaches only what shows: Tab walks the visible
+    // widgets in screen order and never into the panel, Tab + Space changes no input, and
+    // the pages switch with Ctrl and a digit or Ctrl+PgDown.
+    void keyboardReachesOnlyWhatShows()
+    {
+        QVERIFY(!w().inputPanelShown);
+        w().input.nameButton->setFocus(Qt::TabFocusReason);
+        QStringList walked;
+        // Backwards, so that the walk passes the right-hand column and the page buttons
+        // before it meets a report view (where Tab moves through the page's own links).
+        for (int press = 0; press < 24; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(!w().input.panel->isAncestorOf(focus), qPrintable(focus->objectName()));
+            QVERIFY2(focus->isVisible(), focus->metaObject()->className());
+            walked << QString::fromLatin1(focus->metaObject()->className());
+            // Space on what Tab reached, as in the report of lost names; never a button
+            // that would open a dialog and end the walk.
+            if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QDateEdit *>(focus))
+                QTest::keyClick(focus, Qt::Key_Space);
+        }
+        STEP(checkInputs(true));
+        walked.removeDuplicates();
+        qInfo("Tab reached: %s", qPrintable(walked.join(u", "_s)));
+        QVERIFY(walked.contains(u"QPushButton"_s) && walked.contains(u"CDateField"_s));
+
+        QVERIFY(w().selector.buttons[size_t(CZONum::PMatr)]->toolTip().contains(u"Ctrl+2"_s));
+        QTest::keyClick(w().input.nameButton, Qt::Key_2, Qt::ControlModifier);
+        QTRY_COMPARE(w().currentPage, int(CZONum::PMatr));
+        QTest::keyClick(w().input.nameButton, Qt::Key_PageDown, Qt::ControlModifier);
+        QTRY_COMPARE(w().currentPage, int(CZONum::Forecast));
+        QTest::keyClick(w().input.nameButton, Qt::Key_1, Qt::ControlModifier);
+        QTRY_COMPARE(w().currentPage, int(CZONum::Numer));
+        QVERIFY(QTest::qWaitFor([this] { return !fixture::slidesRunning(*m_window); }, 5000));
     }
 
     void everyPageShowsItsReport()
@@ -528,6 +587,30 @@ private slots:
         STEP(checkReport(CZONum::Numer));
     }
 
+    // A forecast date typed into the today box recalculates the person's forecast numbers
+    // in the panels, the report and the chart.
+    void forecastDateChangeRecalculates()
+    {
+        STEP(clickPage(CZONum::Forecast));
+        const QImage chartBefore = w().chartEngine->chartImage;
+        const QDate forecast(2031, 9, 17);
+        // Digits from the first click on, into the month where the click landed: the
+        // mouse meets the field's text, as a pointer over it does.
+        auto *text = w().today.forecastDate->findChild<QLineEdit *>();
+        QVERIFY(text);
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(3, text->height() / 2));
+        QTest::qWait(50);
+        QCOMPARE(QApplication::focusWidget(), w().today.forecastDate);
+        typeDate(forecast);
+        QCOMPARE(w().today.forecastDate->date(), forecast);
+        QCOMPARE(w().personEngine->forecastDate, forecast);
+        QCOMPARE(w().panels.calendar->calendar.centre, forecast);
+        QVERIFY(w().chartEngine->chartImage != chartBefore);
+        QCOMPARE(w().input.nameButton->text(), fullName + u"\n07/14/1985"_s);
+        STEP(checkReport(CZONum::Forecast));
+        STEP(saveScreenshot(u"forecast-changed.png"_s));
+    }
+
     void exportsAreWrittenAndValid()
     {
         STEP(clickPage(CZONum::Numer));
@@ -631,7 +714,7 @@ private slots:
         STEP(startWindow());
         QCOMPARE(calcOptions().NameWD, quint8(0));
         QCOMPARE(w().personHistory.size(), 1);
-        QVERIFY(w().input.recentButtons[0]->isVisible());
+        QVERIFY(!w().input.recentButtons[0]->isHidden());
         QVERIFY(w().input.recentButtons[0]->text().contains(fullName)
                 || w().input.recentButtons[0]->toolTip().contains(fullName));
         QVERIFY(w().input.recentButtons[1]->isHidden());
@@ -739,10 +822,21 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         qInfo("the second start ended after %lld ms", qint64(clock.elapsed()));
-        if (withFile)
+        if (withFile) {
+            // As on a cold start with the file: calculated, the panel shut, the person on
+            // the button and in the report.
             QTRY_COMPARE(w().person.fullName->text(), record.fullName);
-        else
+            QTRY_VERIFY(w().chartReady);
+            QVERIFY(!w().inputPanelShown);
+            QCOMPARE(w().input.nameButton->text(), record.fullName + u"\n03/30/1971"_s);
+            QCOMPARE(w().personEngine->fullNameUpper, record.fullName.toUpper());
+            QCOMPARE(w().personHistory.value(0).fullName, record.fullName);
+            const QString text = viewText(w()->viewOfPage(CZONum::Numer), {record.fullName});
+            QVERIFY2(text.contains(record.fullName, Qt::CaseInsensitive), qPrintable(text.left(500)));
+            STEP(saveScreenshot(u"handed-over.png"_s));
+        } else {
             QCOMPARE(w().person.fullName->text(), fullName);
+        }
         QVERIFY(w()->isVisible());
     }
 

@@ -3,6 +3,7 @@
 // platform.
 
 #include "app/core/configfile.h"
+#include "app/datefield.h"
 #include "app/forecastpage.h"
 #include "app/settingsdlg.h"
 #include "app/zonum.h"
@@ -588,6 +589,81 @@ private slots:
         QCOMPARE(window.panels.calendar->calendar.centre, QDate(2013, 1, 16));
         QTest::mouseClick(window.today.box, Qt::LeftButton);
         QTRY_VERIFY(window.today.popout->width() > 30);
+    }
+
+    // A new forecast date recalculates every forecast number on screen, as a calculation
+    // made on that date from the start shows them.
+    void forecastDateRecalculatesEverything()
+    {
+        Window window;
+        window.person.fullName->setText(u"Anna Lee"_s);
+        window.person.birthDate->setDate(QDate(1990, 11, 29));
+        window.today.forecastDate->setDate(QDate(2013, 1, 15));
+        window->OnCalcNum();
+        const QStringList cyclesBefore = window.panels.lifeCycles->rowValues;
+        const QImage chartBefore = window.chartEngine->chartImage;
+        const QString caption = window.input.nameButton->text();
+
+        window.today.forecastDate->setDate(QDate(2016, 6, 20));
+        QCOMPARE(window.personEngine->forecastDate, QDate(2016, 6, 20));
+        QVERIFY(window.panels.lifeCycles->rowValues != cyclesBefore);
+        QVERIFY(window.chartEngine->chartImage != chartBefore);
+        QCOMPARE(window.panels.calendar->calendar.centre, QDate(2016, 6, 20));
+        // Not a new calculation of the user's: the button and the recent list stay.
+        QCOMPARE(window.input.nameButton->text(), caption);
+        QCOMPARE(window.personHistory.size(), 1);
+
+        Window fresh;
+        fresh.person.fullName->setText(u"Anna Lee"_s);
+        fresh.person.birthDate->setDate(QDate(1990, 11, 29));
+        fresh.today.forecastDate->setDate(QDate(2016, 6, 20));
+        fresh->OnCalcNum();
+        QCOMPARE(window.panels.lifeCycles->rowValues, fresh.panels.lifeCycles->rowValues);
+        QCOMPARE(window.today.box->rowValues, fresh.today.box->rowValues);
+        QCOMPARE(window.personEngine->reportHtml, fresh.personEngine->reportHtml);
+        QCOMPARE(window.chartEngine->chartImage, fresh.chartEngine->chartImage);
+    }
+
+    // Digits typed into a date field after a click, and whole dates that do not exist.
+    void dateFieldTyping_data()
+    {
+        QTest::addColumn<bool>("atTheEnd");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QDate>("expected");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("whole date") << false << u"07141985"_s << QDate(1985, 7, 14) << QString();
+        QTest::newRow("click after the year, a new year") << true << u"1985"_s << QDate(1985, 1, 1) << QString();
+        QTest::newRow("29 February of a leap year") << false << u"02292000"_s << QDate(2000, 2, 29) << QString();
+        QTest::newRow("30 February") << false << u"02301990"_s << QDate(2000, 1, 1) << u"02/30/1990"_s;
+        QTest::newRow("29 February 1990") << false << u"02291990"_s << QDate(2000, 1, 1) << u"02/29/1990"_s;
+        QTest::newRow("month 13") << false << u"13011990"_s << QDate(2000, 1, 1) << u"13/01/1990"_s;
+    }
+    void dateFieldTyping()
+    {
+        QFETCH(bool, atTheEnd);
+        QFETCH(QString, digits);
+        QFETCH(QDate, expected);
+        QFETCH(QString, refused);
+        Window window;
+        toggleInput(window);
+        QVERIFY(window.inputPanelShown);
+        auto *field = qobject_cast<CDateField *>(window.person.birthDate);
+        QVERIFY(field);
+        field->setDate(QDate(2000, 1, 1));
+        QLineEdit *text = field->findChild<QLineEdit *>();
+        QVERIFY(text);
+        // Focused already: the click itself places the cursor.
+        field->setFocus();
+        QTest::mouseClick(text, Qt::LeftButton, {},
+                          atTheEnd ? QPoint(text->width() - 4, text->height() / 2) : QPoint(3, text->height() / 2));
+        QTest::qWait(50);
+        typeText(field, digits);
+        QCOMPARE(field->date(), expected);
+        QCOMPARE(field->refusedText(), refused);
+        QCOMPARE(field->toolTip().contains(refused), true);
+        // Once refused, the field keeps its date as typed text too.
+        if (!refused.isEmpty())
+            QCOMPARE(field->text(), u"01/01/2000"_s);
     }
 
     void analyzer_data()

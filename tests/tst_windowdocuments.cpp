@@ -580,6 +580,49 @@ private slots:
         blockersIntact();
     }
 
+    // Nothing calculated for the page: every export and print says so and writes nothing,
+    // and no file dialog is shown first.
+    void emptyExportRefused_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("PDF of the numerology page") << int(CZONum::Numer) << u"pdf"_s;
+        QTest::newRow("PDF of the empty chart") << int(CZONum::Chart) << u"pdf"_s;
+        QTest::newRow("all to PDF") << int(CZONum::Numer) << u"pdfAll"_s;
+        QTest::newRow("HTML report") << int(CZONum::Numer) << u"report"_s;
+        QTest::newRow("chart picture") << int(CZONum::Chart) << u"report"_s;
+        QTest::newRow("print") << int(CZONum::Numer) << u"print"_s;
+        QTest::newRow("print all") << int(CZONum::Numer) << u"printAll"_s;
+    }
+    void emptyExportRefused()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, action);
+        Window window;
+        window->switchPage(page);
+        FileDialogs dialogs;
+        dialogs.answers = {path(u"empty.pdf"_s), path(u"empty.html"_s), path(u"empty.png"_s)};
+        dialogs.install(window.w);
+        MessageSeen seen;
+        answerNextMessage(this, seen, QMessageBox::Ok, 30000);
+        if (action == u"pdf")
+            window.tools.pdfAction->trigger();
+        else if (action == u"pdfAll")
+            window.tools.pdfAllAction->trigger();
+        else if (action == u"print")
+            window.tools.printAction->trigger();
+        else if (action == u"printAll")
+            window.tools.printAllAction->trigger();
+        else
+            QTest::mouseClick(window.tools.saveReport, Qt::LeftButton);
+        QCOMPARE(seen.title, QString());
+        QCOMPARE(seen.text, u"Enter your data before calculation!"_s);
+        QVERIFY(dialogs.asked.isEmpty());
+        for (const QString &name : {u"empty.pdf"_s, u"empty.html"_s, u"empty.png"_s})
+            QVERIFY(!QFile::exists(path(name)));
+        QVERIFY(!window.printBusy);
+    }
+
     // On a really full disk (a small tmpfs) every file the window writes keeps its old
     // content byte for byte, and the message gives the system's reason.
     void fullDiskKeepsEveryFile_data()
