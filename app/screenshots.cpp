@@ -8,7 +8,6 @@
 #include <QAbstractAnimation>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCommandLineParser>
 #include <QDateEdit>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -33,31 +32,18 @@ void say(const QString &line)
 
 // The person and partner flags are those of the command-line tool's report command, so
 // the same person can be compared in both.
-const QList<QCommandLineOption> &screenshotOptions()
+QList<Flag> screenshotFlags()
 {
-    static const QList<QCommandLineOption> options{
-        {u"screenshots"_s, u"folder the pictures are written to"_s, u"DIR"_s},
-        {u"full"_s, u"full name"_s, u"TEXT"_s},
-        {u"short"_s, u"short (everyday) name; default: derived from the full name"_s, u"TEXT"_s},
-        {u"birth"_s, u"birth date YYYY-MM-DD"_s, u"DATE"_s},
-        {u"marks-full"_s, u"vowel/consonant marks of the full name, one digit 0/1/2 per character"_s, u"DIGITS"_s},
-        {u"marks-short"_s, u"marks of the short name"_s, u"DIGITS"_s},
-        {u"partner-full"_s, u"partner's full name"_s, u"TEXT"_s},
-        {u"partner-short"_s, u"partner's short name"_s, u"TEXT"_s},
-        {u"partner-birth"_s, u"partner's birth date YYYY-MM-DD"_s, u"DATE"_s},
-        {u"partner-marks-full"_s, u"marks of the partner's full name"_s, u"DIGITS"_s},
-        {u"partner-marks-short"_s, u"marks of the partner's short name"_s, u"DIGITS"_s},
-        {u"forecast"_s, u"forecast date YYYY-MM-DD (default: today)"_s, u"DATE"_s},
-        {u"chaldean"_s, u"use the Chaldean letter values"_s},
-        {u"options"_s, u"five 0/1 switches LP1 LP2 LP3 NameWD NameDD (default 11011)"_s, u"BITS"_s},
-        {u"female"_s, u"the person is a woman (default)"_s},
-        {u"male"_s, u"the person is a man"_s},
-        {u"pet-name"_s, u"the pet's name"_s, u"TEXT"_s},
-        {u"pet-birth"_s, u"the pet's birth date YYYY-MM-DD"_s, u"DATE"_s},
-        {u"text"_s, u"analyzer: the text"_s, u"TEXT"_s},
-        {u"date"_s, u"analyzer: the date YYYY-MM-DD"_s, u"DATE"_s},
-    };
-    return options;
+    QList<Flag> flags{{u"screenshots"_s, true, u"folder the pictures are written to"_s}};
+    flags += personFlags();
+    flags += personFlags(u"partner-"_s);
+    flags << forecastFlag() << chaldeanFlag() << optionsFlag();
+    flags += sexFlags();
+    flags << Flag{u"pet-name"_s, true, u"the pet's name"_s}
+          << Flag{u"pet-birth"_s, true, u"the pet's birth date YYYY-MM-DD"_s}
+          << Flag{u"text"_s, true, u"analyzer: the text"_s}
+          << Flag{u"date"_s, true, u"analyzer: the date YYYY-MM-DD"_s};
+    return flags;
 }
 
 struct Request
@@ -70,46 +56,45 @@ struct Request
     QDate analyzerDate;
 };
 
-Request parseRequest(const QStringList &arguments)
+// The first problem of the arguments (without the program's name), or the request.
+Result<Request> parseRequest(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(screenshotOptions());
-    if (!parser.parse(arguments))
-        throw UsageError{parser.errorText()};
-    if (!parser.positionalArguments().isEmpty())
-        throw UsageError{u"unexpected argument '%1'"_s.arg(parser.positionalArguments().constFirst())};
+    const Result<Params> read = readArguments(screenshotFlags(), arguments);
+    if (!read)
+        return Failure{read.error()};
+    const Params &params = *read;
     Request r;
-    r.folder = parser.value(u"screenshots"_s);
-    if (r.folder.isEmpty())
-        throw UsageError{u"--screenshots needs a folder"_s};
-    if (!parser.isSet(u"full"_s))
-        throw UsageError{u"missing --full TEXT"_s};
-    if (parser.isSet(u"female"_s) && parser.isSet(u"male"_s))
-        throw UsageError{u"--female and --male exclude each other"_s};
-    PersonRecord &p = r.person;
-    p.fullName = parser.value(u"full"_s);
-    p.shortName = parser.value(u"short"_s);
-    p.birthDate = dateOption(parser, u"birth"_s, {});
-    if (!p.birthDate.isValid())
-        throw UsageError{u"missing --birth YYYY-MM-DD"_s};
-    p.personFullMarks = marksOption(parser, u"marks-full"_s);
-    p.personShortMarks = marksOption(parser, u"marks-short"_s);
-    p.isFemale = !parser.isSet(u"male"_s);
-    p.chaldean = parser.isSet(u"chaldean"_s);
-    p.partnerFullName = parser.value(u"partner-full"_s);
-    p.partnerShortName = parser.value(u"partner-short"_s);
-    p.partnerBirthDate = dateOption(parser, u"partner-birth"_s, QDate(2000, 1, 1));
-    p.partnerFullMarks = marksOption(parser, u"partner-marks-full"_s);
-    p.partnerShortMarks = marksOption(parser, u"partner-marks-short"_s);
-    p.petName = parser.value(u"pet-name"_s);
-    p.petBirthDate = dateOption(parser, u"pet-birth"_s, QDate(2000, 1, 1));
-    r.forecast = dateOption(parser, u"forecast"_s, QDate::currentDate());
-    r.options = optionsOption(parser);
-    r.analyzerText = parser.value(u"text"_s);
-    if (parser.isSet(u"text"_s) && normalizeText(r.analyzerText).isEmpty())
-        throw UsageError{u"--text: nothing to analyze"_s};
-    r.analyzerDate = dateOption(parser, u"date"_s, QDate(2000, 1, 1));
+    r.folder = params.value(u"screenshots");
+    const Result<PersonRecord> person = readPerson(params, false);
+    if (!person)
+        return Failure{person.error()};
+    PersonRecord &p = r.person = *person;
+    // The partner and the pet are optional; their dates start where the window's fields do.
+    p.partnerFullName = params.value(u"partner-full");
+    p.partnerShortName = params.value(u"partner-short");
+    p.petName = params.value(u"pet-name");
+    r.analyzerText = params.value(u"text");
+    if (params.has(u"text") && normalizeText(r.analyzerText).isEmpty())
+        return Failure{u"--text: nothing to analyze"_s};
+    const Result<QDate> partnerBirth = readDate(params, u"partner-birth"_s, false, QDate(2000, 1, 1));
+    const Result<LetterMarks> partnerFullMarks = readMarks(params, u"partner-marks-full"_s);
+    const Result<LetterMarks> partnerShortMarks = readMarks(params, u"partner-marks-short"_s);
+    const Result<QDate> petBirth = readDate(params, u"pet-birth"_s, false, QDate(2000, 1, 1));
+    const Result<QDate> forecast = readDate(params, u"forecast"_s, false, QDate::currentDate());
+    const Result<CalcOptions> options = readOptions(params);
+    const Result<QDate> analyzerDate = readDate(params, u"date"_s, false, QDate(2000, 1, 1));
+    for (const QString &error : {partnerBirth.error(), partnerFullMarks.error(), partnerShortMarks.error(),
+                                 petBirth.error(), forecast.error(), options.error(), analyzerDate.error()}) {
+        if (!error.isEmpty())
+            return Failure{error};
+    }
+    p.partnerBirthDate = *partnerBirth;
+    p.partnerFullMarks = *partnerFullMarks;
+    p.partnerShortMarks = *partnerShortMarks;
+    p.petBirthDate = *petBirth;
+    r.forecast = *forecast;
+    r.options = *options;
+    r.analyzerDate = *analyzerDate;
     return r;
 }
 
@@ -139,29 +124,9 @@ QString rejection(const Request &r)
 
 void fillInputs(CZONum &window, const Request &r)
 {
-    const PersonRecord &p = r.person;
-    window.forecastDate->setDate(r.forecast);
-    window.chaldeanCheck->setChecked(p.chaldean);
-    window.personSex->setCurrentIndex(p.isFemale ? 0 : 1);
-    window.personBirthDate->setDate(p.birthDate);
-    window.personFullName->setText(p.fullName);
-    window.personShortName->setText(p.shortName);
-    window.partnerBirthDate->setDate(p.partnerBirthDate);
-    window.partnerFullName->setText(p.partnerFullName);
-    window.partnerShortName->setText(p.partnerShortName);
-    // Given marks replace those the name fields just derived.
-    if (!p.personFullMarks.isEmpty())
-        window.personFullMarks = p.personFullMarks;
-    if (!p.personShortMarks.isEmpty())
-        window.personShortMarks = p.personShortMarks;
-    if (!p.partnerFullMarks.isEmpty())
-        window.partnerFullMarks = p.partnerFullMarks;
-    if (!p.partnerShortMarks.isEmpty())
-        window.partnerShortMarks = p.partnerShortMarks;
-    window.petName->setText(p.petName);
-    window.petBirthDate->setDate(p.petBirthDate);
-    window.analyzerText->setText(r.analyzerText);
-    window.analyzerDate->setDate(r.analyzerDate);
+    window.setForecastDate(r.forecast);
+    window.setInputs(r.person);
+    window.setAnalyzerInput(r.analyzerText, r.analyzerDate);
 }
 
 void spin(int milliseconds)
@@ -224,13 +189,12 @@ bool wantsScreenshots(const QStringList &arguments)
 
 int runScreenshots(const QStringList &arguments)
 {
-    Request request;
-    try {
-        request = parseRequest(arguments);
-    } catch (const UsageError &e) {
-        say(u"orlith-numerology: "_s + e.message);
+    const Result<Request> parsed = parseRequest(arguments.mid(1));
+    if (!parsed) {
+        say(u"orlith-numerology: "_s + parsed.error());
         return 2;
     }
+    const Request &request = *parsed;
     if (!QDir().mkpath(request.folder)) {
         say(u"orlith-numerology: cannot create "_s + request.folder);
         return 1;

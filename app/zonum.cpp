@@ -42,34 +42,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-struct PageButton
-{
-    QString text;
-    QString icon;
-    void (CZONum::*slot)();
-    int y;
-};
-
-// By page index; y is the button's place in the selector, top to bottom.
-const std::array<PageButton, CZONum::PageCount> &pageButtonTable()
-{
-    static const std::array<PageButton, CZONum::PageCount> table{{
-        {u"Numerology"_s, u"numer-but.png"_s, &CZONum::OnCtrlButNumer, 0},
-        {u"Psycho Matrix"_s, u"matr-but.png"_s, &CZONum::OnCtrlButPMatr, 80},
-        {u"Love\r\nCompatibility"_s, u"love-but.png"_s, &CZONum::OnCtrlButComp, 240},
-        {u"Celebrities"_s, u"cel-but.png"_s, &CZONum::OnCtrlButCel, 320},
-        {u"Pet"_s, u"pet-but.png"_s, &CZONum::OnCtrlButPet, 400},
-        {u"Graphic\r\nChart"_s, u"chart-but.png"_s, &CZONum::OnCtrlButChart, 480},
-        {u"Analyzer"_s, u"an-but.png"_s, &CZONum::OnCtrlButAnalize, 560},
-        {u"Forecast"_s, u"fore-but.png"_s, &CZONum::OnCtrlButForecast, 160},
-    }};
-    return table;
-}
-
-} // namespace
-
 QString emptyReportPage()
 {
     return u"<html><body><p>&nbsp;</p></body></html>"_s;
@@ -77,9 +49,9 @@ QString emptyReportPage()
 
 CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags),
+      links(WebLinks::load()),
       imagesDir(QCoreApplication::applicationDirPath() + u"/images/"_s),
-      styles(imagesDir),
-      links(WebLinks::load())
+      styles(imagesDir)
 {
     networkManager = new QNetworkAccessManager(this);
     connect(networkManager, &QNetworkAccessManager::finished, this, &CZONum::replyFinished);
@@ -99,7 +71,7 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
 
     createSelector();
 
-    highlightAnimation = new QPropertyAnimation(selectorHighlight, "geometry", this);
+    highlightAnimation = new QPropertyAnimation(m_selector.highlight, "geometry", this);
     highlightAnimation->setDuration(300);
     highlightAnimation->setEasingCurve(QEasingCurve::OutBack);
     createNumerologyPanels();
@@ -127,7 +99,7 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
     // A hidden window gets its resize event only when shown; the children are placed now.
     placeWidgets(size());
     switchPage(Numer);
-    slotPNC(forecastDate->date());
+    slotPNC(m_today.forecastDate->date());
 
     createStartScreen();
     startTimer->start();
@@ -148,43 +120,9 @@ void CZONum::loadPictures()
 void CZONum::createCalculators()
 {
     calculatorSet = new CCalculatorSet(imagesDir, this);
-    personEngine = &calculatorSet->personEngine;
-    personMatrix = &calculatorSet->personMatrix;
-    petEngine = &calculatorSet->petEngine;
-    partnerEngine = &calculatorSet->partnerEngine;
-    partnerMatrix = &calculatorSet->partnerMatrix;
-    compEngine = &calculatorSet->compEngine;
+    m_person.engine = &calculatorSet->personEngine;
+    m_partner.engine = &calculatorSet->partnerEngine;
     chartEngine = new CChartNumerology(this);
-    analyzerEngine = &calculatorSet->analyzerEngine;
-    celebEngine = &calculatorSet->celebEngine;
-}
-
-void CZONum::createSelector()
-{
-    selectorArea = new QScrollArea(this);
-    selectorArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    selectorArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    selectorArea->setStyleSheet(styles.selectorArea);
-    selectorContent = new QWidget;
-    selectorContent->resize(170, 650);
-    selectorContent->setStyleSheet(styles.transparent);
-    selectorHighlight = new QLabel(selectorContent);
-    selectorHighlight->setGeometry(0, 0, 165, 80);
-    selectorHighlight->setStyleSheet(styles.highlight);
-    const auto &table = pageButtonTable();
-    for (int page = 0; page < PageCount; ++page) {
-        const PageButton &entry = table[size_t(page)];
-        auto *button = new QPushButton(entry.text, selectorContent);
-        button->setObjectName(u"pageButton%1"_s.arg(page));
-        button->setIcon(QIcon(imagesDir + entry.icon));
-        button->setIconSize(QSize(64, 60));
-        button->setGeometry(0, entry.y, 165, 80);
-        button->setStyleSheet(styles.selectorButton);
-        button->setCursor(Qt::PointingHandCursor);
-        connect(button, &QPushButton::clicked, this, entry.slot);
-        pageButtons[size_t(page)] = button;
-    }
-    selectorArea->setWidget(selectorContent);
 }
 
 CInfoWidget *CZONum::listPanel(const QString &title, const QStringList &rows, QWidget *parent)
@@ -205,34 +143,40 @@ CInfoNameWidget *CZONum::nameGridPanel(QWidget *parent)
 
 void CZONum::createNumerologyPanels()
 {
-    mainFeaturesPanel = listPanel(u"Main Features"_s, panelRows::mainFeatures());
-    additionalFeaturesPanel = listPanel(u"Additional Features"_s, panelRows::additionalFeatures());
-    lifeCyclesPanel = listPanel(u"Life Cycles"_s, panelRows::lifeCycles());
-    lifeCyclesPanel->plainValues = true;
-    bridgesPanel = listPanel(u"Bridges"_s, panelRows::bridges());
-    bridgesPanel->plainValues = true;
-    const QSize listSize(mainFeaturesPanel->width(), 300);
-    mainFeaturesPanel->resize(listSize);
-    additionalFeaturesPanel->resize(listSize);
+    Panels &p = m_panels;
+    p.mainFeatures = listPanel(u"Main Features"_s, panelRows::mainFeatures());
+    p.additionalFeatures = listPanel(u"Additional Features"_s, panelRows::additionalFeatures());
+    p.lifeCycles = listPanel(u"Life Cycles"_s, panelRows::lifeCycles());
+    p.lifeCycles->plainValues = true;
+    p.bridges = listPanel(u"Bridges"_s, panelRows::bridges());
+    p.bridges->plainValues = true;
+    const QSize listSize(p.mainFeatures->width(), 300);
+    p.mainFeatures->resize(listSize);
+    p.additionalFeatures->resize(listSize);
 
-    namePanel = nameGridPanel();
-    planesPanel = new CInfoExprPlanWidget(widePanelPicture, this);
-    planesPanel->titleLabel->setText(u"Planes of Expression"_s);
-    planesPanel->rowLabels = panelRows::planes();
-    essencePanel = new CInfoEssenceWidget(widePanelPicture, this);
-    essencePanel->titleLabel->setText(u"Essence and Transit"_s);
-    essencePanel->rowLabels = panelRows::planes();
-    calendarPanel = new CInfoCalendarWidget(widePanelPicture, this);
-    calendarPanel->titleLabel->setText(u"Personal numbers calendar"_s);
-    calendarPanel->rowLabels = panelRows::calendar();
+    p.names = nameGridPanel();
+    p.planes = new CInfoExprPlanWidget(widePanelPicture, this);
+    p.planes->titleLabel->setText(u"Planes of Expression"_s);
+    p.planes->rowLabels = panelRows::planes();
+    p.essence = new CInfoEssenceWidget(widePanelPicture, this);
+    p.essence->titleLabel->setText(u"Essence and Transit"_s);
+    p.essence->rowLabels = panelRows::planes();
+    p.calendar = new CInfoCalendarWidget(widePanelPicture, this);
+    p.calendar->titleLabel->setText(u"Personal numbers calendar"_s);
+    p.calendar->rowLabels = panelRows::calendar();
 }
 
 void CZONum::createReportArea()
 {
-    reportArea = new QWidget(this);
-    for (QWebEngineView **view : {&numerologyView, &matrixView, &compView, &celebView, &petView, &analyzerView}) {
-        *view = new QWebEngineView(reportArea);
-        (*view)->move(1, 1);
+    ReportArea &r = m_report;
+    r.area = new QWidget(this);
+    static const std::array<QString, ViewCount> names{u"numerologyView"_s, u"matrixView"_s, u"compView"_s,
+                                                      u"celebView"_s,      u"petView"_s,    u"analyzerView"_s};
+    for (int i = 0; i < ViewCount; ++i) {
+        auto *view = new QWebEngineView(r.area);
+        view->move(1, 1);
+        view->setObjectName(names[size_t(i)]);
+        r.views[size_t(i)] = view;
     }
     // The reports are laid out for the view's width; a horizontal scroll bar would only
     // ever show a few pixels of margin.
@@ -241,95 +185,102 @@ void CZONum::createReportArea()
     noHorizontalScroll.setInjectionPoint(QWebEngineScript::DocumentReady);
     noHorizontalScroll.setWorldId(QWebEngineScript::ApplicationWorld);
     noHorizontalScroll.setSourceCode(u"document.documentElement.style.overflowX = 'hidden';"_s);
-    for (QWebEngineView *view : {numerologyView, matrixView, compView, celebView, petView})
-        view->page()->scripts().insert(noHorizontalScroll);
-    numerologyView->setObjectName(u"numerologyView"_s);
-    matrixView->setObjectName(u"matrixView"_s);
-    compView->setObjectName(u"compView"_s);
-    celebView->setObjectName(u"celebView"_s);
-    petView->setObjectName(u"petView"_s);
-    analyzerView->setObjectName(u"analyzerView"_s);
+    for (View view : {NumerologyView, MatrixView, CompView, CelebView, PetView})
+        r.views[view]->page()->scripts().insert(noHorizontalScroll);
+
+    m_pageContent[Numer] = r.views[NumerologyView];
+    m_pageContent[Forecast] = r.views[NumerologyView];
+    m_pageContent[PMatr] = r.views[MatrixView];
+    m_pageContent[Comp] = r.views[CompView];
+    m_pageContent[Cel] = r.views[CelebView];
+    m_pageContent[Pet] = r.views[PetView];
+    m_pageContent[Analize] = r.views[AnalyzerView];
 }
 
 void CZONum::createSpecialPages()
 {
-    matrixPanel = new CInfoMatrWidget(matrixPicture, this);
-    matrixPanel->titleLabel->setText(u"Psycho Matrix"_s);
-    compMatrixPanel = new CInfoCompMatrWidget(matrixPicture, this);
-    compMatrixPanel->titleLabel->setText(u"Psycho Matrix"_s);
-    const QSize listSize(mainFeaturesPanel->width(), 300);
-    compatibilityPanel = listPanel(u"Compatibility"_s, panelRows::compatibility());
-    compatibilityPanel->resize(listSize);
-    familyStabilityPanel = listPanel(u"Family stability"_s, panelRows::familyStability());
-    familyStabilityPanel->resize(listSize);
-    compDetailsPanel = listPanel(u"Compatibility details"_s, panelRows::compatibilityDetails());
-    for (CInfoWidget *panel : {compatibilityPanel, familyStabilityPanel, compDetailsPanel})
+    Panels &p = m_panels;
+    p.matrix = new CInfoMatrWidget(matrixPicture, this);
+    p.matrix->titleLabel->setText(u"Psycho Matrix"_s);
+    p.compMatrix = new CInfoCompMatrWidget(matrixPicture, this);
+    p.compMatrix->titleLabel->setText(u"Psycho Matrix"_s);
+    const QSize listSize(p.mainFeatures->width(), 300);
+    p.compatibility = listPanel(u"Compatibility"_s, panelRows::compatibility());
+    p.compatibility->resize(listSize);
+    p.familyStability = listPanel(u"Family stability"_s, panelRows::familyStability());
+    p.familyStability->resize(listSize);
+    p.compDetails = listPanel(u"Compatibility details"_s, panelRows::compatibilityDetails());
+    for (CInfoWidget *panel : {p.compatibility, p.familyStability, p.compDetails})
         panel->plainValues = true;
 
-    petFeaturesPanel = listPanel(u"Main Features"_s, {u"Pet Number"_s, u"Birthday Code"_s, u"Day Code"_s});
-    petFeaturesPanel->resize(listSize);
-    petNamePanel = nameGridPanel();
-    petNamePanel->resize(petNamePanel->width(), 90);
+    p.petFeatures = listPanel(u"Main Features"_s, {u"Pet Number"_s, u"Birthday Code"_s, u"Day Code"_s});
+    p.petFeatures->resize(listSize);
+    p.petNames = nameGridPanel();
+    p.petNames->resize(p.petNames->width(), 90);
 
-    petBox = new QWidget(this);
-    petBox->resize(200, 170);
-    petBox->setStyleSheet(styles.box);
-    captionLabel(u"Pet Name"_s, petBox, QRect(0, 0, 200, 25));
-    petName = new QLineEdit(petBox);
-    petName->setGeometry(20, 25, 160, 25);
-    petName->setStyleSheet(styles.edit);
-    captionLabel(u"Birth Date"_s, petBox, QRect(0, 60, 200, 25));
-    petBirthDate = dateEdit(petBox);
-    petBirthDate->setGeometry(20, 85, 160, 25);
-    petCalcButton = new QPushButton(u"CALCULATE"_s, petBox);
-    petCalcButton->setGeometry(20, 130, 160, 25);
-    petCalcButton->setStyleSheet(styles.button);
+    PageInputs &pet = m_pet;
+    pet.box = new QWidget(this);
+    pet.box->resize(200, 170);
+    pet.box->setStyleSheet(styles.box);
+    captionLabel(u"Pet Name"_s, pet.box, QRect(0, 0, 200, 25));
+    pet.text = new QLineEdit(pet.box);
+    pet.text->setGeometry(20, 25, 160, 25);
+    pet.text->setStyleSheet(styles.edit);
+    captionLabel(u"Birth Date"_s, pet.box, QRect(0, 60, 200, 25));
+    pet.date = dateEdit(pet.box);
+    pet.date->setGeometry(20, 85, 160, 25);
+    pet.calculate = new QPushButton(u"CALCULATE"_s, pet.box);
+    pet.calculate->setGeometry(20, 130, 160, 25);
+    pet.calculate->setStyleSheet(styles.button);
 
-    chartLabel = new QLabel(reportArea);
-    chartLabel->setAlignment(Qt::AlignCenter);
-    chartLabel->setStyleSheet(u"QWidget, QLabel { background:none; border:none; }"_s);
-    chartLabel->setStyleSheet(styles.chartLabel);
-    chartLabel->resize(width() + 163, height() - 20);
-    chooseLayoutLabel = new QLabel(u"Choose Layout"_s, reportArea);
-    chooseLayoutLabel->setStyleSheet(styles.chooseLayout);
-    layoutBox = new QComboBox(reportArea);
-    layoutBox->resize(150, 25);
-    layoutBox->setStyleSheet(styles.combo);
+    ReportArea &r = m_report;
+    r.chartLabel = new QLabel(r.area);
+    r.chartLabel->setAlignment(Qt::AlignCenter);
+    r.chartLabel->setStyleSheet(u"QWidget, QLabel { background:none; border:none; }"_s);
+    r.chartLabel->setStyleSheet(styles.chartLabel);
+    r.chartLabel->resize(width() + 163, height() - 20);
+    r.chooseLayout = new QLabel(u"Choose Layout"_s, r.area);
+    r.chooseLayout->setStyleSheet(styles.chooseLayout);
+    r.layoutBox = new QComboBox(r.area);
+    r.layoutBox->resize(150, 25);
+    r.layoutBox->setStyleSheet(styles.combo);
     for (int i = 0; i < chartLayoutCount; ++i)
-        layoutBox->addItem(chartLayoutName(i));
+        r.layoutBox->addItem(chartLayoutName(i));
 
     layoutPicture = QPixmap(imagesDir + u"/numl1.jpg"_s);
     layoutIndex = 0;
     chartEngine->setChartBackground(layoutPicture.toImage());
     slotGChart(0);
-    connect(layoutBox, &QComboBox::currentIndexChanged, this, &CZONum::slotGChart);
+    connect(r.layoutBox, &QComboBox::currentIndexChanged, this, &CZONum::slotGChart);
 }
 
 void CZONum::createAnalyzerPage()
 {
-    analyzerFeaturesPanel = listPanel(
-        u"Main Features"_s, {u"Date Summary"_s, u"Name Summary"_s, u"Vowels"_s, u"Consonants"_s, u"Missed"_s});
-    analyzerFeaturesPanel->resize(mainFeaturesPanel->width(), 300);
-    analyzerNamePanel = nameGridPanel();
-    analyzerNamePanel->resize(analyzerNamePanel->width(), 100);
+    Panels &p = m_panels;
+    p.analyzerFeatures = listPanel(u"Main Features"_s,
+                                   {u"Date Summary"_s, u"Name Summary"_s, u"Vowels"_s, u"Consonants"_s, u"Missed"_s});
+    p.analyzerFeatures->resize(p.mainFeatures->width(), 300);
+    p.analyzerNames = nameGridPanel();
+    p.analyzerNames->resize(p.analyzerNames->width(), 100);
 
-    analyzerBox = new QWidget(this);
-    analyzerBox->resize(petNamePanel->width(), 140);
-    analyzerBox->setStyleSheet(styles.box);
-    captionLabel(u"Express Numerology Analyzer"_s, analyzerBox, QRect(0, 0, 580, 25));
-    captionLabel(u"Name / Title"_s, analyzerBox, QRect(0, 23, 580, 25));
-    analyzerText = new QLineEdit(analyzerBox);
-    analyzerText->setGeometry(20, 48, 560, 22);
-    analyzerText->setStyleSheet(styles.edit);
-    captionLabel(u"Date (Optional)"_s, analyzerBox, QRect(0, 70, 580, 25));
-    analyzerDate = dateEdit(analyzerBox);
-    analyzerDate->setGeometry(20, 96, 560, 22);
+    PageInputs &a = m_analyzer;
+    a.box = new QWidget(this);
+    a.box->resize(p.petNames->width(), 140);
+    a.box->setStyleSheet(styles.box);
+    captionLabel(u"Express Numerology Analyzer"_s, a.box, QRect(0, 0, 580, 25));
+    captionLabel(u"Name / Title"_s, a.box, QRect(0, 23, 580, 25));
+    a.text = new QLineEdit(a.box);
+    a.text->setGeometry(20, 48, 560, 22);
+    a.text->setStyleSheet(styles.edit);
+    captionLabel(u"Date (Optional)"_s, a.box, QRect(0, 70, 580, 25));
+    a.date = dateEdit(a.box);
+    a.date->setGeometry(20, 96, 560, 22);
 
-    analyzerCalcButton = new QPushButton(u"CALCULATE"_s, this);
-    analyzerCalcButton->resize(100, 25);
-    analyzerCalcButton->setStyleSheet(styles.button);
-    connect(analyzerCalcButton, &QPushButton::clicked, this, &CZONum::OnCalcAnNum);
-    connect(petCalcButton, &QPushButton::clicked, this, &CZONum::OnCalcPetNum);
+    a.calculate = new QPushButton(u"CALCULATE"_s, this);
+    a.calculate->resize(100, 25);
+    a.calculate->setStyleSheet(styles.button);
+    connect(a.calculate, &QPushButton::clicked, this, &CZONum::OnCalcAnNum);
+    connect(m_pet.calculate, &QPushButton::clicked, this, &CZONum::OnCalcPetNum);
 }
 
 QPushButton *CZONum::pictureButton(const QString &picture, const QString &hover, QWidget *parent, bool small)
@@ -342,36 +293,38 @@ QPushButton *CZONum::pictureButton(const QString &picture, const QString &hover,
 
 void CZONum::createToolButtons()
 {
-    saveReportButton = pictureButton(u"savebut.png"_s, u"savebuth.png"_s, this, false);
-    saveReportButton->setToolTip(u"Save Report"_s);
-    printButton = pictureButton(u"printbut.png"_s, u"printbuth.png"_s, this, false);
-    printButton->setToolTip(u"Print"_s);
-    newButton = pictureButton(u"resbut.png"_s, u"resbuth.png"_s, this, false);
-    newButton->setToolTip(u"New"_s);
-    menuButton = pictureButton(u"menubut.png"_s, u"menubuth.png"_s, this, false);
-    menuButton->setToolTip(u"Menu"_s);
-    aboutButton = pictureButton(u"infobut.png"_s, u"infobuth.png"_s, this, false);
-    aboutButton->setToolTip(u"About"_s);
-    for (QPushButton *button : {saveReportButton, printButton, newButton, menuButton, aboutButton})
+    Tools &t = m_tools;
+    t.saveReport = pictureButton(u"savebut.png"_s, u"savebuth.png"_s, this, false);
+    t.saveReport->setToolTip(u"Save Report"_s);
+    t.print = pictureButton(u"printbut.png"_s, u"printbuth.png"_s, this, false);
+    t.print->setToolTip(u"Print"_s);
+    t.newForm = pictureButton(u"resbut.png"_s, u"resbuth.png"_s, this, false);
+    t.newForm->setToolTip(u"New"_s);
+    t.menuButton = pictureButton(u"menubut.png"_s, u"menubuth.png"_s, this, false);
+    t.menuButton->setToolTip(u"Menu"_s);
+    t.about = pictureButton(u"infobut.png"_s, u"infobuth.png"_s, this, false);
+    t.about->setToolTip(u"About"_s);
+    for (QPushButton *button : {t.saveReport, t.print, t.newForm, t.menuButton, t.about})
         button->resize(20, 20);
-    connect(saveReportButton, &QPushButton::clicked, this, &CZONum::OnExportRTF);
-    connect(printButton, &QPushButton::clicked, this, &CZONum::OnPrintPreview);
-    connect(newButton, &QPushButton::clicked, this, &CZONum::OnResData);
-    connect(menuButton, &QPushButton::clicked, this, &CZONum::OnMenu);
-    connect(aboutButton, &QPushButton::clicked, this, &CZONum::OnAbout);
+    connect(t.saveReport, &QPushButton::clicked, this, &CZONum::OnExportRTF);
+    connect(t.print, &QPushButton::clicked, this, &CZONum::OnPrintPreview);
+    connect(t.newForm, &QPushButton::clicked, this, &CZONum::OnResData);
+    connect(t.menuButton, &QPushButton::clicked, this, &CZONum::OnMenu);
+    connect(t.about, &QPushButton::clicked, this, &CZONum::OnAbout);
 }
 
 void CZONum::createTodayBox()
 {
-    calendarPopout = new CExpandWidget(this, 600, 200);
-    todayBox = new CInfoTodayWidget(todayPicture, this);
-    todayBox->rowLabels = panelRows::today();
-    connect(todayBox, &CInfoTodayWidget::clicked, calendarPopout, &CExpandWidget::slotExpand);
-    forecastDate = dateEdit(todayBox);
-    forecastDate->setGeometry(30, 70, 135, 28);
-    forecastDate->setToolTip(u"Forecast date"_s);
-    forecastDate->setDate(QDate::currentDate());
-    connect(forecastDate, &QDateEdit::dateChanged, this, &CZONum::slotPNC);
+    Today &t = m_today;
+    t.popout = new CExpandWidget(this, 600, 200);
+    t.box = new CInfoTodayWidget(todayPicture, this);
+    t.box->rowLabels = panelRows::today();
+    connect(t.box, &CInfoTodayWidget::clicked, t.popout, &CExpandWidget::slotExpand);
+    t.forecastDate = dateEdit(t.box);
+    t.forecastDate->setGeometry(30, 70, 135, 28);
+    t.forecastDate->setToolTip(u"Forecast date"_s);
+    t.forecastDate->setDate(QDate::currentDate());
+    connect(t.forecastDate, &QDateEdit::dateChanged, this, &CZONum::slotPNC);
 }
 
 QDateEdit *CZONum::dateEdit(QWidget *parent)
@@ -392,138 +345,128 @@ QLabel *CZONum::captionLabel(const QString &text, QWidget *parent, const QRect &
     return label;
 }
 
-QWidget *CZONum::createPersonBox(bool partner)
+void CZONum::createPersonBox(PersonSide &side, bool partner)
 {
-    auto *box = new QWidget(inputContent);
-    box->setStyleSheet(styles.box);
+    side.box = new QWidget(m_input.content);
+    side.box->setStyleSheet(styles.box);
     captionLabel(partner ? u"Partner (Full Name, Short Name, Birth Date)"_s
                          : u"Personal (Full Name, Short Name, Birth Date)"_s,
-                 box, QRect(0, 0, 820, 25));
-    auto *fullName = new QLineEdit(box);
-    fullName->setGeometry(5, 30, 250, 25);
-    fullName->setToolTip(u"Full Name"_s);
-    fullName->setStyleSheet(styles.edit);
-    auto *shortName = new QLineEdit(box);
-    shortName->setGeometry(270, 30, 215, 25);
-    shortName->setToolTip(u"Short Name"_s);
-    shortName->setStyleSheet(styles.edit);
-    QDateEdit *birthDate = dateEdit(box);
-    birthDate->setGeometry(495, 30, 120, 25);
-    birthDate->setToolTip(u"Birth Date"_s);
+                 side.box, QRect(0, 0, 820, 25));
+    side.fullName = new QLineEdit(side.box);
+    side.fullName->setGeometry(5, 30, 250, 25);
+    side.fullName->setToolTip(u"Full Name"_s);
+    side.fullName->setStyleSheet(styles.edit);
+    side.shortName = new QLineEdit(side.box);
+    side.shortName->setGeometry(270, 30, 215, 25);
+    side.shortName->setToolTip(u"Short Name"_s);
+    side.shortName->setStyleSheet(styles.edit);
+    side.birthDate = dateEdit(side.box);
+    side.birthDate->setGeometry(495, 30, 120, 25);
+    side.birthDate->setToolTip(u"Birth Date"_s);
 
-    CInfoWidget *features = listPanel(u"Main Features"_s, panelRows::personFeatures(), box);
-    features->move(610, 70);
-    features->resize(mainFeaturesPanel->width(), 300);
-    CInfoNameWidget *names = nameGridPanel(box);
-    names->move(5, 70);
-    names->interactive = true;
+    side.features = listPanel(u"Main Features"_s, panelRows::personFeatures(), side.box);
+    side.features->move(610, 70);
+    side.features->resize(m_panels.mainFeatures->width(), 300);
+    side.names = nameGridPanel(side.box);
+    side.names->move(5, 70);
+    side.names->interactive = true;
 
-    if (partner) {
-        box->setGeometry(8, 260, 820, 210);
-        partnerFullName = fullName;
-        partnerShortName = shortName;
-        partnerBirthDate = birthDate;
-        partnerFeaturesPanel = features;
-        partnerNamePanel = names;
-        connect(fullName, &QLineEdit::textChanged, this, &CZONum::OnPTextChanged);
-        connect(shortName, &QLineEdit::textChanged, this, &CZONum::OnPTextChanged);
-        connect(names, &CInfoNameWidget::symbolCliked, this, &CZONum::OnNamePVWChanged);
-    } else {
-        box->setGeometry(8, 10, 820, 240);
-        personFullName = fullName;
-        personShortName = shortName;
-        personBirthDate = birthDate;
-        personFeaturesPanel = features;
-        personNamePanel = names;
-        personSex = new QComboBox(box);
-        personSex->addItems({u"Female"_s, u"Male"_s});
-        personSex->setGeometry(625, 30, 95, 25);
-        personSex->setStyleSheet(styles.combo);
-        personSaveButton = pictureButton(u"savebbut.png"_s, u"savebbuth.png"_s, box, true);
-        personSaveButton->setGeometry(730, 30, 24, 24);
-        personSaveButton->setToolTip(u"Save"_s);
-        personOpenButton = pictureButton(u"openbbut.png"_s, u"openbbuth.png"_s, box, true);
-        personOpenButton->setGeometry(761, 30, 24, 24);
-        personOpenButton->setToolTip(u"Open"_s);
-        personNewButton = pictureButton(u"newbbut.png"_s, u"newbbuth.png"_s, box, true);
-        personNewButton->setGeometry(790, 30, 24, 24);
-        personNewButton->setToolTip(u"New"_s);
-        chaldeanCheck = new QCheckBox(u"Use Chaldean calculator"_s, box);
-        chaldeanCheck->move(5, 215);
-        chaldeanCheck->adjustSize();
-        chaldeanCheck->setStyleSheet(styles.check);
-        connect(fullName, &QLineEdit::textChanged, this, &CZONum::OnTextChanged);
-        connect(shortName, &QLineEdit::textChanged, this, &CZONum::OnTextChanged);
-        connect(names, &CInfoNameWidget::symbolCliked, this, &CZONum::OnNameVWChanged);
-        connect(personSaveButton, &QPushButton::clicked, this, [this] { OnSaveFile(false); });
-        connect(personOpenButton, &QPushButton::clicked, this, [this] { OnOpenFile(false); });
-        connect(personNewButton, &QPushButton::clicked, this, &CZONum::OnResDataI);
-        connect(chaldeanCheck, &QCheckBox::stateChanged, this, &CZONum::OnParsChanged);
-    }
-    connect(birthDate, &QDateEdit::dateChanged, this, &CZONum::OnDateChanged);
-    return box;
+    side.box->setGeometry(8, partner ? 260 : 10, 820, partner ? 210 : 240);
+    const auto textChanged = partner ? &CZONum::OnPTextChanged : &CZONum::OnTextChanged;
+    connect(side.fullName, &QLineEdit::textChanged, this, textChanged);
+    connect(side.shortName, &QLineEdit::textChanged, this, textChanged);
+    connect(side.names, &CInfoNameWidget::symbolCliked, this,
+            partner ? &CZONum::OnNamePVWChanged : &CZONum::OnNameVWChanged);
+    connect(side.birthDate, &QDateEdit::dateChanged, this, &CZONum::OnDateChanged);
 }
 
 void CZONum::createInputPanel()
 {
-    inputPanel = new QWidget(this);
-    inputPanel->setObjectName(u"inputPanel"_s);
-    inputPanel->setStyleSheet(styles.panel);
+    InputPanel &in = m_input;
+    in.panel = new QWidget(this);
+    in.panel->setObjectName(u"inputPanel"_s);
+    in.panel->setStyleSheet(styles.panel);
     // Its background is opaque: marked so, the pages beneath it are not painted again on
     // every keystroke and every frame of its slide.
-    inputPanel->setAutoFillBackground(true);
-    inputContent = new QWidget(inputPanel);
-    inputContent->setGeometry(0, 0, 1016, 570);
-    inputContent->setStyleSheet(styles.framedPanel);
-    personBox = createPersonBox(false);
-    partnerBox = createPersonBox(true);
-    for (int i = 0; i < int(recentButtons.size()); ++i) {
-        auto *button = new QPushButton(inputContent);
+    in.panel->setAutoFillBackground(true);
+    in.content = new QWidget(in.panel);
+    in.content->setGeometry(0, 0, 1016, 570);
+    in.content->setStyleSheet(styles.framedPanel);
+    createPersonBox(m_person, false);
+
+    // What only the person has: sex, the file buttons and the letter table.
+    QWidget *box = m_person.box;
+    in.sex = new QComboBox(box);
+    in.sex->addItems({u"Female"_s, u"Male"_s});
+    in.sex->setGeometry(625, 30, 95, 25);
+    in.sex->setStyleSheet(styles.combo);
+    in.saveButton = pictureButton(u"savebbut.png"_s, u"savebbuth.png"_s, box, true);
+    in.saveButton->setGeometry(730, 30, 24, 24);
+    in.saveButton->setToolTip(u"Save"_s);
+    in.openButton = pictureButton(u"openbbut.png"_s, u"openbbuth.png"_s, box, true);
+    in.openButton->setGeometry(761, 30, 24, 24);
+    in.openButton->setToolTip(u"Open"_s);
+    in.newButton = pictureButton(u"newbbut.png"_s, u"newbbuth.png"_s, box, true);
+    in.newButton->setGeometry(790, 30, 24, 24);
+    in.newButton->setToolTip(u"New"_s);
+    in.chaldean = new QCheckBox(u"Use Chaldean calculator"_s, box);
+    in.chaldean->move(5, 215);
+    in.chaldean->adjustSize();
+    in.chaldean->setStyleSheet(styles.check);
+    connect(in.saveButton, &QPushButton::clicked, this, [this] { OnSaveFile(false); });
+    connect(in.openButton, &QPushButton::clicked, this, [this] { OnOpenFile(false); });
+    connect(in.newButton, &QPushButton::clicked, this, &CZONum::OnResDataI);
+    connect(in.chaldean, &QCheckBox::stateChanged, this, &CZONum::OnParsChanged);
+
+    createPersonBox(m_partner, true);
+    for (int i = 0; i < int(in.recentButtons.size()); ++i) {
+        auto *button = new QPushButton(in.content);
         button->setGeometry(835, 10 + 62 * i, 170, 52);
         button->setStyleSheet(styles.button);
         button->hide();
         connect(button, &QPushButton::clicked, this, &CZONum::OnRecentClicked);
-        recentButtons[size_t(i)] = button;
+        in.recentButtons[size_t(i)] = button;
     }
-    inputPanelAnimation = new QPropertyAnimation(inputPanel, "pos", this);
+    inputPanelAnimation = new QPropertyAnimation(in.panel, "pos", this);
     inputPanelAnimation->setDuration(500);
 
-    clearRecentButton = new QPushButton(u"Clear"_s, inputContent);
-    clearRecentButton->setGeometry(900, 530, 100, 30);
-    clearRecentButton->setStyleSheet(styles.button);
-    connect(clearRecentButton, &QPushButton::clicked, this, &CZONum::OnClearRecent);
+    in.clearRecent = new QPushButton(u"Clear"_s, in.content);
+    in.clearRecent->setGeometry(900, 530, 100, 30);
+    in.clearRecent->setStyleSheet(styles.button);
+    connect(in.clearRecent, &QPushButton::clicked, this, &CZONum::OnClearRecent);
 
-    nameButton = new QPushButton(this);
-    nameButton->setObjectName(u"nameButton"_s);
-    nameButton->resize(200, 80);
-    nameButton->setStyleSheet(styles.nameButton);
-    nameButton->setCursor(Qt::PointingHandCursor);
+    in.nameButton = new QPushButton(this);
+    in.nameButton->setObjectName(u"nameButton"_s);
+    in.nameButton->resize(200, 80);
+    in.nameButton->setStyleSheet(styles.nameButton);
+    in.nameButton->setCursor(Qt::PointingHandCursor);
     nameButtonCaption = u"ENTER YOUR NAME"_s;
     showNameCaption();
-    connect(nameButton, &QPushButton::clicked, this, &CZONum::OnNameSel);
+    connect(in.nameButton, &QPushButton::clicked, this, &CZONum::OnNameSel);
 }
 
 void CZONum::createMenu()
 {
-    mainMenu = new QMenu(u"Numerology"_s, this);
-    mainMenu->setStyleSheet(styles.menu);
+    Tools &t = m_tools;
+    t.menu = new QMenu(u"Numerology"_s, this);
+    t.menu->setStyleSheet(styles.menu);
     const QIcon infoIcon(imagesDir + u"infobuth.png"_s);
     const QIcon printIcon(imagesDir + u"printbuth.png"_s);
     const QIcon saveIcon(imagesDir + u"savebuth.png"_s);
-    settingsAction = mainMenu->addAction(u"Calculator Settings"_s, this, &CZONum::OnSettings);
-    mainMenu->addSeparator();
-    aboutAction = mainMenu->addAction(infoIcon, u"About"_s, this, &CZONum::OnAbout);
-    helpAction = mainMenu->addAction(infoIcon, u"Help"_s, this, &CZONum::OnHelp);
-    supportAction = mainMenu->addAction(u"Support"_s, this, &CZONum::OnSupport);
-    mainMenu->addSeparator();
-    printAction = mainMenu->addAction(printIcon, u"Print"_s, this, &CZONum::OnPrintPreview);
-    printAction->setShortcut(QKeySequence(u"Ctrl+P"_s));
+    t.settingsAction = t.menu->addAction(u"Calculator Settings"_s, this, &CZONum::OnSettings);
+    t.menu->addSeparator();
+    t.aboutAction = t.menu->addAction(infoIcon, u"About"_s, this, &CZONum::OnAbout);
+    t.helpAction = t.menu->addAction(infoIcon, u"Help"_s, this, &CZONum::OnHelp);
+    t.supportAction = t.menu->addAction(u"Support"_s, this, &CZONum::OnSupport);
+    t.menu->addSeparator();
+    t.printAction = t.menu->addAction(printIcon, u"Print"_s, this, &CZONum::OnPrintPreview);
+    t.printAction->setShortcut(QKeySequence(u"Ctrl+P"_s));
     // The shortcut works with the menu closed too.
-    addAction(printAction);
-    printAllAction = mainMenu->addAction(printIcon, u"Print All"_s, this, &CZONum::OnPrintPreviewAll);
-    pdfAction = mainMenu->addAction(saveIcon, u"Save to PDF"_s, this, &CZONum::OnExportPDF);
-    pdfAllAction = mainMenu->addAction(saveIcon, u"Save All to PDF"_s, this, &CZONum::OnExportPDFAll);
-    saveReportAction = mainMenu->addAction(saveIcon, u"Save Report"_s, this, &CZONum::OnExportRTF);
+    addAction(t.printAction);
+    t.printAllAction = t.menu->addAction(printIcon, u"Print All"_s, this, &CZONum::OnPrintPreviewAll);
+    t.pdfAction = t.menu->addAction(saveIcon, u"Save to PDF"_s, this, &CZONum::OnExportPDF);
+    t.pdfAllAction = t.menu->addAction(saveIcon, u"Save All to PDF"_s, this, &CZONum::OnExportPDFAll);
+    t.saveReportAction = t.menu->addAction(saveIcon, u"Save Report"_s, this, &CZONum::OnExportRTF);
 }
 
 void CZONum::createStartScreen()
@@ -551,66 +494,7 @@ void CZONum::createStartScreen()
 
 void CZONum::OnMenu()
 {
-    mainMenu->popup(menuButton->mapToGlobal(QPoint(0, 0)) + QPoint(0, 20));
+    m_tools.menu->popup(m_tools.menuButton->mapToGlobal(QPoint(0, 0)) + QPoint(0, 20));
 }
 
 void CZONum::slotResizeChart() {}
-
-void CZONum::OnCtrlButNumer()
-{
-    switchPage(Numer);
-}
-
-void CZONum::OnCtrlButPMatr()
-{
-    switchPage(PMatr);
-}
-
-void CZONum::OnCtrlButComp()
-{
-    switchPage(Comp);
-}
-
-void CZONum::OnCtrlButCel()
-{
-    switchPage(Cel);
-}
-
-void CZONum::OnCtrlButPet()
-{
-    switchPage(Pet);
-}
-
-void CZONum::OnCtrlButChart()
-{
-    switchPage(Chart);
-}
-
-void CZONum::OnCtrlButAnalize()
-{
-    switchPage(Analize);
-}
-
-void CZONum::OnCtrlButForecast()
-{
-    switchPage(Forecast);
-}
-
-QWebEngineView *CZONum::viewOfPage(int page) const
-{
-    switch (page) {
-    case Numer:
-    case Forecast: return numerologyView;
-    case PMatr: return matrixView;
-    case Comp: return compView;
-    case Cel: return celebView;
-    case Pet: return petView;
-    case Analize: return analyzerView;
-    default: return nullptr;
-    }
-}
-
-QList<QWebEngineView *> CZONum::webViews() const
-{
-    return {numerologyView, matrixView, compView, celebView, petView, analyzerView};
-}

@@ -28,7 +28,6 @@ class CInfoNameWidget;
 class CInfoTodayWidget;
 class CInfoWidget;
 class CNumerologyPMatrix;
-class QAbstractAnimation;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -45,6 +44,7 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 class QWebEngineView;
+struct WindowProbe;
 
 /// The main window: eight pages of reports and panels, the sliding input panel for
 /// person and partner, the page selector, tool buttons and menu. It owns the nine
@@ -54,53 +54,18 @@ class CZONum : public QMainWindow
     Q_OBJECT
 
 public:
+    /// The pages by index. A new page takes the next value before PageCount and one row
+    /// in the page table (zonumpages.cpp), which says everything else about it.
     enum Page { Numer, PMatr, Comp, Cel, Pet, Chart, Analize, Forecast, PageCount };
 
     explicit CZONum(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~CZONum() override;
 
-    // --- paths, pictures, looks ----------------------------------------------------------
-    QString imagesDir;
-    WindowStyles styles;
-    QImage listPanelPicture; ///< "tbar.png"
-    QImage widePanelPicture; ///< "tbar2.png"
-    QImage matrixPicture;    ///< "psq.png"
-    QImage todayPicture;     ///< "todaywidg.png"
-    QPixmap startPicture;    ///< "logoh.png"
-    QPixmap layoutPicture;   ///< the current chart layout
-    QPixmap logoPicture;     ///< "logo.png", shown by the About dialog
-    QString dialogStyle;
-
-    // --- calculators ---------------------------------------------------------------------
-    /// Owns every calculator below but the chart renderer.
-    CCalculatorSet *calculatorSet = nullptr;
-    CNumerology *personEngine = nullptr;
-    CNumerologyPMatrix *personMatrix = nullptr;
-    CNumerology *petEngine = nullptr;
-    CNumerology *partnerEngine = nullptr;
-    CNumerologyPMatrix *partnerMatrix = nullptr;
-    CCompNumerology *compEngine = nullptr;
-    CChartNumerology *chartEngine = nullptr;
-    CNumerology *analyzerEngine = nullptr;
-    CNumerology *celebEngine = nullptr;
-
-    // --- state ---------------------------------------------------------------------------
-    int currentPage = Numer;
-    bool inputPanelShown = false;
-    QString nameButtonCaption;
-    bool chartReady = false;
-    int layoutIndex = 0;
-    bool applyFirstRecent = false;
-    bool printBusy = false;
-    QDateTime lastUpdateCheck;
-    QList<PersonRecord> personHistory;
-    LetterMarks personFullMarks, personShortMarks, partnerFullMarks, partnerShortMarks;
+    // --- the outside world -----------------------------------------------------------------
     /// Read the configuration and the recent persons at the end of the start screen and
     /// write them back when the window closes. Off for runs that must leave the user's
     /// files alone (screenshots, tests).
     bool useUserFiles = true;
-
-    // --- the outside world -----------------------------------------------------------------
     /// What a file dialog asks for.
     struct FileRequest
     {
@@ -117,135 +82,25 @@ public:
     /// Home, help and product pages, support address and update service.
     WebLinks links;
 
-    // --- page selector -------------------------------------------------------------------
-    QScrollArea *selectorArea = nullptr;
-    QWidget *selectorContent = nullptr;
-    QLabel *selectorHighlight = nullptr;
-    std::array<QPushButton *, PageCount> pageButtons{}; ///< by page index
-
-    // --- report area ---------------------------------------------------------------------
-    QWidget *reportArea = nullptr;
-    QWebEngineView *numerologyView = nullptr;
-    QWebEngineView *matrixView = nullptr;
-    QWebEngineView *compView = nullptr;
-    QWebEngineView *celebView = nullptr;
-    QWebEngineView *petView = nullptr;
-    QWebEngineView *analyzerView = nullptr;
-    QLabel *chartLabel = nullptr;
-    QLabel *chooseLayoutLabel = nullptr;
-    QComboBox *layoutBox = nullptr;
-
-    // --- info panels ---------------------------------------------------------------------
-    CInfoWidget *mainFeaturesPanel = nullptr;
-    CInfoWidget *additionalFeaturesPanel = nullptr;
-    CInfoWidget *lifeCyclesPanel = nullptr;
-    CInfoWidget *bridgesPanel = nullptr;
-    CInfoNameWidget *namePanel = nullptr;
-    CInfoExprPlanWidget *planesPanel = nullptr;
-    CInfoEssenceWidget *essencePanel = nullptr;
-    CInfoCalendarWidget *calendarPanel = nullptr;
-    CInfoMatrWidget *matrixPanel = nullptr;
-    CInfoCompMatrWidget *compMatrixPanel = nullptr;
-    CInfoWidget *compatibilityPanel = nullptr;
-    CInfoWidget *familyStabilityPanel = nullptr;
-    CInfoWidget *compDetailsPanel = nullptr;
-    CInfoWidget *petFeaturesPanel = nullptr;
-    CInfoNameWidget *petNamePanel = nullptr;
-    CInfoWidget *analyzerFeaturesPanel = nullptr;
-    CInfoNameWidget *analyzerNamePanel = nullptr;
-    CInfoWidget *personFeaturesPanel = nullptr;
-    CInfoNameWidget *personNamePanel = nullptr;
-    CInfoWidget *partnerFeaturesPanel = nullptr;
-    CInfoNameWidget *partnerNamePanel = nullptr;
-    CInfoTodayWidget *todayBox = nullptr;
-    CExpandWidget *calendarPopout = nullptr;
-
-    // --- pet and analyzer inputs -----------------------------------------------------------
-    QWidget *petBox = nullptr;
-    QLineEdit *petName = nullptr;
-    QDateEdit *petBirthDate = nullptr;
-    QPushButton *petCalcButton = nullptr;
-    QWidget *analyzerBox = nullptr;
-    QLineEdit *analyzerText = nullptr;
-    QDateEdit *analyzerDate = nullptr;
-    QPushButton *analyzerCalcButton = nullptr;
-
-    // --- tool buttons, menu, forecast date ---------------------------------------------------
-    QPushButton *saveReportButton = nullptr;
-    QPushButton *printButton = nullptr;
-    QPushButton *newButton = nullptr;
-    QPushButton *menuButton = nullptr;
-    QPushButton *aboutButton = nullptr;
-    QMenu *mainMenu = nullptr;
-    QAction *settingsAction = nullptr;
-    QAction *aboutAction = nullptr;
-    QAction *helpAction = nullptr;
-    QAction *supportAction = nullptr;
-    QAction *printAction = nullptr;
-    QAction *printAllAction = nullptr;
-    QAction *pdfAction = nullptr;
-    QAction *pdfAllAction = nullptr;
-    QAction *saveReportAction = nullptr;
-    QDateEdit *forecastDate = nullptr;
-
-    // --- input panel ---------------------------------------------------------------------
-    QWidget *inputPanel = nullptr;
-    QWidget *inputContent = nullptr;
-    QWidget *personBox = nullptr;
-    QLineEdit *personFullName = nullptr;
-    QLineEdit *personShortName = nullptr;
-    QDateEdit *personBirthDate = nullptr;
-    QComboBox *personSex = nullptr;
-    QCheckBox *chaldeanCheck = nullptr;
-    QPushButton *personSaveButton = nullptr;
-    QPushButton *personOpenButton = nullptr;
-    QPushButton *personNewButton = nullptr;
-    QWidget *partnerBox = nullptr;
-    QLineEdit *partnerFullName = nullptr;
-    QLineEdit *partnerShortName = nullptr;
-    QDateEdit *partnerBirthDate = nullptr;
-    std::array<QPushButton *, 8> recentButtons{};
-    QPushButton *clearRecentButton = nullptr;
-    QPushButton *nameButton = nullptr;
-
-    // --- start screen ----------------------------------------------------------------------
-    QWidget *startScreen = nullptr;
-    QTimer *startTimer = nullptr;
-    QNetworkAccessManager *networkManager = nullptr;
-
-    // --- animations ------------------------------------------------------------------------
-    QPropertyAnimation *highlightAnimation = nullptr;
-    QPropertyAnimation *reportAreaAnimation = nullptr;
-    QPropertyAnimation *inputPanelAnimation = nullptr;
-
-    /// The report rectangle of a page for a window of \a size.
-    static QRect reportRect(int page, QSize size);
-    /// Left edge of the centred bottom panels.
-    static int bottomPanelX(int windowWidth) { return (windowWidth - 1024) / 2 + 220; }
-    /// The web view a page shows (null on the chart page).
-    QWebEngineView *viewOfPage(int page) const;
-    /// Every web view, in the order numerology, psychomatrix, compatibility, celebrities,
-    /// pet, analyzer.
-    QList<QWebEngineView *> webViews() const;
-
+    // --- operations --------------------------------------------------------------------------
     void switchPage(int index);
     /// Opens a person file as Open does (\a openProg false) or as the start-up restore
     /// of the recent persons does (true). A user's file that arrives while the start
     /// screen shows is opened once the recent persons have been restored.
     void openPersonFile(const QString &path, bool openProg = false);
-    void refreshRecentButtons();
-    /// Reads "zonum6.cfg" (or "zonum5.cfg") into the options and the last update check.
-    void loadConfig();
-    /// Writes the options and the last update check; false when it cannot be written.
-    bool saveConfig();
-    /// Asks the update service for the newest version (the answer arrives in
-    /// replyFinished) and records the time of the check.
-    void checkForUpdates();
-
+    /// Puts a person into the input fields as a saved person file brings it: person,
+    /// partner, pet, letter table, and the marks where the record has any.
+    void setInputs(const PersonRecord &record);
+    void setForecastDate(const QDate &date);
+    /// The analyzer page's text and date (not calculated yet).
+    void setAnalyzerInput(const QString &text, const QDate &date);
+    /// The web view a page shows (null on the chart page).
+    QWebEngineView *viewOfPage(int page) const;
+    /// Every web view, in the order numerology, psychomatrix, compatibility, celebrities,
+    /// pet, analyzer.
+    QList<QWebEngineView *> webViews() const;
     /// The report the page shows, as its calculator holds it (empty for the chart page).
     QString reportOfPage(int page) const;
-    /// Every report for the "all" documents.
-    AllReports allReports() const;
     /// Prints the current page on a prepared printer: the chart painted onto the page,
     /// any other page's report laid out for the printer's paper.
     CReportPrinter::Result printPreview(QPrinter *printer);
@@ -309,46 +164,177 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct SlidingWidget
+    // The window tests reach the widgets and the state through it.
+    friend struct WindowProbe;
+
+    /// One side of the input panel, the person's or the partner's: the engine that
+    /// calculates it, the fields typed into, the live letter marks that go to the engine
+    /// as overrides, and the two small panels with the live numbers.
+    struct PersonSide
     {
-        QWidget *widget;
-        QPoint visible;
-        QPoint parked;
-        QPropertyAnimation *animation;
+        CNumerology *engine = nullptr;
+        QWidget *box = nullptr;
+        QLineEdit *fullName = nullptr;
+        QLineEdit *shortName = nullptr;
+        QDateEdit *birthDate = nullptr;
+        LetterMarks fullMarks;
+        LetterMarks shortMarks;
+        CInfoWidget *features = nullptr;
+        CInfoNameWidget *names = nullptr;
     };
+
+    /// The web views of the report area, by role.
+    enum View { NumerologyView, MatrixView, CompView, CelebView, PetView, AnalyzerView, ViewCount };
+
+    struct Selector
+    {
+        QScrollArea *area = nullptr;
+        QWidget *content = nullptr;
+        QLabel *highlight = nullptr;
+        std::array<QPushButton *, PageCount> buttons{}; ///< by page index
+    };
+
+    struct ReportArea
+    {
+        QWidget *area = nullptr;
+        std::array<QWebEngineView *, ViewCount> views{};
+        QLabel *chartLabel = nullptr;
+        QLabel *chooseLayout = nullptr;
+        QComboBox *layoutBox = nullptr;
+    };
+
+    /// The panels beside the reports (the input panel's own are in PersonSide).
+    struct Panels
+    {
+        CInfoWidget *mainFeatures = nullptr;
+        CInfoWidget *additionalFeatures = nullptr;
+        CInfoWidget *lifeCycles = nullptr;
+        CInfoWidget *bridges = nullptr;
+        CInfoNameWidget *names = nullptr;
+        CInfoExprPlanWidget *planes = nullptr;
+        CInfoEssenceWidget *essence = nullptr;
+        CInfoCalendarWidget *calendar = nullptr;
+        CInfoMatrWidget *matrix = nullptr;
+        CInfoCompMatrWidget *compMatrix = nullptr;
+        CInfoWidget *compatibility = nullptr;
+        CInfoWidget *familyStability = nullptr;
+        CInfoWidget *compDetails = nullptr;
+        CInfoWidget *petFeatures = nullptr;
+        CInfoNameWidget *petNames = nullptr;
+        CInfoWidget *analyzerFeatures = nullptr;
+        CInfoNameWidget *analyzerNames = nullptr;
+    };
+
+    /// The input box of the pet page or of the analyzer page.
+    struct PageInputs
+    {
+        QWidget *box = nullptr;
+        QLineEdit *text = nullptr; ///< the pet's name, the analyzer's text
+        QDateEdit *date = nullptr;
+        QPushButton *calculate = nullptr;
+    };
+
+    struct Tools
+    {
+        QPushButton *saveReport = nullptr;
+        QPushButton *print = nullptr;
+        QPushButton *newForm = nullptr;
+        QPushButton *menuButton = nullptr;
+        QPushButton *about = nullptr;
+        QMenu *menu = nullptr;
+        QAction *settingsAction = nullptr;
+        QAction *aboutAction = nullptr;
+        QAction *helpAction = nullptr;
+        QAction *supportAction = nullptr;
+        QAction *printAction = nullptr;
+        QAction *printAllAction = nullptr;
+        QAction *pdfAction = nullptr;
+        QAction *pdfAllAction = nullptr;
+        QAction *saveReportAction = nullptr;
+    };
+
+    /// The today box with the forecast date, and the calendar pop-out it opens.
+    struct Today
+    {
+        CInfoTodayWidget *box = nullptr;
+        QDateEdit *forecastDate = nullptr;
+        CExpandWidget *popout = nullptr;
+    };
+
+    /// The input panel (without the two person sides) and the name button that slides it.
+    struct InputPanel
+    {
+        QWidget *panel = nullptr;
+        QWidget *content = nullptr;
+        QComboBox *sex = nullptr;
+        QCheckBox *chaldean = nullptr;
+        QPushButton *saveButton = nullptr;
+        QPushButton *openButton = nullptr;
+        QPushButton *newButton = nullptr;
+        std::array<QPushButton *, personHistoryLimit> recentButtons{};
+        QPushButton *clearRecent = nullptr;
+        QPushButton *nameButton = nullptr;
+    };
+
+    /// The left panel groups; a page shows at most one.
+    enum Group { NumerologyGroup, CompatibilityGroup, PetGroup, AnalyzerGroup, GroupCount, NoGroup = GroupCount };
     struct PanelGroup
     {
         QList<QWidget *> members;
-        QParallelAnimationGroup *in;
-        QParallelAnimationGroup *out;
-    };
-    enum Group { NumerologyGroup, CompatibilityGroup, PetGroup, AnalyzerGroup, GroupCount };
-    enum Bottom {
-        NameBottom,
-        PlanesBottom,
-        MatrixBottom,
-        CalendarBottom,
-        EssenceBottom,
-        CompMatrixBottom,
-        PetNameBottom,
-        AnalyzerBoxBottom,
-        AnalyzerNameBottom,
-        AnalyzerCalcBottom,
-        BottomCount
+        QParallelAnimationGroup *in = nullptr;
+        QParallelAnimationGroup *out = nullptr;
     };
 
+    /// Where a bottom panel sits on its page and where it waits elsewhere. A y measured
+    /// from the window's bottom edge is given as an offset to the window height.
+    struct BottomPlace
+    {
+        int page;
+        int dx; ///< added to the left edge of the centred bottom panels
+        int visibleY;
+        bool visibleFromBottom;
+        int parkedY;
+        bool parkedFromBottom;
+        /// Off its page only a resize that finds it in view puts it away; otherwise it
+        /// stays where its last slide left it.
+        bool staysAway = false;
+    };
+    struct BottomPanel
+    {
+        QWidget *widget;
+        BottomPlace place;
+        QPropertyAnimation *animation;
+    };
+
+    /// What the window knows of a page besides its own widgets. The table of all pages
+    /// is pageTable() in zonumpages.cpp.
+    struct PageInfo
+    {
+        QString buttonText;
+        QString icon;
+        void (CZONum::*slot)();
+        int selectorY; ///< the button's place in the selector, top to bottom
+        /// The report rectangle for a window of W x H: (left, top, W - right, H - bottom).
+        int left, top, right, bottom;
+        Group group; ///< the left panels shown with it
+    };
+    static const std::array<PageInfo, PageCount> &pageTable();
+    /// The report rectangle of a page for a window of \a size.
+    static QRect reportRect(int page, QSize size);
+
+    // --- construction, in this order (zonum.cpp) -------------------------------------------
     void loadPictures();
     void createCalculators();
     void createSelector();
     void createNumerologyPanels();
     void createReportArea();
-    void createPageAnimations();
     void createSpecialPages();
     void createAnalyzerPage();
+    void createPageAnimations();
     void createToolButtons();
     void createTodayBox();
     void createInputPanel();
-    QWidget *createPersonBox(bool partner);
+    void createPersonBox(PersonSide &side, bool partner);
     void createMenu();
     void createStartScreen();
 
@@ -358,29 +344,48 @@ private:
     QLabel *captionLabel(const QString &text, QWidget *parent, const QRect &geometry);
     QPushButton *pictureButton(const QString &picture, const QString &hover, QWidget *parent, bool small);
 
+    // --- layout and pages (zonumlayout.cpp) ------------------------------------------------
     void placeWidgets(QSize size);
-    /// Bottom panel positions of the current page for a window of \a size.
-    void updateBottomPositions(QSize size);
-    void startBottom(Bottom which, bool in);
+    void placeSelector(QSize size);
+    /// A panel that slides in from below (or above) the report area on its page.
+    void addBottomPanel(QWidget *widget, const BottomPlace &place);
+    /// Left panels shown and hidden together, at the given heights.
+    void addPanelGroup(Group which, const QList<QWidget *> &members, const QList<int> &ys);
+    QPoint bottomPoint(const BottomPlace &place, QSize size, bool visible) const;
+    void startBottom(BottomPanel &bottom, bool in);
     void startGroup(Group which, bool in);
     void showChart();
     void placeChartPage(QSize reportSize);
     void stopPageAnimations();
 
+    // --- calculation (zonumcalc.cpp) -------------------------------------------------------
     PersonRecord typedRecord() const;
     /// Puts a stored person into the input fields (the pet only when \a withPet; the
     /// letter table and the four marks lists only when \a withMarks).
     void putIntoInputs(const PersonRecord &record, bool withPet, bool withMarks);
-    /// The calculators of one full calculation, the chart excepted.
-    void fillPersonPanels(CInfoWidget *features, CInfoNameWidget *names, const CNumerology &engine,
-                          const QString &fullName, const QString &shortName);
+    /// The live numbers of one side while its names are typed.
+    void preCalculateSide(PersonSide &side);
+    /// A name of one side changed: its marks are the engine's own decision again.
+    void sideTextChanged(PersonSide &side);
+    /// A letter of one side's name grid was clicked: vowel and consonant swap.
+    void toggleSideLetter(PersonSide &side, int row, int index);
     void fillPanels(const PersonRecord &record, bool petOk, bool compOk);
     void fillPetPanels(const QString &name);
     void clearPanels();
     void loadReport(QWebEngineView *view, const QString &html, bool ok);
-    void rebuildMarks(const CNumerology &engine, LetterMarks &fullMarks, LetterMarks &shortMarks);
+    void refreshRecentButtons();
     void showNameCaption();
+    /// Reads "zonum6.cfg" (or "zonum5.cfg") into the options and the last update check.
+    void loadConfig();
+    /// Writes the options and the last update check; false when it cannot be written.
+    bool saveConfig();
 
+    // --- documents (zonumfiles.cpp) --------------------------------------------------------
+    /// Asks the update service for the newest version (the answer arrives in
+    /// replyFinished) and records the time of the check.
+    void checkForUpdates();
+    /// Every report for the "all" documents.
+    AllReports allReports() const;
     QString askFileName(bool save, const QString &caption, const QString &filter);
     void openUrl(const QUrl &url);
     /// The print dialog, then \a print on the chosen printer.
@@ -390,12 +395,63 @@ private:
     /// The save dialog, then the PDF that \a write makes.
     void exportPdf(const PdfWriter &write);
 
-    std::array<SlidingWidget, BottomCount> m_bottom{};
+    // --- paths, pictures, looks --------------------------------------------------------------
+    QString imagesDir;
+    WindowStyles styles;
+    QImage listPanelPicture; ///< "tbar.png"
+    QImage widePanelPicture; ///< "tbar2.png"
+    QImage matrixPicture;    ///< "psq.png"
+    QImage todayPicture;     ///< "todaywidg.png"
+    QPixmap startPicture;    ///< "logoh.png"
+    QPixmap layoutPicture;   ///< the current chart layout
+    QPixmap logoPicture;     ///< "logo.png", shown by the About dialog
+    QString dialogStyle;
+
+    // --- calculators -----------------------------------------------------------------------
+    /// Owns every calculator but the chart renderer; the engines of the person and the
+    /// partner are those of their sides.
+    CCalculatorSet *calculatorSet = nullptr;
+    CChartNumerology *chartEngine = nullptr;
+
+    // --- widgets, by where they are ----------------------------------------------------------
+    PersonSide m_person;
+    PersonSide m_partner;
+    Selector m_selector;
+    ReportArea m_report;
+    Panels m_panels;
+    PageInputs m_pet;
+    PageInputs m_analyzer;
+    Tools m_tools;
+    Today m_today;
+    InputPanel m_input;
+    QWidget *startScreen = nullptr;
+    QTimer *startTimer = nullptr;
+    QNetworkAccessManager *networkManager = nullptr;
+
+    // --- animations --------------------------------------------------------------------------
+    QPropertyAnimation *highlightAnimation = nullptr;
+    QPropertyAnimation *reportAreaAnimation = nullptr;
+    QPropertyAnimation *inputPanelAnimation = nullptr;
+    QList<BottomPanel> m_bottoms;
+    std::array<PanelGroup, GroupCount> m_groups{};
+    /// What each page shows in the report area (a web view; nothing on the chart page,
+    /// whose label and layout box are placed by placeChartPage).
+    std::array<QWidget *, PageCount> m_pageContent{};
+
+    // --- state -------------------------------------------------------------------------------
+    int currentPage = Numer;
+    bool inputPanelShown = false;
+    QString nameButtonCaption;
+    bool chartReady = false;
+    int layoutIndex = 0;
+    bool applyFirstRecent = false;
+    bool printBusy = false;
+    QDateTime lastUpdateCheck;
+    QList<PersonRecord> personHistory;
     QString m_pendingFile;
     /// The recent-persons file was there at the start but could not be read: an exit
     /// with nothing recorded leaves it as it is instead of replacing it by an empty list.
     bool m_keepAutomaticFile = false;
-    std::array<PanelGroup, GroupCount> m_groups{};
 };
 
 /// The blank page every report view shows while it has no report.

@@ -98,20 +98,20 @@ CZONum::~CZONum()
 PersonRecord CZONum::typedRecord() const
 {
     PersonRecord r;
-    r.chaldean = chaldeanCheck->isChecked();
-    r.birthDate = personBirthDate->date();
-    r.fullName = personFullName->text();
-    r.shortName = personShortName->text();
-    r.isFemale = personSex->currentIndex() == 0;
-    r.partnerBirthDate = partnerBirthDate->date();
-    r.partnerFullName = partnerFullName->text();
-    r.partnerShortName = partnerShortName->text();
-    r.petBirthDate = petBirthDate->date();
-    r.petName = petName->text();
-    r.personFullMarks = personFullMarks;
-    r.personShortMarks = personShortMarks;
-    r.partnerFullMarks = partnerFullMarks;
-    r.partnerShortMarks = partnerShortMarks;
+    r.chaldean = m_input.chaldean->isChecked();
+    r.birthDate = m_person.birthDate->date();
+    r.fullName = m_person.fullName->text();
+    r.shortName = m_person.shortName->text();
+    r.isFemale = m_input.sex->currentIndex() == 0;
+    r.partnerBirthDate = m_partner.birthDate->date();
+    r.partnerFullName = m_partner.fullName->text();
+    r.partnerShortName = m_partner.shortName->text();
+    r.petBirthDate = m_pet.date->date();
+    r.petName = m_pet.text->text();
+    r.personFullMarks = m_person.fullMarks;
+    r.personShortMarks = m_person.shortMarks;
+    r.partnerFullMarks = m_partner.fullMarks;
+    r.partnerShortMarks = m_partner.shortMarks;
     return r;
 }
 
@@ -127,9 +127,9 @@ void CZONum::OnCalcNum()
 {
     chartReady = false;
     const PersonRecord typed = typedRecord();
-    namePanel->pythagoreanMarks = !typed.chaldean;
-    personNamePanel->pythagoreanMarks = !typed.chaldean;
-    const CalculationResult result = calculateAll(*calculatorSet, typed, forecastDate->date(), calcOptions());
+    m_panels.names->pythagoreanMarks = !typed.chaldean;
+    m_person.names->pythagoreanMarks = !typed.chaldean;
+    const CalculationResult result = calculateAll(*calculatorSet, typed, m_today.forecastDate->date(), calcOptions());
     if (result.empty)
         return;
     // The engine's own message for a rejected name, as the engine words it.
@@ -141,144 +141,149 @@ void CZONum::OnCalcNum()
         OnResData();
         return;
     }
-    chartEngine->renderChart(*personEngine, *partnerEngine, *personMatrix, *partnerMatrix, typed.isFemale, layoutIndex);
+    chartEngine->renderChart(*m_person.engine, *m_partner.engine, calculatorSet->personMatrix,
+                             calculatorSet->partnerMatrix, typed.isFemale, layoutIndex);
     const PersonRecord record = normalizedRecord(typed);
     fillPanels(record, result.petOk, result.compOk);
     recordInHistory(personHistory, record);
     nameButtonCaption = record.fullName + u'\n' + record.birthDate.toString(u"MM/dd/yyyy"_s);
     refreshRecentButtons();
 
-    loadReport(numerologyView, personEngine->reportHtml, result.nameOk);
-    loadReport(matrixView, personMatrix->reportHtml, result.matrixOk);
-    loadReport(celebView, celebEngine->reportHtml, result.nameOk);
-    loadReport(petView, petEngine->reportHtml, result.petOk);
-    loadReport(compView, compEngine->reportHtml, result.compOk);
+    loadReport(m_report.views[NumerologyView], m_person.engine->reportHtml, result.nameOk);
+    loadReport(m_report.views[MatrixView], calculatorSet->personMatrix.reportHtml, result.matrixOk);
+    loadReport(m_report.views[CelebView], calculatorSet->celebEngine.reportHtml, result.nameOk);
+    loadReport(m_report.views[PetView], calculatorSet->petEngine.reportHtml, result.petOk);
+    loadReport(m_report.views[CompView], calculatorSet->compEngine.reportHtml, result.compOk);
 
     showChart();
     update();
 }
 
-void CZONum::fillPersonPanels(CInfoWidget *features, CInfoNameWidget *names, const CNumerology &engine,
-                              const QString &fullName, const QString &shortName)
-{
-    features->rowValues = personFeaturesValues(engine);
-    features->update();
-    fillNamePanel(*names, engine, fullName, shortName);
-}
-
 void CZONum::fillPanels(const PersonRecord &record, bool petOk, bool compOk)
 {
-    const CNumerology &e = *personEngine;
-    mainFeaturesPanel->rowValues = mainFeaturesValues(e);
-    additionalFeaturesPanel->rowValues = additionalFeaturesValues(e);
-    lifeCyclesPanel->rowValues = lifeCyclesValues(e);
-    bridgesPanel->rowValues = bridgesValues(e);
-    for (CInfoWidget *panel : {mainFeaturesPanel, additionalFeaturesPanel, lifeCyclesPanel, bridgesPanel})
+    const CNumerology &e = *m_person.engine;
+    m_panels.mainFeatures->rowValues = mainFeaturesValues(e);
+    m_panels.additionalFeatures->rowValues = additionalFeaturesValues(e);
+    m_panels.lifeCycles->rowValues = lifeCyclesValues(e);
+    m_panels.bridges->rowValues = bridgesValues(e);
+    for (CInfoWidget *panel :
+         {m_panels.mainFeatures, m_panels.additionalFeatures, m_panels.lifeCycles, m_panels.bridges})
         panel->update();
-    fillNamePanel(*namePanel, e, record.fullName, record.shortName);
-    fillPlanesPanel(*planesPanel, e);
-    fillEssencePanel(*essencePanel, e);
-    fillCalendarPanel(*calendarPanel, e);
+    fillNamePanel(*m_panels.names, e, record.fullName, record.shortName);
+    fillPlanesPanel(*m_panels.planes, e);
+    fillEssencePanel(*m_panels.essence, e);
+    fillCalendarPanel(*m_panels.calendar, e);
     slotPNC(e.forecastDate);
-    fillMatrixPanel(*matrixPanel, *personMatrix);
+    fillMatrixPanel(*m_panels.matrix, calculatorSet->personMatrix);
 
     // A page whose calculation did not run must not keep the previous person's figures.
     if (petOk) {
         fillPetPanels(record.petName);
     } else {
-        clearPanel(*petFeaturesPanel);
-        petNamePanel->rowLabels.clear();
-        clearPanel(*petNamePanel);
+        clearPanel(*m_panels.petFeatures);
+        m_panels.petNames->rowLabels.clear();
+        clearPanel(*m_panels.petNames);
     }
     if (compOk) {
-        familyStabilityPanel->rowValues = familyStabilityValues(*compEngine);
-        compDetailsPanel->rowValues = compatibilityDetailsValues(*compEngine);
-        compatibilityPanel->rowValues = compatibilityValues(*compEngine);
-        for (CInfoWidget *panel : {familyStabilityPanel, compDetailsPanel, compatibilityPanel})
+        m_panels.familyStability->rowValues = familyStabilityValues(calculatorSet->compEngine);
+        m_panels.compDetails->rowValues = compatibilityDetailsValues(calculatorSet->compEngine);
+        m_panels.compatibility->rowValues = compatibilityValues(calculatorSet->compEngine);
+        for (CInfoWidget *panel : {m_panels.familyStability, m_panels.compDetails, m_panels.compatibility})
             panel->update();
-        fillCompMatrixPanel(*compMatrixPanel, *personMatrix, *partnerMatrix);
+        fillCompMatrixPanel(*m_panels.compMatrix, calculatorSet->personMatrix, calculatorSet->partnerMatrix);
     } else {
-        for (CInfoWidget *panel : {familyStabilityPanel, compDetailsPanel, compatibilityPanel})
+        for (CInfoWidget *panel : {m_panels.familyStability, m_panels.compDetails, m_panels.compatibility})
             clearPanel(*panel);
-        compMatrixPanel->matrixCells = {};
-        compMatrixPanel->update();
+        m_panels.compMatrix->matrixCells = {};
+        m_panels.compMatrix->update();
     }
 }
 
 void CZONum::fillPetPanels(const QString &name)
 {
-    const CNumerology &pet = *petEngine;
-    petFeaturesPanel->rowValues = {pet.expressionText, pet.birthdayText, pet.personalYearText};
-    petFeaturesPanel->update();
-    petNamePanel->rowLabels = {pet.vowelValuesLine, name, pet.consonantValuesLine};
-    petNamePanel->rowValues = {pet.heartDesireWordsText, pet.expressionWordsText, pet.personalityWordsText};
-    petNamePanel->update();
+    const CNumerology &pet = calculatorSet->petEngine;
+    m_panels.petFeatures->rowValues = {pet.expressionText, pet.birthdayText, pet.personalYearText};
+    m_panels.petFeatures->update();
+    m_panels.petNames->rowLabels = {pet.vowelValuesLine, name, pet.consonantValuesLine};
+    m_panels.petNames->rowValues = {pet.heartDesireWordsText, pet.expressionWordsText, pet.personalityWordsText};
+    m_panels.petNames->update();
 }
 
 void CZONum::clearPanels()
 {
-    for (CInfoWidget *panel : {mainFeaturesPanel, additionalFeaturesPanel, lifeCyclesPanel, bridgesPanel,
-                               compatibilityPanel, familyStabilityPanel, compDetailsPanel, petFeaturesPanel,
-                               analyzerFeaturesPanel, personFeaturesPanel, partnerFeaturesPanel})
+    for (CInfoWidget *panel : {m_panels.mainFeatures, m_panels.additionalFeatures, m_panels.lifeCycles,
+                               m_panels.bridges, m_panels.compatibility, m_panels.familyStability, m_panels.compDetails,
+                               m_panels.petFeatures, m_panels.analyzerFeatures, m_person.features, m_partner.features})
         clearPanel(*panel);
-    for (CInfoNameWidget *panel : {namePanel, petNamePanel, analyzerNamePanel, personNamePanel, partnerNamePanel}) {
+    for (CInfoNameWidget *panel :
+         {m_panels.names, m_panels.petNames, m_panels.analyzerNames, m_person.names, m_partner.names}) {
         panel->rowLabels.clear();
         clearPanel(*panel);
     }
-    planesPanel->rowLabels = panelRows::planes();
-    clearPanel(*planesPanel);
-    essencePanel->rowLabels = panelRows::planes();
-    essencePanel->essenceValues = {};
-    essencePanel->essenceSums = {};
-    essencePanel->renderEssenceStrip();
-    clearPanel(*essencePanel);
-    calendarPanel->calendar = {};
-    clearPanel(*calendarPanel);
-    clearPanel(*todayBox);
-    matrixPanel->matrixCells = {};
-    matrixPanel->update();
-    compMatrixPanel->matrixCells = {};
-    compMatrixPanel->update();
+    m_panels.planes->rowLabels = panelRows::planes();
+    clearPanel(*m_panels.planes);
+    m_panels.essence->rowLabels = panelRows::planes();
+    m_panels.essence->essenceValues = {};
+    m_panels.essence->essenceSums = {};
+    m_panels.essence->renderEssenceStrip();
+    clearPanel(*m_panels.essence);
+    m_panels.calendar->calendar = {};
+    clearPanel(*m_panels.calendar);
+    clearPanel(*m_today.box);
+    m_panels.matrix->matrixCells = {};
+    m_panels.matrix->update();
+    m_panels.compMatrix->matrixCells = {};
+    m_panels.compMatrix->update();
+}
+
+void CZONum::preCalculateSide(PersonSide &side)
+{
+    const QString typedFull = side.fullName->text();
+    const QString typedShort = side.shortName->text();
+    preCalculate(*side.engine, typedFull, typedShort, side.fullMarks, side.shortMarks, m_input.chaldean->isChecked(),
+                 side.birthDate->date(), m_today.forecastDate->date(), calcOptions());
+    const QString fullName = normalizeText(typedFull);
+    side.features->rowValues = personFeaturesValues(*side.engine);
+    side.features->update();
+    fillNamePanel(*side.names, *side.engine, fullName, defaultShortName(normalizeText(typedShort), fullName));
+}
+
+void CZONum::sideTextChanged(PersonSide &side)
+{
+    side.fullMarks.clear();
+    side.shortMarks.clear();
+    preCalculateSide(side);
+    side.fullMarks = marksFromLines(side.engine->vowelValuesLine, side.engine->consonantValuesLine);
+    side.shortMarks = marksFromLines(side.engine->minorVowelValuesLine, side.engine->minorConsonantValuesLine);
+}
+
+void CZONum::toggleSideLetter(PersonSide &side, int row, int index)
+{
+    if (index < 0)
+        return;
+    if (row == 0 || row == 1)
+        toggleMark(row == 0 ? side.fullMarks : side.shortMarks, index);
+    preCalculateSide(side);
 }
 
 void CZONum::OnPreCalcNum()
 {
-    const PersonRecord typed = typedRecord();
-    preCalculate(*personEngine, typed.fullName, typed.shortName, personFullMarks, personShortMarks, typed.chaldean,
-                 typed.birthDate, forecastDate->date(), calcOptions());
-    const PersonRecord r = normalizedRecord(typed);
-    fillPersonPanels(personFeaturesPanel, personNamePanel, *personEngine, r.fullName, r.shortName);
+    preCalculateSide(m_person);
 }
 
 void CZONum::OnPreCalcNumP()
 {
-    const PersonRecord typed = typedRecord();
-    preCalculate(*partnerEngine, typed.partnerFullName, typed.partnerShortName, partnerFullMarks, partnerShortMarks,
-                 typed.chaldean, typed.partnerBirthDate, forecastDate->date(), calcOptions());
-    const PersonRecord r = normalizedRecord(typed);
-    fillPersonPanels(partnerFeaturesPanel, partnerNamePanel, *partnerEngine, r.partnerFullName, r.partnerShortName);
-}
-
-void CZONum::rebuildMarks(const CNumerology &engine, LetterMarks &fullMarks, LetterMarks &shortMarks)
-{
-    fullMarks = marksFromLines(engine.vowelValuesLine, engine.consonantValuesLine);
-    shortMarks = marksFromLines(engine.minorVowelValuesLine, engine.minorConsonantValuesLine);
+    preCalculateSide(m_partner);
 }
 
 void CZONum::OnTextChanged(const QString &)
 {
-    personFullMarks.clear();
-    personShortMarks.clear();
-    OnPreCalcNum();
-    rebuildMarks(*personEngine, personFullMarks, personShortMarks);
+    sideTextChanged(m_person);
 }
 
 void CZONum::OnPTextChanged(const QString &)
 {
-    partnerFullMarks.clear();
-    partnerShortMarks.clear();
-    OnPreCalcNumP();
-    rebuildMarks(*partnerEngine, partnerFullMarks, partnerShortMarks);
+    sideTextChanged(m_partner);
 }
 
 void CZONum::OnDateChanged(const QDate &)
@@ -294,86 +299,84 @@ void CZONum::OnParsChanged(int)
 
 void CZONum::OnNameVWChanged(int row, int index)
 {
-    if (index < 0)
-        return;
-    if (row == 0 || row == 1)
-        toggleMark(row == 0 ? personFullMarks : personShortMarks, index);
-    OnPreCalcNum();
+    toggleSideLetter(m_person, row, index);
 }
 
 void CZONum::OnNamePVWChanged(int row, int index)
 {
-    if (index < 0)
-        return;
-    if (row == 0 || row == 1)
-        toggleMark(row == 0 ? partnerFullMarks : partnerShortMarks, index);
-    OnPreCalcNumP();
+    toggleSideLetter(m_partner, row, index);
 }
 
 void CZONum::OnCalcPetNum()
 {
-    const QString typed = petName->text();
-    petEngine->errorMessage.clear();
-    if (calculatePetPage(*petEngine, typed, petBirthDate->date(), forecastDate->date(), calcOptions()))
+    const QString typed = m_pet.text->text();
+    calculatorSet->petEngine.errorMessage.clear();
+    if (calculatePetPage(calculatorSet->petEngine, typed, m_pet.date->date(), m_today.forecastDate->date(),
+                         calcOptions()))
         fillPetPanels(stripAccents(dropControls(cutText(typed))));
     else
-        showEngineMessage(this, petEngine->errorMessage);
-    loadReport(petView, petEngine->reportHtml, !petEngine->reportHtml.isEmpty());
+        showEngineMessage(this, calculatorSet->petEngine.errorMessage);
+    loadReport(m_report.views[PetView], calculatorSet->petEngine.reportHtml,
+               !calculatorSet->petEngine.reportHtml.isEmpty());
     update();
 }
 
 void CZONum::OnCalcAnNum()
 {
     QString message;
-    if (calculateAnalyzerPage(*analyzerEngine, analyzerText->text(), analyzerDate->date(), calcOptions(), &message)) {
-        const CNumerology &a = *analyzerEngine;
-        analyzerFeaturesPanel->rowValues = {a.lifePathText, a.expressionText, a.heartDesireText, a.personalityText,
-                                            a.karmicLessonsText};
-        analyzerFeaturesPanel->update();
-        analyzerNamePanel->rowLabels = {a.vowelValuesLine, normalizeText(analyzerText->text()), a.consonantValuesLine};
-        analyzerNamePanel->rowValues = {a.heartDesireWordsText, a.expressionWordsText, a.personalityWordsText};
-        analyzerNamePanel->update();
+    if (calculateAnalyzerPage(calculatorSet->analyzerEngine, m_analyzer.text->text(), m_analyzer.date->date(),
+                              calcOptions(), &message)) {
+        const CNumerology &a = calculatorSet->analyzerEngine;
+        m_panels.analyzerFeatures->rowValues = {a.lifePathText, a.expressionText, a.heartDesireText, a.personalityText,
+                                                a.karmicLessonsText};
+        m_panels.analyzerFeatures->update();
+        m_panels.analyzerNames->rowLabels = {a.vowelValuesLine, normalizeText(m_analyzer.text->text()),
+                                             a.consonantValuesLine};
+        m_panels.analyzerNames->rowValues = {a.heartDesireWordsText, a.expressionWordsText, a.personalityWordsText};
+        m_panels.analyzerNames->update();
     } else if (!message.isEmpty()) {
         QMessageBox::critical(this, QString(), message);
         return;
     }
     // The analyzer report carries no pictures, so it needs no file base.
-    analyzerView->setHtml(analyzerEngine->reportHtml.isEmpty() ? emptyReportPage() : analyzerEngine->reportHtml);
+    m_report.views[AnalyzerView]->setHtml(calculatorSet->analyzerEngine.reportHtml.isEmpty()
+                                              ? emptyReportPage()
+                                              : calculatorSet->analyzerEngine.reportHtml);
     update();
 }
 
 void CZONum::slotPNC(const QDate &date)
 {
-    if (calendarPanel->calendar.yearBase <= 0 || !date.isValid())
+    if (m_panels.calendar->calendar.yearBase <= 0 || !date.isValid())
         return;
     // The today box counts from the birth date in the form, the calendar panel from the
     // calculated person.
-    const PersonalNumbers today = personalNumbersOf(personalYearBaseOf(personBirthDate->date()), date);
-    todayBox->rowValues = todayValues(today);
-    calendarPopout->setCaption(reading(107, today.day));
-    calendarPanel->calendar = personalCalendar(calendarPanel->calendar.yearBase, date);
-    todayBox->update();
-    calendarPanel->update();
+    const PersonalNumbers today = personalNumbersOf(personalYearBaseOf(m_person.birthDate->date()), date);
+    m_today.box->rowValues = todayValues(today);
+    m_today.popout->setCaption(reading(107, today.day));
+    m_panels.calendar->calendar = personalCalendar(m_panels.calendar->calendar.yearBase, date);
+    m_today.box->update();
+    m_panels.calendar->update();
 }
 
 void CZONum::OnResData()
 {
-    personFullName->clear();
-    personShortName->clear();
-    personBirthDate->setDate(blankDate);
-    personSex->setCurrentIndex(0);
-    chaldeanCheck->setChecked(false);
-    partnerFullName->clear();
-    partnerShortName->clear();
-    partnerBirthDate->setDate(blankDate);
+    m_person.fullName->clear();
+    m_person.shortName->clear();
+    m_person.birthDate->setDate(blankDate);
+    m_input.sex->setCurrentIndex(0);
+    m_input.chaldean->setChecked(false);
+    m_partner.fullName->clear();
+    m_partner.shortName->clear();
+    m_partner.birthDate->setDate(blankDate);
 
     clearPanels();
 
-    petEngine->resetChart();
-    partnerMatrix->resetMatrix();
-    personMatrix->resetMatrix();
-    analyzerEngine->resetChart();
-    compEngine->resetCompatibility();
+    calculatorSet->petEngine.resetChart();
+    calculatorSet->partnerMatrix.resetMatrix();
+    calculatorSet->personMatrix.resetMatrix();
+    calculatorSet->analyzerEngine.resetChart();
+    calculatorSet->compEngine.resetCompatibility();
     chartEngine->clearChart();
     // Nothing is drawn for the old person any more, not even on a new layout choice.
     chartReady = false;
@@ -382,16 +385,16 @@ void CZONum::OnResData()
     for (QWebEngineView *view : webViews())
         view->setHtml(emptyReportPage());
 
-    petName->clear();
-    petBirthDate->setDate(blankDate);
-    analyzerText->clear();
-    analyzerDate->setDate(blankDate);
+    m_pet.text->clear();
+    m_pet.date->setDate(blankDate);
+    m_analyzer.text->clear();
+    m_analyzer.date->setDate(blankDate);
 
     nameButtonCaption = u"ENTER YOUR NAME"_s;
     showNameCaption();
-    forecastDate->setDate(QDate::currentDate());
-    calendarPopout->setCaption(QString());
-    slotPNC(forecastDate->date());
+    m_today.forecastDate->setDate(QDate::currentDate());
+    m_today.popout->setCaption(QString());
+    slotPNC(m_today.forecastDate->date());
     update();
 }
 
@@ -424,8 +427,8 @@ void CZONum::OnFinishedSU()
 
 void CZONum::refreshRecentButtons()
 {
-    for (int i = 0; i < int(recentButtons.size()); ++i) {
-        QPushButton *button = recentButtons[size_t(i)];
+    for (int i = 0; i < int(m_input.recentButtons.size()); ++i) {
+        QPushButton *button = m_input.recentButtons[size_t(i)];
         if (i < personHistory.size()) {
             const QString text = caption(personHistory.at(i));
             const QString shown = elidedLines(text, button, button->width() - 12);
@@ -441,17 +444,17 @@ void CZONum::refreshRecentButtons()
 void CZONum::showNameCaption()
 {
     // The button's right 50 pixels hold its picture.
-    const QString shown = elidedLines(nameButtonCaption, nameButton, nameButton->width() - 50 - 6);
-    nameButton->setText(shown);
-    nameButton->setToolTip(shown == nameButtonCaption ? QString() : nameButtonCaption);
+    const QString shown = elidedLines(nameButtonCaption, m_input.nameButton, m_input.nameButton->width() - 50 - 6);
+    m_input.nameButton->setText(shown);
+    m_input.nameButton->setToolTip(shown == nameButtonCaption ? QString() : nameButtonCaption);
 }
 
 void CZONum::OnRecentClicked()
 {
     const QObject *from = sender();
     int chosen = -1;
-    for (int i = 0; i < int(recentButtons.size()) && i < personHistory.size(); ++i) {
-        if (applyFirstRecent || recentButtons[size_t(i)] == from) {
+    for (int i = 0; i < int(m_input.recentButtons.size()) && i < personHistory.size(); ++i) {
+        if (applyFirstRecent || m_input.recentButtons[size_t(i)] == from) {
             chosen = i;
             break;
         }
@@ -463,6 +466,31 @@ void CZONum::OnRecentClicked()
     OnPreCalcNumP();
 }
 
+void CZONum::setInputs(const PersonRecord &record)
+{
+    putIntoInputs(record, true, false);
+    m_input.chaldean->setChecked(record.chaldean);
+    // Given marks replace those the name fields just derived.
+    for (auto [marks, given] : {std::pair{&m_person.fullMarks, &record.personFullMarks},
+                                {&m_person.shortMarks, &record.personShortMarks},
+                                {&m_partner.fullMarks, &record.partnerFullMarks},
+                                {&m_partner.shortMarks, &record.partnerShortMarks}}) {
+        if (!given->isEmpty())
+            *marks = *given;
+    }
+}
+
+void CZONum::setForecastDate(const QDate &date)
+{
+    m_today.forecastDate->setDate(date);
+}
+
+void CZONum::setAnalyzerInput(const QString &text, const QDate &date)
+{
+    m_analyzer.text->setText(text);
+    m_analyzer.date->setDate(date);
+}
+
 void CZONum::putIntoInputs(const PersonRecord &record, bool withPet, bool withMarks)
 {
     // A date that did not parse leaves its field as it was.
@@ -470,28 +498,28 @@ void CZONum::putIntoInputs(const PersonRecord &record, bool withPet, bool withMa
         if (date.isValid())
             edit->setDate(date);
     };
-    setDate(personBirthDate, record.birthDate);
-    personFullName->setText(record.fullName);
-    personShortName->setText(record.shortName);
-    personSex->setCurrentIndex(record.isFemale ? 0 : 1);
-    setDate(partnerBirthDate, record.partnerBirthDate);
-    partnerFullName->setText(record.partnerFullName);
-    partnerShortName->setText(record.partnerShortName);
+    setDate(m_person.birthDate, record.birthDate);
+    m_person.fullName->setText(record.fullName);
+    m_person.shortName->setText(record.shortName);
+    m_input.sex->setCurrentIndex(record.isFemale ? 0 : 1);
+    setDate(m_partner.birthDate, record.partnerBirthDate);
+    m_partner.fullName->setText(record.partnerFullName);
+    m_partner.shortName->setText(record.partnerShortName);
     if (withPet) {
-        setDate(petBirthDate, record.petBirthDate);
-        petName->setText(record.petName);
+        setDate(m_pet.date, record.petBirthDate);
+        m_pet.text->setText(record.petName);
     }
     if (!withMarks)
         return;
     // The check box would rebuild the marks through its handler; the stored ones must
     // win, and they are set after the names, whose handlers rebuild them too.
-    chaldeanCheck->blockSignals(true);
-    chaldeanCheck->setChecked(record.chaldean);
-    chaldeanCheck->blockSignals(false);
-    personFullMarks = record.personFullMarks;
-    personShortMarks = record.personShortMarks;
-    partnerFullMarks = record.partnerFullMarks;
-    partnerShortMarks = record.partnerShortMarks;
+    m_input.chaldean->blockSignals(true);
+    m_input.chaldean->setChecked(record.chaldean);
+    m_input.chaldean->blockSignals(false);
+    m_person.fullMarks = record.personFullMarks;
+    m_person.shortMarks = record.personShortMarks;
+    m_partner.fullMarks = record.partnerFullMarks;
+    m_partner.shortMarks = record.partnerShortMarks;
 }
 
 void CZONum::OnClearRecent()

@@ -90,8 +90,8 @@ void CZONum::OnSaveFile(bool closeProg)
         // The open dialog lists ".num" files only.
         target = withSuffix(target, u"num"_s);
     }
-    showFileError(closeProg ? PersonFile::writeAutomatic(target, personHistory, forecastDate->date())
-                            : PersonFile::writeSaved(target, typedRecord(), forecastDate->date()));
+    showFileError(closeProg ? PersonFile::writeAutomatic(target, personHistory, m_today.forecastDate->date())
+                            : PersonFile::writeSaved(target, typedRecord(), m_today.forecastDate->date()));
 }
 
 void CZONum::OnOpenFile(bool openProg)
@@ -138,10 +138,10 @@ void CZONum::openPersonFile(const QString &path, bool openProg)
     const PersonRecord &first = contents.records.first();
     if (contents.status == PersonFile::Contents::OldRecord) {
         putIntoInputs(first, true, false);
-        forecastDate->setDate(QDate::currentDate());
+        m_today.forecastDate->setDate(QDate::currentDate());
         return;
     }
-    forecastDate->setDate(QDate::currentDate());
+    m_today.forecastDate->setDate(QDate::currentDate());
     if (openProg) {
         OnClearRecent();
         personHistory = contents.records;
@@ -179,12 +179,12 @@ QString CZONum::reportOfPage(int page) const
 {
     switch (page) {
     case Numer:
-    case Forecast: return personEngine->reportHtml;
-    case PMatr: return personMatrix->reportHtml;
-    case Comp: return compEngine->reportHtml;
-    case Cel: return celebEngine->reportHtml;
-    case Pet: return petEngine->reportHtml;
-    case Analize: return analyzerEngine->reportHtml;
+    case Forecast: return m_person.engine->reportHtml;
+    case PMatr: return calculatorSet->personMatrix.reportHtml;
+    case Comp: return calculatorSet->compEngine.reportHtml;
+    case Cel: return calculatorSet->celebEngine.reportHtml;
+    case Pet: return calculatorSet->petEngine.reportHtml;
+    case Analize: return calculatorSet->analyzerEngine.reportHtml;
     default: return {};
     }
 }

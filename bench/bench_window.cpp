@@ -17,6 +17,7 @@
 
 #include "app/zonum.h"
 #include "panels/infonamewidget.h"
+#include "tests/windowfixture.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -128,29 +129,31 @@ int main(int argc, char **argv)
     bench::takeRawFlag(app.arguments());
 
     CZONum window;
+    WindowProbe ui(window);
     window.useUserFiles = false;
     window.show();
     window.OnFinishedSU();
     window.OnNameSel();
 
-    window.personBirthDate->setDate(QDate(1990, 11, 29));
-    window.partnerBirthDate->setDate(QDate(1987, 3, 25));
-    window.petBirthDate->setDate(QDate(2018, 5, 2));
-    std::vector<double> typing = keystrokes(window.personFullName, window.personFeaturesPanel, window.personNamePanel,
+    ui.person.birthDate->setDate(QDate(1990, 11, 29));
+    ui.partner.birthDate->setDate(QDate(1987, 3, 25));
+    ui.pet.date->setDate(QDate(2018, 5, 2));
+    std::vector<double> typing = keystrokes(ui.person.fullName, ui.person.features, ui.person.names,
                                             u"Alexandra Maria Theodora Whitfield Lee"_s, 10);
-    const std::vector<double> partner = keystrokes(window.partnerFullName, window.partnerFeaturesPanel,
-                                                   window.partnerNamePanel, u"Robert James Alexander Stone"_s, 10);
+    const std::vector<double> partner = keystrokes(ui.partner.fullName, ui.partner.features, ui.partner.names,
+                                                   u"Robert James Alexander Stone"_s, 10);
     typing.insert(typing.end(), partner.begin(), partner.end());
     bench::print("window_keystroke", "keystroke in a name field, both panels repainted", typing, "ms", 1e6);
-    window.petName->setText(u"Biscuit"_s);
+    ui.pet.text->setText(u"Biscuit"_s);
 
-    const QList<QWebEngineView *> reports{window.numerologyView, window.matrixView, window.compView, window.celebView,
-                                          window.petView};
+    const QList<QWebEngineView *> reports{window.viewOfPage(CZONum::Numer), window.viewOfPage(CZONum::PMatr),
+                                          window.viewOfPage(CZONum::Comp), window.viewOfPage(CZONum::Cel),
+                                          window.viewOfPage(CZONum::Pet)};
     std::vector<double> loaded;
     for (int round = 0; round < 6; ++round) {
         if (round > 0) {
             window.OnNameSel(); // opens the panel again
-            window.personBirthDate->setDate(QDate(1990, 11, 1 + round));
+            ui.person.birthDate->setDate(QDate(1990, 11, 1 + round));
         }
         const double ns = untilLoaded(reports, [&window] { window.OnNameSel(); });
         if (ns < 0) {
@@ -167,7 +170,7 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     for (int round = 0; round < 15; ++round) {
         // A different birth day each round, so that no round repeats the last one.
-        window.personBirthDate->setDate(QDate(1990, 10, 1 + round));
+        ui.person.birthDate->setDate(QDate(1990, 10, 1 + round));
         const double ns = untilLoaded(reports, [&] {
             timer.start();
             window.OnCalcNum();

@@ -1,6 +1,7 @@
 // orlith-cli chart: one person's graphic chart on a layout picture, written as an image.
 
 #include "cli.h"
+#include "commands.h"
 
 #include "app/core/calculationflow.h"
 #include "chart/chartnumerology.h"
@@ -16,15 +17,17 @@
 using namespace Qt::StringLiterals;
 
 namespace cli {
-namespace {
 
 QList<Flag> chartFlags()
 {
     QList<Flag> flags = personFlags();
+    flags << personFileFlag();
     flags << forecastFlag() << chaldeanFlag() << optionsFlag() << layoutFlag()
           << Flag{u"out"_s, true, u"image file; the suffix picks the format (.png, .jpg, ...)"_s} << imagesFlag();
     return flags;
 }
+
+namespace {
 
 QByteArray imageFormatFor(const QString &path)
 {
@@ -45,6 +48,8 @@ QByteArray encodeImage(const QImage &image, const QByteArray &format, const QStr
         throw OutputError{u"cannot write %1: %2"_s.arg(path, writer.errorString())};
     return buffer.data();
 }
+
+} // namespace
 
 QJsonObject runChart(const Params &params)
 {
@@ -80,17 +85,6 @@ QJsonObject runChart(const Params &params)
                        {u"width"_s, chart.chartImage.width()},
                        {u"height"_s, chart.chartImage.height()}};
 }
-
-const Registrar chartCommand(Command{u"chart"_s,
-                                     u"paints one person's graphic chart on a layout picture into an image file"_s,
-                                     chartFlags(),
-                                     false,
-                                     runChart,
-                                     {},
-                                     false,
-                                     true});
-
-} // namespace
 
 const Flag &layoutFlag()
 {

@@ -11,85 +11,15 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
-void Params::insert(const QString &name, const QString &value)
-{
-    for (auto &entry : m_values) {
-        if (entry.first == name) {
-            entry.second = value;
-            return;
-        }
-    }
-    m_values.append({name, value});
-}
-
-const QString *Params::find(QStringView name) const
-{
-    for (const auto &entry : m_values) {
-        if (entry.first == name)
-            return &entry.second;
-    }
-    return nullptr;
-}
-
-QString Params::value(QStringView name) const
-{
-    const QString *v = find(name);
-    return v ? *v : QString();
-}
-
-void Params::addDefaults(const Params &defaults)
-{
-    for (const auto &entry : defaults.m_values) {
-        if (!has(entry.first))
-            m_values.append(entry);
-    }
-}
-
-QList<Command> &commands()
-{
-    static QList<Command> all;
-    return all;
-}
-
 QDate today()
 {
     static const QDate date = QDate::currentDate();
     return date;
 }
 
-QDate parseDate(QStringView text, bool *ok)
-{
-    *ok = false;
-    if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-')
-        return {};
-    int parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p) {
-        for (int i = 0; i < lengths[p]; ++i) {
-            const char16_t c = text.at(starts[p] + i).unicode();
-            if (c < u'0' || c > u'9')
-                return {};
-            parts[p] = parts[p] * 10 + (c - u'0');
-        }
-    }
-    const QDate date(parts[0], parts[1], parts[2]);
-    *ok = date.isValid();
-    return date;
-}
-
 QDate dateValue(const Params &params, const QString &flag, bool required, const QDate &fallback)
 {
-    const QString *text = params.find(flag);
-    if (!text) {
-        if (required)
-            throw UsageError{u"missing --%1 YYYY-MM-DD"_s.arg(flag)};
-        return fallback;
-    }
-    bool ok = false;
-    const QDate date = parseDate(*text, &ok);
-    if (!ok)
-        throw UsageError{u"--%1: '%2' is not a date (YYYY-MM-DD)"_s.arg(flag, *text)};
-    return date;
+    return valueOrUsageError(readDate(params, flag, required, fallback));
 }
 
 QString textValue(const Params &params, const QString &flag)
@@ -104,51 +34,17 @@ bool hasFlag(const Params &params, const QString &flag)
 
 CalcOptions optionsValue(const Params &params)
 {
-    const QString *bits = params.find(u"options");
-    if (!bits)
-        return CalcOptions::defaults();
-    if (bits->size() != 5 || !std::all_of(bits->begin(), bits->end(), [](QChar c) { return c == u'0' || c == u'1'; }))
-        throw UsageError{u"--options: '%1' is not five 0/1 characters (LP1 LP2 LP3 NameWD NameDD)"_s.arg(*bits)};
-    const auto bit = [bits](int i) { return quint8(bits->at(i) == u'1'); };
-    return CalcOptions{bit(0), bit(1), bit(2), bit(3), bit(4)};
+    return valueOrUsageError(readOptions(params));
 }
 
 LetterMarks marksValue(const Params &params, const QString &flag)
 {
-    LetterMarks marks;
-    const QString *digits = params.find(flag);
-    if (!digits)
-        return marks;
-    marks.reserve(digits->size());
-    for (const QChar c : *digits) {
-        if (c < u'0' || c > u'2')
-            throw UsageError{u"--%1: '%2' is not a string of 0/1/2 digits"_s.arg(flag, *digits)};
-        marks.append(c.unicode() - u'0');
-    }
-    return marks;
+    return valueOrUsageError(readMarks(params, flag));
 }
 
 QDate forecastValue(const Params &params)
 {
     return dateValue(params, u"forecast"_s, false, today());
-}
-
-const Flag &forecastFlag()
-{
-    static const Flag flag{u"forecast"_s, true, u"forecast date YYYY-MM-DD (default: today)"_s};
-    return flag;
-}
-
-const Flag &chaldeanFlag()
-{
-    static const Flag flag{u"chaldean"_s, false, u"use the Chaldean letter values"_s};
-    return flag;
-}
-
-const Flag &optionsFlag()
-{
-    static const Flag flag{u"options"_s, true, u"five 0/1 switches LP1 LP2 LP3 NameWD NameDD (default 11011)"_s};
-    return flag;
 }
 
 const Flag &dataFlag()
@@ -164,50 +60,9 @@ const Flag &personFileFlag()
     return flag;
 }
 
-QList<Flag> personFlags(const QString &prefix)
-{
-    QList<Flag> flags{
-        {prefix + u"full"_s, true, u"full name"_s},
-        {prefix + u"short"_s, true, u"short (everyday) name; default: derived from the full name"_s},
-        {prefix + u"birth"_s, true, u"birth date YYYY-MM-DD"_s},
-        {prefix + u"marks-full"_s, true, u"vowel/consonant marks of the full name, one digit 0/1/2 per character"_s},
-        {prefix + u"marks-short"_s, true, u"marks of the short name"_s},
-    };
-    if (prefix.isEmpty())
-        flags.append(personFileFlag());
-    return flags;
-}
-
-QList<Flag> sexFlags()
-{
-    return {{u"female"_s, false, u"the person is a woman (default)"_s}, {u"male"_s, false, u"the person is a man"_s}};
-}
-
 PersonRecord personRecord(const Params &params, bool withPartner)
 {
-    const auto required = [&params](const QString &flag) {
-        if (!params.has(flag))
-            throw UsageError{u"missing --%1 TEXT"_s.arg(flag)};
-        return params.value(flag);
-    };
-    PersonRecord r;
-    r.fullName = required(u"full"_s);
-    r.shortName = params.value(u"short");
-    r.birthDate = dateValue(params, u"birth"_s, true);
-    r.personFullMarks = marksValue(params, u"marks-full"_s);
-    r.personShortMarks = marksValue(params, u"marks-short"_s);
-    r.chaldean = params.has(u"chaldean");
-    if (params.has(u"female") && params.has(u"male"))
-        throw UsageError{u"--female and --male exclude each other"_s};
-    r.isFemale = !params.has(u"male");
-    if (withPartner) {
-        r.partnerFullName = required(u"partner-full"_s);
-        r.partnerShortName = params.value(u"partner-short");
-        r.partnerBirthDate = dateValue(params, u"partner-birth"_s, true);
-        r.partnerFullMarks = marksValue(params, u"partner-marks-full"_s);
-        r.partnerShortMarks = marksValue(params, u"partner-marks-short"_s);
-    }
-    return r;
+    return valueOrUsageError(readPerson(params, withPartner));
 }
 
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
 // Shared plumbing of the command-line tool: flags, person input, readings and JSON
-// output. Subcommands only translate between these and the library; each source file
-// registers its own commands.
+// output. Subcommands only translate between these and the library; commands.h lists
+// them.
 
+#include "app/core/commandtext.h"
 #include "engine/calcoptions.h"
 #include "engine/numerology.h"
 #include "engine/personrecord.h"
@@ -20,31 +21,8 @@
 
 namespace cli {
 
-struct Flag
-{
-    QString name;
-    bool takesValue = true;
-    QString help;
-};
-
-/// Flag values of one request by flag name (without dashes); a switch that is set has
-/// an empty value.
-class Params
-{
-public:
-    void insert(const QString &name, const QString &value);
-    bool has(QStringView name) const { return find(name) != nullptr; }
-    /// The value, or an empty string when the flag is absent.
-    QString value(QStringView name) const;
-    const QString *find(QStringView name) const;
-    bool isEmpty() const { return m_values.isEmpty(); }
-    const QList<std::pair<QString, QString>> &values() const { return m_values; }
-    /// Adds the flags of \a defaults that are not set here.
-    void addDefaults(const Params &defaults);
-
-private:
-    QList<std::pair<QString, QString>> m_values;
-};
+using ::Flag;
+using ::Params;
 
 /// A usage problem (bad flag, bad date, unreadable readings file): exit status 2 on
 /// the command line, an error object for its line in a batch.
@@ -67,7 +45,7 @@ struct Command
     bool batch = true; ///< accepts --batch FILE
     /// Runs one request. Throws UsageError for bad input. An object with "valid": false
     /// and "error" marks rejected input.
-    std::function<QJsonObject(const Params &)> run;
+    std::function<QJsonObject(const Params &)> run = {};
     /// Alternative to run for high-volume commands: writes the object of an accepted
     /// request into the writer, or returns the message of a rejected one (writing
     /// nothing).
@@ -84,18 +62,20 @@ struct Command
     std::function<void(const Params &)> checkBatchWide = {};
 };
 
-/// Every subcommand.
-QList<Command> &commands();
-struct Registrar
-{
-    explicit Registrar(Command command) { commands().append(std::move(command)); }
-};
-
 // --- reading flag values ---------------------------------------------------------------
+// The readers of app/core/commandtext.h, for the commands: a bad value throws UsageError
+// with the reader's message.
+
+/// The value of a reader, or UsageError with its message.
+template <typename T> T valueOrUsageError(Result<T> result)
+{
+    if (!result)
+        throw UsageError{result.error()};
+    return std::move(result).value();
+}
+
 /// Today's date, read once: every request of a batch uses the same day.
 QDate today();
-/// A date written exactly YYYY-MM-DD.
-QDate parseDate(QStringView text, bool *ok);
 QDate dateValue(const Params &params, const QString &flag, bool required, const QDate &fallback = {});
 QString textValue(const Params &params, const QString &flag);
 bool hasFlag(const Params &params, const QString &flag);
@@ -104,18 +84,10 @@ LetterMarks marksValue(const Params &params, const QString &flag);
 /// --forecast, or today.
 QDate forecastValue(const Params &params);
 
-// Flags several commands share.
-const Flag &forecastFlag();
-const Flag &chaldeanFlag();
-const Flag &optionsFlag();
+// Flags several commands share, beside those of app/core/commandtext.h.
 const Flag &dataFlag();
 /// --person-file FILE.num: the person (and partner) of a saved person file.
 const Flag &personFileFlag();
-/// The flags of one person as the full calculation reads them, prefixed for the
-/// partner ("partner-full", ...); the person's own include --person-file.
-QList<Flag> personFlags(const QString &prefix = {});
-/// --female and --male.
-QList<Flag> sexFlags();
 
 /// The person (and, when asked, the partner) as typed: the library normalises.
 PersonRecord personRecord(const Params &params, bool withPartner);

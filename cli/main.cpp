@@ -2,6 +2,7 @@
 
 #include "batch.h"
 #include "cli.h"
+#include "commands.h"
 #include "output.h"
 
 #include <QCoreApplication>
@@ -40,8 +41,7 @@ QString helpText()
                    "commands that allow it over N threads.\n"_s.arg(maxBatchLineBytes);
     for (const Command &command : std::as_const(commands())) {
         text += u"\n"_s + command.name + u" - "_s + command.summary + u'\n';
-        for (const Flag &flag : command.flags)
-            text += u"  --"_s + flag.name + (flag.takesValue ? u" VALUE"_s : QString()) + u"  "_s + flag.help + u'\n';
+        text += flagsHelp(command.flags);
         if (command.batch)
             text += u"  --batch FILE  JSON lines, one request each"_s
                     + (command.batchWideFlags.isEmpty()
@@ -52,15 +52,6 @@ QString helpText()
     return text;
 }
 
-const Flag *findFlag(const Command &command, const QString &name)
-{
-    for (const Flag &flag : command.flags) {
-        if (flag.name == name)
-            return &flag;
-    }
-    return nullptr;
-}
-
 struct Invocation
 {
     Params params;
@@ -69,56 +60,27 @@ struct Invocation
     int threads = 0;
 };
 
-// Reads the flags of one command line. Throws UsageError.
-Invocation parseArguments(const Command &command, QStringList args)
+// Reads the flags of one command line, with --batch and --threads for the commands
+// that take a batch. Throws UsageError.
+Invocation parseArguments(const Command &command, const QStringList &args)
 {
+    QList<Flag> flags = command.flags;
+    if (command.batch)
+        flags << Flag{u"batch"_s, true, {}} << Flag{u"threads"_s, true, {}};
     Invocation in;
-    while (!args.isEmpty()) {
-        QString arg = args.takeFirst();
-        if (!arg.startsWith(u"--"_s) || arg.size() == 2)
-            throw UsageError{u"unexpected argument '%1'"_s.arg(arg)};
-        QString value;
-        bool hasValue = false;
-        const qsizetype eq = arg.indexOf(u'=');
-        if (eq > 0) {
-            value = arg.mid(eq + 1);
-            arg.truncate(eq);
-            hasValue = true;
-        }
-        const QString name = arg.mid(2);
-        const Flag *flag = findFlag(command, name);
-        const bool runnerFlag = (name == u"batch"_s || name == u"threads"_s) && command.batch;
-        if (!flag && !runnerFlag)
-            throw UsageError{u"unknown flag '%1' for %2"_s.arg(arg, command.name)};
-        if (flag && !flag->takesValue) {
-            if (hasValue)
-                throw UsageError{u"%1 takes no value"_s.arg(arg)};
-            in.params.insert(name, QString());
-            continue;
-        }
-        if (!hasValue) {
-            // A flag never takes the next flag as its value: "--full --chaldean" is a
-            // forgotten name, not a person called --chaldean.
-            if (args.isEmpty() || args.first().startsWith(u"--"_s))
-                throw UsageError{u"%1 needs a value (write %1=VALUE for a value starting with --)"_s.arg(arg)};
-            value = args.takeFirst();
-        }
-        if (value.isEmpty())
-            throw UsageError{u"%1: empty value"_s.arg(arg)};
-        if (name == u"batch"_s && runnerFlag) {
-            in.batch = true;
-            in.batchPath = value;
-        } else if (name == u"threads"_s && runnerFlag) {
-            bool ok = false;
-            in.threads = value.toInt(&ok);
-            if (!ok || in.threads < 1 || in.threads > 64)
-                throw UsageError{u"--threads: '%1' is not a number from 1 to 64"_s.arg(value)};
-        } else {
-            in.params.insert(name, value);
-        }
+    in.params = valueOrUsageError(readArguments(flags, args, command.name));
+    if (const std::optional<QString> path = in.params.take(u"batch")) {
+        in.batch = true;
+        in.batchPath = *path;
     }
-    if (in.threads && !in.batch)
-        throw UsageError{u"--threads only applies with --batch"_s};
+    if (const std::optional<QString> threads = in.params.take(u"threads")) {
+        bool ok = false;
+        in.threads = threads->toInt(&ok);
+        if (!ok || in.threads < 1 || in.threads > 64)
+            throw UsageError{u"--threads: '%1' is not a number from 1 to 64"_s.arg(*threads)};
+        if (!in.batch)
+            throw UsageError{u"--threads only applies with --batch"_s};
+    }
     if (in.batch) {
         for (const auto &entry : in.params.values()) {
             if (!command.batchWideFlags.contains(entry.first))

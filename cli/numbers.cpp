@@ -1,6 +1,7 @@
 // Subcommands over the numerology engine: numbers, analyze, report, readings.
 
 #include "cli.h"
+#include "commands.h"
 #include "reporting.h"
 
 #include "app/core/calculationflow.h"
@@ -165,12 +166,43 @@ QString fieldNames()
     return names.join(u',');
 }
 
+// --- analyze -----------------------------------------------------------------------------
+
+QString analyzerText(const Params &params)
+{
+    if (!params.has(u"text"))
+        throw UsageError{u"missing --text TEXT"_s};
+    return params.value(u"text");
+}
+
+QDate analyzerDate(const Params &params)
+{
+    // The analyzer page starts with 1 January 2000 in its date field.
+    return dateValue(params, u"date"_s, false, QDate(2000, 1, 1));
+}
+
+// --- readings ----------------------------------------------------------------------------
+
+QJsonValue packedDateJson(int packed)
+{
+    const QDate date(packed / 65536, packed / 256 % 256, packed % 256);
+    return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
 QList<Flag> numbersFlags()
 {
     QList<Flag> flags = personFlags();
+    flags << personFileFlag();
     flags << forecastFlag() << chaldeanFlag() << optionsFlag()
           << Flag{u"fields"_s, true, u"print only these results, in this order: NAME,NAME,... of "_s + fieldNames()};
     return flags;
+}
+
+void checkFields(const Params &params)
+{
+    selectedFields(params);
 }
 
 QString writeNumbers(const Params &params, JsonWriter &w)
@@ -189,21 +221,6 @@ QString writeNumbers(const Params &params, JsonWriter &w)
         numberFields[std::size_t(i)].write(engine, w, numberFields[std::size_t(i)].name);
     w.endObject();
     return {};
-}
-
-// --- analyze -----------------------------------------------------------------------------
-
-QString analyzerText(const Params &params)
-{
-    if (!params.has(u"text"))
-        throw UsageError{u"missing --text TEXT"_s};
-    return params.value(u"text");
-}
-
-QDate analyzerDate(const Params &params)
-{
-    // The analyzer page starts with 1 January 2000 in its date field.
-    return dateValue(params, u"date"_s, false, QDate(2000, 1, 1));
 }
 
 QJsonObject runAnalyze(const Params &params)
@@ -234,8 +251,6 @@ QString analyzerReport(const Params &params, QString &error)
         return {};
     return engine.reportHtml;
 }
-
-// --- report ------------------------------------------------------------------------------
 
 QJsonObject runReport(const Params &params)
 {
@@ -268,14 +283,6 @@ QJsonObject runReport(const Params &params)
         writeReportFile(out, html);
     }
     return written;
-}
-
-// --- readings ----------------------------------------------------------------------------
-
-QJsonValue packedDateJson(int packed)
-{
-    const QDate date(packed / 65536, packed / 256 % 256, packed % 256);
-    return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
 }
 
 QJsonObject runReadings(const Params &params)
@@ -320,46 +327,4 @@ QString numerologyReport(const Params &params, QString &error)
     return c.personEngine.reportHtml;
 }
 
-const ReportKindRegistrar numerologyKind(u"numerology"_s, numerologyReport);
-const ReportKindRegistrar analyzerKind(u"analyzer"_s, analyzerReport);
-
-const Registrar numbersCommand(Command{u"numbers"_s,
-                                       u"every number and display text of one person"_s,
-                                       numbersFlags(),
-                                       true,
-                                       nullptr,
-                                       writeNumbers,
-                                       true,
-                                       false,
-                                       {u"fields"_s},
-                                       [](const Params &params) { selectedFields(params); }});
-
-const Registrar analyzeCommand(Command{u"analyze"_s,
-                                       u"name number and date number of any text"_s,
-                                       {{u"text"_s, true, u"name, title or any text"_s},
-                                        {u"date"_s, true, u"date YYYY-MM-DD (default 2000-01-01)"_s},
-                                        {u"options"_s, true, u"five 0/1 switches (NameDD applies)"_s}},
-                                       true,
-                                       runAnalyze,
-                                       {},
-                                       true});
-
-// Painting: the chart and the PDF layout need a (window-less) GUI application.
-const Registrar reportCommand(Command{u"report"_s,
-                                      u"writes a report as one self-contained HTML or PDF file; the kinds chart "
-                                      "and all as PDF only"_s,
-                                      reportFlags(),
-                                      false,
-                                      runReport,
-                                      {},
-                                      false,
-                                      true});
-
-const Registrar readingsCommand(Command{u"readings"_s,
-                                        u"every non-empty reading and celebrity record of a readings file"_s,
-                                        {dataFlag()},
-                                        false,
-                                        runReadings});
-
-} // namespace
 } // namespace cli

@@ -6,12 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
-QMap<QString, ReportBuilder> &reportKinds()
-{
-    static QMap<QString, ReportBuilder> kinds;
-    return kinds;
-}
-
 QList<Flag> reportFlags()
 {
     QList<Flag> flags{
@@ -22,6 +16,7 @@ QList<Flag> reportFlags()
         dataFlag(),
     };
     flags += personFlags();
+    flags << personFileFlag();
     flags += personFlags(u"partner-"_s);
     flags << forecastFlag() << chaldeanFlag() << optionsFlag();
     flags += sexFlags();

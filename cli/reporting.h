@@ -1,6 +1,6 @@
 #pragma once
 
-// The kinds of `orlith-cli report`: each source file registers the reports it builds.
+// The kinds of `orlith-cli report` and what writes them.
 
 #include "app/core/calculationflow.h"
 #include "cli.h"
@@ -13,11 +13,8 @@ namespace cli {
 /// input is rejected.
 using ReportBuilder = std::function<QString(const Params &, QString &error)>;
 
-QMap<QString, ReportBuilder> &reportKinds();
-struct ReportKindRegistrar
-{
-    ReportKindRegistrar(const QString &kind, ReportBuilder builder) { reportKinds().insert(kind, std::move(builder)); }
-};
+/// The kinds of `report` that a builder writes (chart and all are printed).
+const QMap<QString, ReportBuilder> &reportKinds();
 
 /// Every flag any report kind reads.
 QList<Flag> reportFlags();

@@ -2,6 +2,7 @@
 // matrix, compat, pet, celebrities, and their report kinds.
 
 #include "cli.h"
+#include "commands.h"
 #include "reporting.h"
 
 #include "engine/textnormalize.h"
@@ -22,30 +23,7 @@ void calculateMatrixOf(CNumerologyPMatrix &matrix, const Params &params)
     matrix.calculateMatrix(normalizeText(params.value(u"full")), birth);
 }
 
-QJsonObject runMatrix(const Params &params)
-{
-    CNumerologyPMatrix matrix;
-    calculateMatrixOf(matrix, params);
-    return QJsonObject{{u"matrixCounts"_s, toJsonArray(matrix.matrixCounts)}};
-}
-
-QString psychomatrixReport(const Params &params, QString &)
-{
-    CNumerologyPMatrix &matrix = reportCalculators().personMatrix;
-    calculateMatrixOf(matrix, params);
-    return matrix.reportHtml;
-}
-
 // --- compatibility -------------------------------------------------------------------------
-
-QList<Flag> compatFlags()
-{
-    QList<Flag> flags = personFlags();
-    flags << forecastFlag() << chaldeanFlag() << optionsFlag();
-    flags += personFlags(u"partner-"_s);
-    flags += sexFlags();
-    return flags;
-}
 
 // The full calculation of a person with a partner. Returns the rejection, if any.
 QString calculateCouple(const Params &params)
@@ -57,21 +35,6 @@ QString calculateCouple(const Params &params)
     if (!result.errorMessage.isEmpty())
         return result.errorMessage;
     return u"the partner's full name is empty"_s;
-}
-
-QJsonObject runCompat(const Params &params)
-{
-    const QString error = calculateCouple(params);
-    if (!error.isEmpty())
-        return invalid(error);
-    return QJsonObject{{u"compatibilityTexts"_s, toJsonArray(reportCalculators().compEngine.compatibilityTexts)},
-                       {u"valid"_s, true}};
-}
-
-QString compatibilityReport(const Params &params, QString &error)
-{
-    error = calculateCouple(params);
-    return error.isEmpty() ? reportCalculators().compEngine.reportHtml : QString();
 }
 
 // --- pet -----------------------------------------------------------------------------------
@@ -88,20 +51,6 @@ QString calculatePetOf(CNumerology &engine, const Params &params)
         return {};
     // A name that loses every character on the way is as invalid as one without value.
     return engine.errorMessage.isEmpty() ? petRejected : engine.errorMessage;
-}
-
-QJsonObject runPet(const Params &params)
-{
-    thread_local CNumerology engine;
-    const QString error = calculatePetOf(engine, params);
-    // A rejected name still leaves its derivation texts, as the pet page would show them.
-    QJsonObject o = nameTexts(engine);
-    o.insert(u"birthdayText"_s, engine.birthdayText);
-    o.insert(u"personalYearText"_s, engine.personalYearText);
-    o.insert(u"valid"_s, error.isEmpty());
-    if (!error.isEmpty())
-        o.insert(u"error"_s, error);
-    return o;
 }
 
 // The pet report takes --name and --birth as the pet command does, or --pet-name and
@@ -127,21 +76,7 @@ Params petFlags(const Params &params)
     return pet;
 }
 
-QString petReport(const Params &params, QString &error)
-{
-    CNumerology engine;
-    error = calculatePetOf(engine, petFlags(params));
-    return engine.reportHtml;
-}
-
 // --- celebrities ---------------------------------------------------------------------------
-
-QList<Flag> celebritiesFlags()
-{
-    QList<Flag> flags = personFlags();
-    flags << forecastFlag() << chaldeanFlag() << optionsFlag() << dataFlag();
-    return flags;
-}
 
 // Celebrities are listed only for a person whose names were accepted, as in the window.
 QString calculateCelebritiesOf(const Params &params)
@@ -150,6 +85,76 @@ QString calculateCelebritiesOf(const Params &params)
     const CalculationResult result = calculateAll(reportCalculators(), personRecord(params, false),
                                                   forecastValue(params), optionsValue(params));
     return result.nameOk ? QString() : result.errorMessage;
+}
+
+} // namespace
+
+QJsonObject runMatrix(const Params &params)
+{
+    CNumerologyPMatrix matrix;
+    calculateMatrixOf(matrix, params);
+    return QJsonObject{{u"matrixCounts"_s, toJsonArray(matrix.matrixCounts)}};
+}
+
+QString psychomatrixReport(const Params &params, QString &)
+{
+    CNumerologyPMatrix &matrix = reportCalculators().personMatrix;
+    calculateMatrixOf(matrix, params);
+    return matrix.reportHtml;
+}
+
+QList<Flag> compatFlags()
+{
+    QList<Flag> flags = personFlags();
+    flags << personFileFlag();
+    flags << forecastFlag() << chaldeanFlag() << optionsFlag();
+    flags += personFlags(u"partner-"_s);
+    flags += sexFlags();
+    return flags;
+}
+
+QJsonObject runCompat(const Params &params)
+{
+    const QString error = calculateCouple(params);
+    if (!error.isEmpty())
+        return invalid(error);
+    return QJsonObject{{u"compatibilityTexts"_s, toJsonArray(reportCalculators().compEngine.compatibilityTexts)},
+                       {u"valid"_s, true}};
+}
+
+QString compatibilityReport(const Params &params, QString &error)
+{
+    error = calculateCouple(params);
+    return error.isEmpty() ? reportCalculators().compEngine.reportHtml : QString();
+}
+
+QJsonObject runPet(const Params &params)
+{
+    thread_local CNumerology engine;
+    const QString error = calculatePetOf(engine, params);
+    // A rejected name still leaves its derivation texts, as the pet page would show them.
+    QJsonObject o = nameTexts(engine);
+    o.insert(u"birthdayText"_s, engine.birthdayText);
+    o.insert(u"personalYearText"_s, engine.personalYearText);
+    o.insert(u"valid"_s, error.isEmpty());
+    if (!error.isEmpty())
+        o.insert(u"error"_s, error);
+    return o;
+}
+
+QString petReport(const Params &params, QString &error)
+{
+    CNumerology engine;
+    error = calculatePetOf(engine, petFlags(params));
+    return engine.reportHtml;
+}
+
+QList<Flag> celebritiesFlags()
+{
+    QList<Flag> flags = personFlags();
+    flags << personFileFlag();
+    flags << forecastFlag() << chaldeanFlag() << optionsFlag() << dataFlag();
+    return flags;
 }
 
 QJsonObject runCelebrities(const Params &params)
@@ -176,38 +181,4 @@ QString celebritiesReport(const Params &params, QString &error)
     return error.isEmpty() ? reportCalculators().celebEngine.reportHtml : QString();
 }
 
-const ReportKindRegistrar psychomatrixKind(u"psychomatrix"_s, psychomatrixReport);
-const ReportKindRegistrar compatibilityKind(u"compatibility"_s, compatibilityReport);
-const ReportKindRegistrar celebritiesKind(u"celebrities"_s, celebritiesReport);
-const ReportKindRegistrar petKind(u"pet"_s, petReport);
-
-const Registrar matrixCommand(Command{u"matrix"_s,
-                                      u"the 18 psychomatrix counts of a birth date"_s,
-                                      {{u"birth"_s, true, u"birth date YYYY-MM-DD"_s},
-                                       {u"full"_s, true, u"full name (only the report heading uses it)"_s},
-                                       personFileFlag()},
-                                      true,
-                                      runMatrix,
-                                      {},
-                                      true});
-
-const Registrar compatCommand(Command{
-    u"compat"_s, u"love compatibility of a person and a partner"_s, compatFlags(), true, runCompat, {}, true});
-
-const Registrar petCommand(Command{u"pet"_s,
-                                   u"pet number, birthday code and forecast day code"_s,
-                                   {{u"name"_s, true, u"the pet's name"_s},
-                                    {u"birth"_s, true, u"the pet's birth date YYYY-MM-DD"_s},
-                                    forecastFlag(),
-                                    {u"options"_s, true, u"five 0/1 switches (NameDD applies)"_s}},
-                                   true,
-                                   runPet,
-                                   {},
-                                   true});
-
-const Registrar celebritiesCommand(Command{u"celebrities"_s,
-                                           u"celebrity records sharing the life path, birth day or expression"_s,
-                                           celebritiesFlags(), true, runCelebrities});
-
-} // namespace
 } // namespace cli

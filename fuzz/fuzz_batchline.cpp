@@ -4,6 +4,7 @@
 // ran before it on the same thread, as lines of a batch share their calculators.
 
 #include "cli/batch.h"
+#include "cli/commands.h"
 #include "cli/jsonline.h"
 #include "fuzzinput.h"
 

@@ -144,16 +144,9 @@ private slots:
             << QStringList{u"numbers"_s, u"--birth"_s, u"1990-01-01"_s, u"--full"_s, u"--chaldean"_s} << 2 << QString();
         QTest::newRow("empty value") << QStringList{u"numbers"_s, u"--full="_s, u"--birth"_s, u"1990-01-01"_s} << 2
                                      << QString();
-        QTest::newRow("dotted date") << QStringList{u"numbers"_s, u"--full"_s, u"Ann"_s, u"--birth"_s, u"1990.01.01"_s}
-                                     << 2 << QString();
+        // Every form of a date is a row of tst_commandtext's date table; here the exit status.
         QTest::newRow("slashed date") << QStringList{u"numbers"_s, u"--full"_s, u"Ann"_s, u"--birth"_s, u"1990/01/01"_s}
                                       << 2 << QString();
-        QTest::newRow("date in other digits")
-            << QStringList{u"numbers"_s, u"--full"_s, u"Ann"_s, u"--birth"_s, u"\uFF11\uFF19\uFF19\uFF10-01-01"_s} << 2
-            << QString();
-        QTest::newRow("impossible date") << QStringList{u"numbers"_s, u"--full"_s, u"Ann"_s, u"--birth"_s,
-                                                        u"1990-02-30"_s}
-                                         << 2 << QString();
         QTest::newRow("unknown field") << QStringList{u"numbers"_s, u"--fields"_s, u"lifePath,nope"_s} + ann << 2
                                        << QString();
         QTest::newRow("field named twice")

@@ -167,35 +167,36 @@ class TestJourney : public QObject
     QStringList m_askedCaptions;
     QStringList m_answers;
 
-    CZONum &w() { return *m_window; }
+    WindowProbe w() { return WindowProbe(*m_window); }
 
     // The window as the program's start-up makes it; its start screen ends by its timer.
     void startWindow()
     {
         m_window = std::make_unique<CZONum>();
         // Nothing leaves the machine: the update check finds no service.
-        w().links.updateServer = QUrl(u"http://127.0.0.1:9"_s);
-        w().fileNameProvider = [this](const CZONum::FileRequest &request) {
+        w()->links.updateServer = QUrl(u"http://127.0.0.1:9"_s);
+        w()->fileNameProvider = [this](const CZONum::FileRequest &request) {
             m_askedCaptions << request.caption;
             return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
         };
         connect(m_server.get(), &CInstanceServer::openFileRequested, m_window.get(),
-                [this](const QString &path) { w().openPersonFile(path); });
+                [this](const QString &path) { w()->openPersonFile(path); });
         QSignalSpy started(m_window.get(), &CZONum::startFinished);
-        w().show();
+        w()->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        w().activateWindow();
+        w()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        QVERIFY(started.wait(15000));
-        QVERIFY(QTest::qWaitFor([this] { return !fixture::slidesRunning(w()); }, 5000));
+        // Under load the start screen may already have ended while the window came up.
+        QVERIFY(!started.isEmpty() || started.wait(15000));
+        QVERIFY(QTest::qWaitFor([this] { return !fixture::slidesRunning(*m_window); }, 5000));
     }
 
     // The page selector shows only some of its buttons at a time: the user turns the
     // mouse wheel over it until the wanted button is in view, then clicks it.
     void clickPage(int page)
     {
-        QPushButton *button = w().pageButtons[size_t(page)];
-        QWidget *viewport = w().selectorArea->viewport();
+        QPushButton *button = w().selector.buttons[size_t(page)];
+        QWidget *viewport = w().selector.area->viewport();
         for (int turn = 0; turn < 20; ++turn) {
             const QRect shown = button->visibleRegion().boundingRect();
             if (shown.contains(button->rect().center()))
@@ -208,12 +209,12 @@ class TestJourney : public QObject
         }
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_COMPARE(w().currentPage, page);
-        QVERIFY(QTest::qWaitFor([this] { return !fixture::slidesRunning(w()); }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return !fixture::slidesRunning(*m_window); }, 5000));
     }
 
     // Opens or closes the input panel with the name button; the click returns once the
     // panel has slid.
-    void toggleInput() { QTest::mouseClick(w().nameButton, Qt::LeftButton); }
+    void toggleInput() { QTest::mouseClick(w().input.nameButton, Qt::LeftButton); }
 
     // The heading of each page's report and the figures of this journey's people in it.
     QStringList reportMarks(int page)
@@ -237,7 +238,7 @@ class TestJourney : public QObject
     void checkReport(int page)
     {
         const QStringList marks = reportMarks(page);
-        const QString text = viewText(w().viewOfPage(page), marks);
+        const QString text = viewText(w()->viewOfPage(page), marks);
         QVERIFY2(missing(text, marks).isEmpty(), qPrintable(u"page %1 lacks %2 in:\n%3"_s.arg(page).arg(
                                                      missing(text, marks).join(u", "_s), text.left(1500))));
     }
@@ -246,7 +247,7 @@ class TestJourney : public QObject
     void saveScreenshot(const QString &name)
     {
         QTest::qWait(500);
-        const QImage shot = w().screen()->grabWindow(w().winId()).toImage();
+        const QImage shot = w()->screen()->grabWindow(w()->winId()).toImage();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(QDir(m_artefacts).filePath(name)));
     }
@@ -254,15 +255,15 @@ class TestJourney : public QObject
     // The journey's person and partner are in the input fields, and the pet when \a withPet.
     void checkInputs(bool withPet)
     {
-        QCOMPARE(w().personFullName->text(), fullName);
-        QCOMPARE(w().personShortName->text(), shortName);
-        QCOMPARE(w().personBirthDate->date(), birth);
-        QCOMPARE(w().partnerFullName->text(), partnerFull);
-        QCOMPARE(w().partnerShortName->text(), partnerShort);
-        QCOMPARE(w().partnerBirthDate->date(), partnerBirth);
+        QCOMPARE(w().person.fullName->text(), fullName);
+        QCOMPARE(w().person.shortName->text(), shortName);
+        QCOMPARE(w().person.birthDate->date(), birth);
+        QCOMPARE(w().partner.fullName->text(), partnerFull);
+        QCOMPARE(w().partner.shortName->text(), partnerShort);
+        QCOMPARE(w().partner.birthDate->date(), partnerBirth);
         if (withPet) {
-            QCOMPARE(w().petName->text(), petName);
-            QCOMPARE(w().petBirthDate->date(), petBirth);
+            QCOMPARE(w().pet.text->text(), petName);
+            QCOMPARE(w().pet.date->date(), petBirth);
         }
     }
 
@@ -296,7 +297,7 @@ private slots:
         QCOMPARE(acceptAgreement(), 0);
         STEP(startWindow());
         QCOMPARE(w().currentPage, int(CZONum::Numer));
-        QCOMPARE(w().nameButton->text(), u"ENTER YOUR NAME"_s);
+        QCOMPARE(w().input.nameButton->text(), u"ENTER YOUR NAME"_s);
         QCOMPARE(calcOptions(), CalcOptions::defaults());
     }
 
@@ -304,54 +305,54 @@ private slots:
     {
         // The pet is named on its own page.
         STEP(clickPage(CZONum::Pet));
-        QVERIFY(w().petName->isVisible());
-        QVERIFY(clickInto(w().petName));
+        QVERIFY(w().pet.text->isVisible());
+        QVERIFY(clickInto(w().pet.text));
         typeKeys(petName);
-        QVERIFY(tabTo(w().petBirthDate));
+        QVERIFY(tabTo(w().pet.date));
         typeDate(petBirth);
-        QCOMPARE(w().petName->text(), petName);
-        QCOMPARE(w().petBirthDate->date(), petBirth);
+        QCOMPARE(w().pet.text->text(), petName);
+        QCOMPARE(w().pet.date->date(), petBirth);
         STEP(clickPage(CZONum::Numer));
 
         toggleInput();
         QVERIFY(w().inputPanelShown);
-        QVERIFY(w().personFullName->isVisible());
-        QCOMPARE(w().nameButton->text(), u"APPLY"_s);
+        QVERIFY(w().person.fullName->isVisible());
+        QCOMPARE(w().input.nameButton->text(), u"APPLY"_s);
 
         // Each keystroke recalculates the small panels beside the fields.
-        QVERIFY(clickInto(w().personFullName));
+        QVERIFY(clickInto(w().person.fullName));
         QStringList seen;
         for (const QChar c : fullName) {
             typeKeys(c);
-            const QString values = w().personFeaturesPanel->rowValues.join(u'|');
+            const QString values = w().person.features->rowValues.join(u'|');
             if (seen.isEmpty() || seen.constLast() != values)
                 seen << values;
         }
-        QCOMPARE(w().personFullName->text(), fullName);
+        QCOMPARE(w().person.fullName->text(), fullName);
         QVERIFY2(seen.size() >= 5, qPrintable(seen.join(u'\n')));
-        QCOMPARE(w().personNamePanel->rowLabels.value(1), fullName);
-        QVERIFY(tabTo(w().personShortName));
+        QCOMPARE(w().person.names->rowLabels.value(1), fullName);
+        QVERIFY(tabTo(w().person.shortName));
         typeKeys(shortName);
-        QCOMPARE(w().personShortName->text(), shortName);
-        const QString beforeDate = w().personFeaturesPanel->rowValues.join(u'|');
-        QVERIFY(tabTo(w().personBirthDate));
+        QCOMPARE(w().person.shortName->text(), shortName);
+        const QString beforeDate = w().person.features->rowValues.join(u'|');
+        QVERIFY(tabTo(w().person.birthDate));
         typeDate(birth);
-        QCOMPARE(w().personBirthDate->date(), birth);
-        QVERIFY(w().personFeaturesPanel->rowValues.join(u'|') != beforeDate);
-        QCOMPARE(w().personFeaturesPanel->rowValues.value(0), w().personEngine->lifePathText);
+        QCOMPARE(w().person.birthDate->date(), birth);
+        QVERIFY(w().person.features->rowValues.join(u'|') != beforeDate);
+        QCOMPARE(w().person.features->rowValues.value(0), w().personEngine->lifePathText);
 
-        const QString partnerBefore = w().partnerFeaturesPanel->rowValues.join(u'|');
-        QVERIFY(clickInto(w().partnerFullName));
+        const QString partnerBefore = w().partner.features->rowValues.join(u'|');
+        QVERIFY(clickInto(w().partner.fullName));
         typeKeys(partnerFull);
-        QVERIFY(tabTo(w().partnerShortName));
+        QVERIFY(tabTo(w().partner.shortName));
         typeKeys(partnerShort);
-        QVERIFY(tabTo(w().partnerBirthDate));
+        QVERIFY(tabTo(w().partner.birthDate));
         typeDate(partnerBirth);
-        QCOMPARE(w().partnerFullName->text(), partnerFull);
-        QCOMPARE(w().partnerShortName->text(), partnerShort);
-        QCOMPARE(w().partnerBirthDate->date(), partnerBirth);
-        QVERIFY(w().partnerFeaturesPanel->rowValues.join(u'|') != partnerBefore);
-        QCOMPARE(w().partnerNamePanel->rowLabels.value(1), partnerFull);
+        QCOMPARE(w().partner.fullName->text(), partnerFull);
+        QCOMPARE(w().partner.shortName->text(), partnerShort);
+        QCOMPARE(w().partner.birthDate->date(), partnerBirth);
+        QVERIFY(w().partner.features->rowValues.join(u'|') != partnerBefore);
+        QCOMPARE(w().partner.names->rowLabels.value(1), partnerFull);
 
         STEP(saveScreenshot(u"input.png"_s));
     }
@@ -361,7 +362,7 @@ private slots:
         toggleInput();
         QVERIFY(!w().inputPanelShown);
         QVERIFY(w().chartReady);
-        QCOMPARE(w().nameButton->text(), fullName + u"\n07/14/1985"_s);
+        QCOMPARE(w().input.nameButton->text(), fullName + u"\n07/14/1985"_s);
         QCOMPARE(w().personEngine->fullNameUpper, fullName.toUpper());
         QVERIFY(!w().compEngine->reportHtml.isEmpty());
         QVERIFY(!w().petEngine->reportHtml.isEmpty());
@@ -372,42 +373,42 @@ private slots:
     {
         // The analyzer's text is typed on its page and calculated by its button.
         STEP(clickPage(CZONum::Analize));
-        QVERIFY(clickInto(w().analyzerText));
+        QVERIFY(clickInto(w().analyzer.text));
         typeKeys(analyzerText);
-        QTest::mouseClick(w().analyzerCalcButton, Qt::LeftButton);
+        QTest::mouseClick(w().analyzer.calculate, Qt::LeftButton);
 
         const CNumerology &person = *w().personEngine;
         for (int page = 0; page < CZONum::PageCount; ++page) {
             STEP(clickPage(page));
-            if (QWebEngineView *view = w().viewOfPage(page)) {
+            if (QWebEngineView *view = w()->viewOfPage(page)) {
                 QVERIFY(view->isVisible());
                 STEP(checkReport(page));
             } else {
-                QVERIFY(w().chartLabel->isVisible());
-                QVERIFY(!w().chartLabel->pixmap().isNull());
+                QVERIFY(w().report.chartLabel->isVisible());
+                QVERIFY(!w().report.chartLabel->pixmap().isNull());
             }
             STEP(saveScreenshot(u"page-%1.png"_s.arg(page)));
         }
 
         // The panels beside the reports hold the same figures.
-        QCOMPARE(w().mainFeaturesPanel->rowValues.value(0), person.lifePathText);
-        QCOMPARE(w().mainFeaturesPanel->rowValues.value(2).section(u' ', 0, 0), person.expressionText);
-        QCOMPARE(w().namePanel->rowLabels.value(1), fullName);
-        QCOMPARE(w().matrixPanel->matrixCells, matrixCellsFromCounts(w().personMatrix->matrixCounts));
-        QVERIFY(w().matrixPanel->matrixCells != MatrixCells{});
-        QVERIFY(!w().compatibilityPanel->rowValues.join(QString()).isEmpty());
-        QVERIFY(!w().petFeaturesPanel->rowValues.join(QString()).isEmpty());
-        QCOMPARE(w().petNamePanel->rowLabels.value(1), petName);
+        QCOMPARE(w().panels.mainFeatures->rowValues.value(0), person.lifePathText);
+        QCOMPARE(w().panels.mainFeatures->rowValues.value(2).section(u' ', 0, 0), person.expressionText);
+        QCOMPARE(w().panels.names->rowLabels.value(1), fullName);
+        QCOMPARE(w().panels.matrix->matrixCells, matrixCellsFromCounts(w().personMatrix->matrixCounts));
+        QVERIFY(w().panels.matrix->matrixCells != MatrixCells{});
+        QVERIFY(!w().panels.compatibility->rowValues.join(QString()).isEmpty());
+        QVERIFY(!w().panels.petFeatures->rowValues.join(QString()).isEmpty());
+        QCOMPARE(w().panels.petNames->rowLabels.value(1), petName);
     }
 
     void layoutChangeRedrawsTheChart()
     {
         STEP(clickPage(CZONum::Chart));
-        const QImage before = w().chartLabel->pixmap().toImage();
+        const QImage before = w().report.chartLabel->pixmap().toImage();
         QVERIFY(!before.isNull());
-        QTest::keyClick(w().layoutBox, Qt::Key_Down);
+        QTest::keyClick(w().report.layoutBox, Qt::Key_Down);
         QCOMPARE(w().layoutIndex, 1);
-        const QImage after = w().chartLabel->pixmap().toImage();
+        const QImage after = w().report.chartLabel->pixmap().toImage();
         QVERIFY(!after.isNull());
         QVERIFY(after != before);
         QCOMPARE(w().chartEngine->chartImage.size(), QImage(w().imagesDir + u"numl2.jpg"_s).size());
@@ -417,7 +418,7 @@ private slots:
     {
         STEP(clickPage(CZONum::Numer));
         const QString expression = w().personEngine->expressionText;
-        const QString shownBefore = w().mainFeaturesPanel->rowValues.value(2);
+        const QString shownBefore = w().panels.mainFeatures->rowValues.value(2);
         // Through the menu button and its menu, then the dialog's check box and OK.
         QTimer::singleShot(0, this, [this] {
             QMenu *menu = nullptr;
@@ -443,13 +444,13 @@ private slots:
                 auto *buttons = dialog->findChild<QDialogButtonBox *>(u"buttonBox"_s);
                 QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
             });
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w().settingsAction).center());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w().tools.settingsAction).center());
         });
-        QTest::mouseClick(w().menuButton, Qt::LeftButton);
+        QTest::mouseClick(w().tools.menuButton, Qt::LeftButton);
         QTRY_COMPARE(calcOptions().NameWD, quint8(0));
         QVERIFY(w().personEngine->expressionText != expression);
-        QVERIFY(w().mainFeaturesPanel->rowValues.value(2) != shownBefore);
-        QCOMPARE(w().mainFeaturesPanel->rowValues.value(2).section(u' ', 0, 0), w().personEngine->expressionText);
+        QVERIFY(w().panels.mainFeatures->rowValues.value(2) != shownBefore);
+        QCOMPARE(w().panels.mainFeatures->rowValues.value(2).section(u' ', 0, 0), w().personEngine->expressionText);
         STEP(checkReport(CZONum::Numer));
     }
 
@@ -459,7 +460,7 @@ private slots:
         // Save to PDF from the menu.
         const QString pdf = m_files.filePath(u"report.pdf"_s);
         m_answers = {m_files.filePath(u"report"_s)};
-        w().pdfAction->trigger();
+        w().tools.pdfAction->trigger();
         QCOMPARE(m_askedCaptions.constLast(), u"Export to PDF"_s);
         QVERIFY(QFileInfo::exists(pdf));
         QVERIFY(pdftools::pageCount(pdf) >= 1);
@@ -470,7 +471,7 @@ private slots:
         // The report as a self-contained HTML file, through the save button.
         const QString html = m_files.filePath(u"report.html"_s);
         m_answers = {html};
-        QTest::mouseClick(w().saveReportButton, Qt::LeftButton);
+        QTest::mouseClick(w().tools.saveReport, Qt::LeftButton);
         QCOMPARE(m_askedCaptions.constLast(), u"Save to HTML"_s);
         QFile htmlFile(html);
         QVERIFY(htmlFile.open(QIODevice::ReadOnly));
@@ -494,7 +495,7 @@ private slots:
         // Every report and the chart in one PDF, in print order.
         const QString all = m_files.filePath(u"all.pdf"_s);
         m_answers = {all};
-        w().pdfAllAction->trigger();
+        w().tools.pdfAllAction->trigger();
         int previous = 0;
         for (const QString &heading :
              {u"Numerology Chart for"_s, u"Numerology Psychomatrix Chart for"_s, u"Numerology Compatibility Report"_s,
@@ -509,7 +510,7 @@ private slots:
         STEP(clickPage(CZONum::Chart));
         const QString png = m_files.filePath(u"chart.png"_s);
         m_answers = {png};
-        QTest::mouseClick(w().saveReportButton, Qt::LeftButton);
+        QTest::mouseClick(w().tools.saveReport, Qt::LeftButton);
         QCOMPARE(m_askedCaptions.constLast(), u"Save to PNG"_s);
         const QImage chart(png);
         QVERIFY(!chart.isNull());
@@ -523,17 +524,17 @@ private slots:
         toggleInput();
         const QString saved = m_files.filePath(u"helena.num"_s);
         m_answers = {m_files.filePath(u"helena"_s)};
-        QTest::mouseClick(w().personSaveButton, Qt::LeftButton);
+        QTest::mouseClick(w().input.saveButton, Qt::LeftButton);
         QCOMPARE(m_askedCaptions.constLast(), u"Save"_s);
         QVERIFY(QFileInfo::exists(saved));
 
-        QTest::mouseClick(w().personNewButton, Qt::LeftButton);
-        QVERIFY(w().personFullName->text().isEmpty());
-        QVERIFY(w().partnerFullName->text().isEmpty());
-        QVERIFY(w().petName->text().isEmpty());
+        QTest::mouseClick(w().input.newButton, Qt::LeftButton);
+        QVERIFY(w().person.fullName->text().isEmpty());
+        QVERIFY(w().partner.fullName->text().isEmpty());
+        QVERIFY(w().pet.text->text().isEmpty());
 
         m_answers = {saved};
-        QTest::mouseClick(w().personOpenButton, Qt::LeftButton);
+        QTest::mouseClick(w().input.openButton, Qt::LeftButton);
         QCOMPARE(m_askedCaptions.constLast(), u"Open file"_s);
         STEP(checkInputs(true));
         toggleInput();
@@ -545,7 +546,7 @@ private slots:
     {
         const QString expression = w().personEngine->expressionText;
         // The user closes the window; the program then ends and its window is destroyed.
-        QVERIFY(w().close());
+        QVERIFY(w()->close());
         m_window.reset();
         QVERIFY(QFileInfo::exists(QDir(dataFolder()).filePath(PersonFile::automaticFileName())));
         QVERIFY(QFileInfo::exists(QDir(dataFolder()).filePath(configFileName())));
@@ -556,9 +557,10 @@ private slots:
         STEP(startWindow());
         QCOMPARE(calcOptions().NameWD, quint8(0));
         QCOMPARE(w().personHistory.size(), 1);
-        QVERIFY(w().recentButtons[0]->isVisible());
-        QVERIFY(w().recentButtons[0]->text().contains(fullName) || w().recentButtons[0]->toolTip().contains(fullName));
-        QVERIFY(w().recentButtons[1]->isHidden());
+        QVERIFY(w().input.recentButtons[0]->isVisible());
+        QVERIFY(w().input.recentButtons[0]->text().contains(fullName)
+                || w().input.recentButtons[0]->toolTip().contains(fullName));
+        QVERIFY(w().input.recentButtons[1]->isHidden());
         // The recent persons keep no pet.
         STEP(checkInputs(false));
         QVERIFY(w().chartReady);
@@ -568,9 +570,9 @@ private slots:
 
         // The recent person's button brings the person back into a cleared form.
         toggleInput();
-        QTest::mouseClick(w().personNewButton, Qt::LeftButton);
-        QVERIFY(w().personFullName->text().isEmpty());
-        QTest::mouseClick(w().recentButtons[0], Qt::LeftButton);
+        QTest::mouseClick(w().input.newButton, Qt::LeftButton);
+        QVERIFY(w().person.fullName->text().isEmpty());
+        QTest::mouseClick(w().input.recentButtons[0], Qt::LeftButton);
         STEP(checkInputs(false));
         toggleInput();
         QVERIFY(w().chartReady);
@@ -606,10 +608,10 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         qInfo("the second start ended after %lld ms", qint64(clock.elapsed()));
         if (withFile)
-            QTRY_COMPARE(w().personFullName->text(), record.fullName);
+            QTRY_COMPARE(w().person.fullName->text(), record.fullName);
         else
-            QCOMPARE(w().personFullName->text(), fullName);
-        QVERIFY(w().isVisible());
+            QCOMPARE(w().person.fullName->text(), fullName);
+        QVERIFY(w()->isVisible());
     }
 
     void cleanupTestCase()

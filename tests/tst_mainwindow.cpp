@@ -48,9 +48,9 @@ using namespace fixture;
 namespace {
 
 // Presses the name button; the press returns once the panel has slid.
-void toggleInput(CZONum &window)
+void toggleInput(const WindowProbe &window)
 {
-    QTest::mouseClick(window.nameButton, Qt::LeftButton);
+    QTest::mouseClick(window.input.nameButton, Qt::LeftButton);
 }
 
 // Key by key, as typed; letters beyond ASCII arrive as the text of their key event.
@@ -64,13 +64,13 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
-void typePerson(CZONum &window, const QString &full, const QString &shortName, const QDate &birth)
+void typePerson(const WindowProbe &window, const QString &full, const QString &shortName, const QDate &birth)
 {
-    window.personFullName->clear();
-    typeText(window.personFullName, full);
-    window.personShortName->clear();
-    typeText(window.personShortName, shortName);
-    window.personBirthDate->setDate(birth);
+    window.person.fullName->clear();
+    typeText(window.person.fullName, full);
+    window.person.shortName->clear();
+    typeText(window.person.shortName, shortName);
+    window.person.birthDate->setDate(birth);
 }
 
 // Accepts every message box that opens while it lives and keeps what each said, for
@@ -132,35 +132,36 @@ private slots:
         Window window;
         QCOMPARE(window->windowTitle(), u"Orlith Numerology 6"_s);
         QCOMPARE(window->minimumSize(), QSize(1015, 570));
-        QCOMPARE(window->nameButton->text(), u"ENTER YOUR NAME"_s);
-        QCOMPARE(window->forecastDate->date(), QDate::currentDate());
-        QCOMPARE(window->personBirthDate->date(), QDate(2000, 1, 1));
-        QCOMPARE(window->personBirthDate->displayFormat(), u"MM/dd/yyyy"_s);
-        QCOMPARE(window->personSex->itemText(0), u"Female"_s);
-        QCOMPARE(window->personSex->itemText(1), u"Male"_s);
-        QCOMPARE(window->chaldeanCheck->text(), u"Use Chaldean calculator"_s);
-        QCOMPARE(window->currentPage, int(CZONum::Numer));
+        QCOMPARE(window.input.nameButton->text(), u"ENTER YOUR NAME"_s);
+        QCOMPARE(window.today.forecastDate->date(), QDate::currentDate());
+        QCOMPARE(window.person.birthDate->date(), QDate(2000, 1, 1));
+        QCOMPARE(window.person.birthDate->displayFormat(), u"MM/dd/yyyy"_s);
+        QCOMPARE(window.input.sex->itemText(0), u"Female"_s);
+        QCOMPARE(window.input.sex->itemText(1), u"Male"_s);
+        QCOMPARE(window.input.chaldean->text(), u"Use Chaldean calculator"_s);
+        QCOMPARE(window.currentPage, int(CZONum::Numer));
         QVERIFY(!window->findChild<QWidget *>(u"startScreen"_s));
-        QCOMPARE(window->layoutBox->count(), 12);
-        QCOMPARE(window->layoutBox->itemText(11), u"Blank H"_s);
+        QCOMPARE(window.report.layoutBox->count(), 12);
+        QCOMPARE(window.report.layoutBox->itemText(11), u"Blank H"_s);
         QStringList menu;
-        for (const QAction *action : window->mainMenu->actions())
+        for (const QAction *action : window.tools.menu->actions())
             menu << (action->isSeparator() ? u"-"_s : action->text());
         QCOMPARE(menu,
                  (QStringList{u"Calculator Settings"_s, u"-"_s, u"About"_s, u"Help"_s, u"Support"_s, u"-"_s, u"Print"_s,
                               u"Print All"_s, u"Save to PDF"_s, u"Save All to PDF"_s, u"Save Report"_s}));
-        QCOMPARE(window->printAction->shortcut(), QKeySequence(u"Ctrl+P"_s));
-        for (const QPushButton *button : window->recentButtons)
+        QCOMPARE(window.tools.printAction->shortcut(), QKeySequence(u"Ctrl+P"_s));
+        for (const QPushButton *button : window.input.recentButtons)
             QVERIFY(button->isHidden());
     }
 
     void startScreenEndsByItsTimer()
     {
         CZONum window;
+        WindowProbe ui(window);
         window.useUserFiles = false;
         window.show();
         QVERIFY(window.findChild<QWidget *>(u"startScreen"_s));
-        QCOMPARE(window.startTimer->interval(), 2600);
+        QCOMPARE(ui.startTimer->interval(), 2600);
         QSignalSpy finished(&window, &CZONum::startFinished);
         QVERIFY(finished.wait(10000));
         QVERIFY(!window.findChild<QWidget *>(u"startScreen"_s));
@@ -207,25 +208,25 @@ private slots:
         window->switchPage(page);
         QTRY_VERIFY(!slidesRunning(window.w));
         QCOMPARE(window->size(), size);
-        QCOMPARE(window->selectorArea->geometry(), QRect(size.width() - 190, 10, 180, size.height() - 160));
-        QCOMPARE(window->reportArea->geometry(), reportArea);
+        QCOMPARE(window.selector.area->geometry(), QRect(size.width() - 190, 10, 180, size.height() - 160));
+        QCOMPARE(window.report.area->geometry(), reportArea);
         if (QWebEngineView *view = window->viewOfPage(page))
             QCOMPARE(view->geometry(), QRect(QPoint(1, 1), reportArea.size() - QSize(2, 2)));
         QHash<QString, QWidget *> bottoms;
-        bottoms.insert(u"namePanel"_s, window->namePanel);
-        bottoms.insert(u"planesPanel"_s, window->planesPanel);
-        bottoms.insert(u"matrixPanel"_s, window->matrixPanel);
-        bottoms.insert(u"compMatrixPanel"_s, window->compMatrixPanel);
-        bottoms.insert(u"petNamePanel"_s, window->petNamePanel);
-        bottoms.insert(u"calendarPanel"_s, window->calendarPanel);
-        bottoms.insert(u"essencePanel"_s, window->essencePanel);
-        bottoms.insert(u"analyzerCalcButton"_s, window->analyzerCalcButton);
+        bottoms.insert(u"namePanel"_s, window.panels.names);
+        bottoms.insert(u"planesPanel"_s, window.panels.planes);
+        bottoms.insert(u"matrixPanel"_s, window.panels.matrix);
+        bottoms.insert(u"compMatrixPanel"_s, window.panels.compMatrix);
+        bottoms.insert(u"petNamePanel"_s, window.panels.petNames);
+        bottoms.insert(u"calendarPanel"_s, window.panels.calendar);
+        bottoms.insert(u"essencePanel"_s, window.panels.essence);
+        bottoms.insert(u"analyzerCalcButton"_s, window.analyzer.calculate);
         QCOMPARE(bottoms.value(bottomWidget)->pos(), bottomPos);
-        QCOMPARE(window->nameButton->geometry(), QRect(8, size.height() - 88, 200, 80));
-        QCOMPARE(window->menuButton->geometry(), QRect(size.width() - 70, size.height() - 140, 20, 20));
-        QCOMPARE(window->todayBox->pos(), QPoint(size.width() - 190, size.height() - 110));
-        QCOMPARE(window->forecastDate->geometry(), QRect(30, 70, 135, 28));
-        QCOMPARE(window->inputPanel->geometry(), QRect(-size.width(), 0, size.width(), size.height()));
+        QCOMPARE(window.input.nameButton->geometry(), QRect(8, size.height() - 88, 200, 80));
+        QCOMPARE(window.tools.menuButton->geometry(), QRect(size.width() - 70, size.height() - 140, 20, 20));
+        QCOMPARE(window.today.box->pos(), QPoint(size.width() - 190, size.height() - 110));
+        QCOMPARE(window.today.forecastDate->geometry(), QRect(30, 70, 135, 28));
+        QCOMPARE(window.input.panel->geometry(), QRect(-size.width(), 0, size.width(), size.height()));
     }
 
     void resizeMovesPanelsAtOnce()
@@ -235,9 +236,9 @@ private slots:
         window->switchPage(CZONum::Comp);
         QTRY_VERIFY(!slidesRunning(window.w));
         window->resize(1200, 800);
-        QCOMPARE(window->compMatrixPanel->pos(), QPoint(308, 502));
-        QCOMPARE(window->reportArea->geometry(), QRect(216, 10, 785, 486));
-        QCOMPARE(window->calendarPopout->pos(), QPoint(1200 - 13 - 177, 800 - 107));
+        QCOMPARE(window.panels.compMatrix->pos(), QPoint(308, 502));
+        QCOMPARE(window.report.area->geometry(), QRect(216, 10, 785, 486));
+        QCOMPARE(window.today.popout->pos(), QPoint(1200 - 13 - 177, 800 - 107));
     }
 
     void pagesShowTheirViewsAndPanels_data()
@@ -273,8 +274,8 @@ private slots:
         // Start from another page so that every panel of the tested page has to move.
         window->switchPage(page == CZONum::Chart ? CZONum::Pet : CZONum::Chart);
         QTRY_VERIFY(!slidesRunning(window.w));
-        QTest::mouseClick(window->pageButtons[size_t(page)], Qt::LeftButton);
-        QCOMPARE(window->currentPage, page);
+        QTest::mouseClick(window.selector.buttons[size_t(page)], Qt::LeftButton);
+        QCOMPARE(window.currentPage, page);
         QTRY_VERIFY(!slidesRunning(window.w));
 
         QStringList shownViews;
@@ -282,14 +283,15 @@ private slots:
             if (v->isVisible())
                 shownViews << v->objectName();
         QCOMPARE(shownViews, view.isEmpty() ? QStringList() : QStringList{view});
-        QCOMPARE(window->chartLabel->isVisible(), page == CZONum::Chart);
-        QCOMPARE(window->layoutBox->isVisible(), page == CZONum::Chart);
+        QCOMPARE(window.report.chartLabel->isVisible(), page == CZONum::Chart);
+        QCOMPARE(window.report.layoutBox->isVisible(), page == CZONum::Chart);
 
         QStringList onScreen;
-        const QList<QWidget *> left{
-            window->mainFeaturesPanel,  window->additionalFeaturesPanel, window->lifeCyclesPanel,  window->bridgesPanel,
-            window->compatibilityPanel, window->familyStabilityPanel,    window->compDetailsPanel, window->petBox,
-            window->petFeaturesPanel,   window->analyzerFeaturesPanel};
+        const QList<QWidget *> left{window.panels.mainFeatures,  window.panels.additionalFeatures,
+                                    window.panels.lifeCycles,    window.panels.bridges,
+                                    window.panels.compatibility, window.panels.familyStability,
+                                    window.panels.compDetails,   window.pet.box,
+                                    window.panels.petFeatures,   window.panels.analyzerFeatures};
         for (QWidget *panel : left) {
             QVERIFY2(panel->x() == 8 || panel->x() == -300, qPrintable(QString::number(panel->x())));
             if (panel->x() == 8) {
@@ -298,10 +300,10 @@ private slots:
             }
         }
         QCOMPARE(onScreen, leftShown);
-        QCOMPARE(window->selectorHighlight->geometry(), QRect(0, highlightY, 165, 80));
+        QCOMPARE(window.selector.highlight->geometry(), QRect(0, highlightY, 165, 80));
         // The selector is shorter than its buttons; it scrolls to the chosen one.
-        const QWidget *viewport = window->selectorArea->viewport();
-        const QWidget *button = window->pageButtons[size_t(page)];
+        const QWidget *viewport = window.selector.area->viewport();
+        const QWidget *button = window.selector.buttons[size_t(page)];
         const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
         QVERIFY2(
             shown.top() >= 0 && shown.bottom() < viewport->height(),
@@ -312,18 +314,18 @@ private slots:
     void pageButtonsDoNothingWhileInputIsOpen()
     {
         Window window;
-        toggleInput(window.w);
-        QVERIFY(window->inputPanelShown);
-        QCOMPARE(window->inputPanel->pos(), QPoint(0, 0));
-        QCOMPARE(window->nameButton->text(), u"APPLY"_s);
-        for (QPushButton *button : window->pageButtons)
+        toggleInput(window);
+        QVERIFY(window.inputPanelShown);
+        QCOMPARE(window.input.panel->pos(), QPoint(0, 0));
+        QCOMPARE(window.input.nameButton->text(), u"APPLY"_s);
+        for (QPushButton *button : window.selector.buttons)
             QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(window->currentPage, int(CZONum::Numer));
+        QCOMPARE(window.currentPage, int(CZONum::Numer));
         QVERIFY(!slidesRunning(window.w));
-        toggleInput(window.w);
-        QCOMPARE(window->inputPanel->pos(), QPoint(-window->width(), 0));
-        QTest::mouseClick(window->pageButtons[CZONum::Pet], Qt::LeftButton);
-        QCOMPARE(window->currentPage, int(CZONum::Pet));
+        toggleInput(window);
+        QCOMPARE(window.input.panel->pos(), QPoint(-window->width(), 0));
+        QTest::mouseClick(window.selector.buttons[CZONum::Pet], Qt::LeftButton);
+        QCOMPARE(window.currentPage, int(CZONum::Pet));
     }
 
     void typedNamesAreNormalised_data()
@@ -347,51 +349,51 @@ private slots:
         QFETCH(QString, expectedFull);
         QFETCH(QString, expectedShort);
         Window window;
-        toggleInput(window.w);
-        typePerson(window.w, full, shortName, QDate(1990, 11, 29));
+        toggleInput(window);
+        typePerson(window, full, shortName, QDate(1990, 11, 29));
         // Every keystroke refreshes the input panel's own grid.
-        QCOMPARE(window->personNamePanel->rowLabels.value(1), expectedFull);
-        QCOMPARE(window->personNamePanel->rowLabels.value(4), expectedShort);
-        QCOMPARE(window->personFeaturesPanel->rowValues.value(0), u"11+11+1=23=5"_s);
-        toggleInput(window.w);
-        QCOMPARE(window->personEngine->fullNameUpper, expectedFull.toUpper());
-        QCOMPARE(window->personEngine->shortNameUpper, expectedShort.toUpper());
-        QCOMPARE(window->namePanel->rowLabels.value(4), expectedShort);
-        QCOMPARE(window->mainFeaturesPanel->rowValues.value(0), u"11+11+1=23=5"_s);
-        QCOMPARE(window->nameButtonCaption, expectedFull + u"\n11/29/1990"_s);
+        QCOMPARE(window.person.names->rowLabels.value(1), expectedFull);
+        QCOMPARE(window.person.names->rowLabels.value(4), expectedShort);
+        QCOMPARE(window.person.features->rowValues.value(0), u"11+11+1=23=5"_s);
+        toggleInput(window);
+        QCOMPARE(window.personEngine->fullNameUpper, expectedFull.toUpper());
+        QCOMPARE(window.personEngine->shortNameUpper, expectedShort.toUpper());
+        QCOMPARE(window.panels.names->rowLabels.value(4), expectedShort);
+        QCOMPARE(window.panels.mainFeatures->rowValues.value(0), u"11+11+1=23=5"_s);
+        QCOMPARE(window.nameButtonCaption, expectedFull + u"\n11/29/1990"_s);
         // The fields keep what was typed.
-        QCOMPARE(window->personFullName->text(), full);
+        QCOMPARE(window.person.fullName->text(), full);
     }
 
     void letterToggles()
     {
         Window window;
-        toggleInput(window.w);
-        typePerson(window.w, u"Anna Lee"_s, QString(), QDate(1990, 11, 29));
-        const QString heart = window->personEngine->heartDesireText;
-        QCOMPARE(window->personFullMarks, (LetterMarks{1, 2, 2, 1, 0, 2, 1, 1}));
-        CInfoNameWidget *grid = window->personNamePanel;
+        toggleInput(window);
+        typePerson(window, u"Anna Lee"_s, QString(), QDate(1990, 11, 29));
+        const QString heart = window.personEngine->heartDesireText;
+        QCOMPARE(window.person.fullMarks, (LetterMarks{1, 2, 2, 1, 0, 2, 1, 1}));
+        CInfoNameWidget *grid = window.person.names;
 
         // The first A of the full name becomes a consonant, then a vowel again.
         QTest::mouseClick(grid, Qt::LeftButton, {}, letterPoint(grid, 0, 0));
-        QCOMPARE(window->personFullMarks.value(0), 2);
-        QVERIFY(window->personEngine->heartDesireText != heart);
+        QCOMPARE(window.person.fullMarks.value(0), 2);
+        QVERIFY(window.personEngine->heartDesireText != heart);
         QTest::mouseClick(grid, Qt::LeftButton, {}, letterPoint(grid, 0, 0));
-        QCOMPARE(window->personFullMarks.value(0), 1);
-        QCOMPARE(window->personEngine->heartDesireText, heart);
+        QCOMPARE(window.person.fullMarks.value(0), 1);
+        QCOMPARE(window.personEngine->heartDesireText, heart);
 
         // A space is no letter; the short name has its own marks.
         QTest::mouseClick(grid, Qt::LeftButton, {}, letterPoint(grid, 0, 4));
-        QCOMPARE(window->personFullMarks.value(4), 0);
+        QCOMPARE(window.person.fullMarks.value(4), 0);
         QTest::mouseClick(grid, Qt::LeftButton, {}, letterPoint(grid, 1, 5));
-        QCOMPARE(window->personShortMarks.value(5), 1);
-        QCOMPARE(window->personFullMarks.value(5), 2);
+        QCOMPARE(window.person.shortMarks.value(5), 1);
+        QCOMPARE(window.person.fullMarks.value(5), 2);
 
         // Typing drops the toggles.
         QTest::mouseClick(grid, Qt::LeftButton, {}, letterPoint(grid, 0, 0));
-        QTest::keyClick(window->personFullName, Qt::Key_End);
-        QTest::keyClicks(window->personFullName, u"n"_s);
-        QCOMPARE(window->personFullMarks, (LetterMarks{1, 2, 2, 1, 0, 2, 1, 1, 2}));
+        QTest::keyClick(window.person.fullName, Qt::Key_End);
+        QTest::keyClicks(window.person.fullName, u"n"_s);
+        QCOMPARE(window.person.fullMarks, (LetterMarks{1, 2, 2, 1, 0, 2, 1, 1, 2}));
     }
 
     void recentPersons()
@@ -399,42 +401,42 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         Window window;
         const auto calculate = [&window](const QString &name, const QDate &birth, const QString &partner) {
-            window->personFullName->setText(name);
-            window->personBirthDate->setDate(birth);
-            window->partnerFullName->setText(partner);
-            window->partnerBirthDate->setDate(QDate(1985, 3, 1));
+            window.person.fullName->setText(name);
+            window.person.birthDate->setDate(birth);
+            window.partner.fullName->setText(partner);
+            window.partner.birthDate->setDate(QDate(1985, 3, 1));
             window->OnCalcNum();
         };
         for (int i = 1; i <= 9; ++i)
             calculate(u"Person %1 Lee"_s.arg(QChar(u'A' + i)), QDate(1980, i, 5), QString());
-        QCOMPARE(window->personHistory.size(), 8);
-        QCOMPARE(window->personHistory.first().fullName, u"Person J Lee"_s);
-        QCOMPARE(window->personHistory.last().fullName, u"Person C Lee"_s); // B was pushed out
+        QCOMPARE(window.personHistory.size(), 8);
+        QCOMPARE(window.personHistory.first().fullName, u"Person J Lee"_s);
+        QCOMPARE(window.personHistory.last().fullName, u"Person C Lee"_s); // B was pushed out
         // Month abbreviations are fixed, whatever the locale says.
-        QCOMPARE(window->recentButtons[0]->text(), u"Person J Lee\r\nSep 5, 1980"_s);
-        QCOMPARE(window->recentButtons[7]->text(), u"Person C Lee\r\nFeb 5, 1980"_s);
+        QCOMPARE(window.input.recentButtons[0]->text(), u"Person J Lee\r\nSep 5, 1980"_s);
+        QCOMPARE(window.input.recentButtons[7]->text(), u"Person C Lee\r\nFeb 5, 1980"_s);
 
         calculate(u"Person F Lee"_s, QDate(1980, 5, 5), QString());
-        QCOMPARE(window->personHistory.size(), 8);
-        QCOMPARE(window->personHistory.first().fullName, u"Person F Lee"_s);
-        QCOMPARE(window->personHistory.at(1).fullName, u"Person J Lee"_s);
+        QCOMPARE(window.personHistory.size(), 8);
+        QCOMPARE(window.personHistory.first().fullName, u"Person F Lee"_s);
+        QCOMPARE(window.personHistory.at(1).fullName, u"Person J Lee"_s);
         // The same names with a partner are another entry.
         calculate(u"Person F Lee"_s, QDate(1980, 5, 5), u"Sam Stone"_s);
-        QCOMPARE(window->personHistory.first().partnerFullName, u"Sam Stone"_s);
-        QCOMPARE(window->personHistory.at(1).fullName, u"Person F Lee"_s);
-        QCOMPARE(window->recentButtons[0]->text(), u"Person F Lee\r\nMay 5, 1980\r\nSam Stone"_s);
+        QCOMPARE(window.personHistory.first().partnerFullName, u"Sam Stone"_s);
+        QCOMPARE(window.personHistory.at(1).fullName, u"Person F Lee"_s);
+        QCOMPARE(window.input.recentButtons[0]->text(), u"Person F Lee\r\nMay 5, 1980\r\nSam Stone"_s);
 
         // A click on a recent button puts that person back, with the letter marks.
-        window->personHistory[2].personFullMarks = LetterMarks{2, 1, 2, 2, 1, 2, 0, 1, 0, 2, 1, 1};
+        window.personHistory[2].personFullMarks = LetterMarks{2, 1, 2, 2, 1, 2, 0, 1, 0, 2, 1, 1};
         window->OnResData();
-        QTest::mouseClick(window->recentButtons[2], Qt::LeftButton);
-        QCOMPARE(window->personFullName->text(), u"Person J Lee"_s);
-        QCOMPARE(window->personBirthDate->date(), QDate(1980, 9, 5));
-        QCOMPARE(window->personFullMarks, window->personHistory.at(2).personFullMarks);
+        QTest::mouseClick(window.input.recentButtons[2], Qt::LeftButton);
+        QCOMPARE(window.person.fullName->text(), u"Person J Lee"_s);
+        QCOMPARE(window.person.birthDate->date(), QDate(1980, 9, 5));
+        QCOMPARE(window.person.fullMarks, window.personHistory.at(2).personFullMarks);
 
-        QTest::mouseClick(window->clearRecentButton, Qt::LeftButton);
-        QVERIFY(window->personHistory.isEmpty());
-        QVERIFY(window->recentButtons[0]->isHidden());
+        QTest::mouseClick(window.input.clearRecent, Qt::LeftButton);
+        QVERIFY(window.personHistory.isEmpty());
+        QVERIFY(window.input.recentButtons[0]->isHidden());
         QLocale::setDefault(QLocale::c());
     }
 
@@ -450,56 +452,56 @@ private slots:
         QFETCH(QString, full);
         QFETCH(QString, shortName);
         Window window;
-        window->personFullName->setText(u"Anna Lee"_s);
-        window->personBirthDate->setDate(QDate(1990, 11, 29));
+        window.person.fullName->setText(u"Anna Lee"_s);
+        window.person.birthDate->setDate(QDate(1990, 11, 29));
         window->OnCalcNum();
-        const QList<PersonRecord> recent = window->personHistory;
+        const QList<PersonRecord> recent = window.personHistory;
         QCOMPARE(recent.size(), 1);
-        toggleInput(window.w);
-        typePerson(window.w, full, shortName, QDate(1990, 11, 29));
-        window->partnerFullName->setText(u"Bob Stone"_s);
+        toggleInput(window);
+        typePerson(window, full, shortName, QDate(1990, 11, 29));
+        window.partner.fullName->setText(u"Bob Stone"_s);
         MessageSeen seen;
         answerNextMessage(this, seen);
-        toggleInput(window.w);
+        toggleInput(window);
         QCOMPARE(seen.text, u"Error! Incorrect full or short name!"_s);
         QCOMPARE(seen.title, QString());
-        QCOMPARE(window->personFullName->text(), QString());
-        QCOMPARE(window->personShortName->text(), QString());
-        QCOMPARE(window->partnerFullName->text(), QString());
-        QCOMPARE(window->personBirthDate->date(), QDate(2000, 1, 1));
-        QCOMPARE(window->nameButton->text(), u"ENTER YOUR NAME"_s);
-        QCOMPARE(window->personHistory, recent);
-        QVERIFY(!window->chartReady);
-        QVERIFY(window->mainFeaturesPanel->rowValues.join(QString()).isEmpty());
+        QCOMPARE(window.person.fullName->text(), QString());
+        QCOMPARE(window.person.shortName->text(), QString());
+        QCOMPARE(window.partner.fullName->text(), QString());
+        QCOMPARE(window.person.birthDate->date(), QDate(2000, 1, 1));
+        QCOMPARE(window.input.nameButton->text(), u"ENTER YOUR NAME"_s);
+        QCOMPARE(window.personHistory, recent);
+        QVERIFY(!window.chartReady);
+        QVERIFY(window.panels.mainFeatures->rowValues.join(QString()).isEmpty());
     }
 
     void emptyNameDoesNothing()
     {
         Window window;
-        toggleInput(window.w);
-        QTest::keyClicks(window->personFullName, u" ,, "_s);
-        toggleInput(window.w);
-        QCOMPARE(window->nameButton->text(), u"ENTER YOUR NAME"_s);
-        QVERIFY(window->personHistory.isEmpty());
-        QVERIFY(window->mainFeaturesPanel->rowValues.join(QString()).isEmpty());
+        toggleInput(window);
+        QTest::keyClicks(window.person.fullName, u" ,, "_s);
+        toggleInput(window);
+        QCOMPARE(window.input.nameButton->text(), u"ENTER YOUR NAME"_s);
+        QVERIFY(window.personHistory.isEmpty());
+        QVERIFY(window.panels.mainFeatures->rowValues.join(QString()).isEmpty());
     }
 
     // The person stands; only the compatibility is missing.
     void rejectedPartnerKeepsThePerson()
     {
         Window window;
-        window->personFullName->setText(u"Anna Lee"_s);
-        window->personBirthDate->setDate(QDate(1990, 11, 29));
-        window->partnerFullName->setText(u"1234 5678"_s);
+        window.person.fullName->setText(u"Anna Lee"_s);
+        window.person.birthDate->setDate(QDate(1990, 11, 29));
+        window.partner.fullName->setText(u"1234 5678"_s);
         MessageSeen seen;
         answerNextMessage(this, seen);
         window->OnCalcNum();
         QCOMPARE(seen.text, u"Error! Incorrect full or short name!"_s);
         QCOMPARE(seen.title, QString());
-        QCOMPARE(window->personFullName->text(), u"Anna Lee"_s);
-        QCOMPARE(window->personHistory.size(), 1);
-        QVERIFY(window->chartReady);
-        QVERIFY(window->compEngine->reportHtml.isEmpty());
+        QCOMPARE(window.person.fullName->text(), u"Anna Lee"_s);
+        QCOMPARE(window.personHistory.size(), 1);
+        QVERIFY(window.chartReady);
+        QVERIFY(window.compEngine->reportHtml.isEmpty());
     }
 
     void petPageRejections_data()
@@ -516,41 +518,43 @@ private slots:
         QFETCH(QStringList, messages);
         Window window;
         window->switchPage(CZONum::Pet);
-        window->petName->setText(name);
-        window->petBirthDate->setDate(QDate(2018, 5, 2));
+        window.pet.text->setText(name);
+        window.pet.date->setDate(QDate(2018, 5, 2));
         MessageLog log;
-        window->petCalcButton->click();
+        window.pet.calculate->click();
         QCOMPARE(log.texts, messages);
-        QVERIFY(window->petEngine->reportHtml.isEmpty());
-        QCOMPARE(window->petName->text(), name);
+        QVERIFY(window.petEngine->reportHtml.isEmpty());
+        QCOMPARE(window.pet.text->text(), name);
     }
 
     void reportsLoadWithTheirPictures()
     {
         Window window;
-        toggleInput(window.w);
-        typePerson(window.w, u"Anna Maria Lee"_s, QString(), QDate(1990, 11, 29));
-        window->partnerFullName->setText(u"Robert Stone"_s);
-        window->partnerBirthDate->setDate(QDate(1987, 3, 25));
-        window->petName->setText(u"Rex"_s);
-        QSignalSpy numerology(window->numerologyView, &QWebEngineView::loadFinished);
-        QSignalSpy celebrities(window->celebView, &QWebEngineView::loadFinished);
-        QSignalSpy compatibility(window->compView, &QWebEngineView::loadFinished);
-        toggleInput(window.w);
-        QCOMPARE(window->nameButton->text(), u"Anna Maria Lee\n11/29/1990"_s);
+        toggleInput(window);
+        typePerson(window, u"Anna Maria Lee"_s, QString(), QDate(1990, 11, 29));
+        window.partner.fullName->setText(u"Robert Stone"_s);
+        window.partner.birthDate->setDate(QDate(1987, 3, 25));
+        window.pet.text->setText(u"Rex"_s);
+        QSignalSpy numerology(window->viewOfPage(CZONum::Numer), &QWebEngineView::loadFinished);
+        QSignalSpy celebrities(window->viewOfPage(CZONum::Cel), &QWebEngineView::loadFinished);
+        QSignalSpy compatibility(window->viewOfPage(CZONum::Comp), &QWebEngineView::loadFinished);
+        toggleInput(window);
+        QCOMPARE(window.input.nameButton->text(), u"Anna Maria Lee\n11/29/1990"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!numerology.isEmpty() && !celebrities.isEmpty() && !compatibility.isEmpty(), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(window->numerologyView->title(), u"Orlith Numerology Report"_s, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(window->celebView->title(), u"Orlith Numerology Celebrities Report"_s, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(window->compView->title(), u"Orlith Numerology 6 Compatibility Report"_s, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(window->petView->title(), u"Orlith Pet Numerology Report"_s, 10000);
-        QVERIFY(!window->familyStabilityPanel->rowValues.join(QString()).isEmpty());
-        QVERIFY(!window->petFeaturesPanel->rowValues.join(QString()).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(window->viewOfPage(CZONum::Numer)->title(), u"Orlith Numerology Report"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->viewOfPage(CZONum::Cel)->title(), u"Orlith Numerology Celebrities Report"_s,
+                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->viewOfPage(CZONum::Comp)->title(),
+                                  u"Orlith Numerology 6 Compatibility Report"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->viewOfPage(CZONum::Pet)->title(), u"Orlith Pet Numerology Report"_s, 10000);
+        QVERIFY(!window.panels.familyStability->rowValues.join(QString()).isEmpty());
+        QVERIFY(!window.panels.petFeatures->rowValues.join(QString()).isEmpty());
 
         // The celebrity portraits are local files: each one must have loaded.
         const QString allLoaded =
             u"(function() { const imgs = Array.from(document.images);"
             " return imgs.length > 0 && imgs.every(i => i.complete && i.naturalWidth > 0); })()"_s;
-        for (QWebEngineView *view : {window->celebView, window->numerologyView}) {
+        for (QWebEngineView *view : {window->viewOfPage(CZONum::Cel), window->viewOfPage(CZONum::Numer)}) {
             QVariant result;
             bool answered = false;
             view->page()->runJavaScript(allLoaded, [&](const QVariant &v) {
@@ -565,20 +569,20 @@ private slots:
     void forecastDay()
     {
         Window window;
-        window->forecastDate->setDate(QDate(2013, 1, 15));
-        QVERIFY(window->todayBox->rowValues.join(QString()).isEmpty()); // no person yet
-        window->personFullName->setText(u"Anna Lee"_s);
-        window->personBirthDate->setDate(QDate(1990, 11, 29));
+        window.today.forecastDate->setDate(QDate(2013, 1, 15));
+        QVERIFY(window.today.box->rowValues.join(QString()).isEmpty()); // no person yet
+        window.person.fullName->setText(u"Anna Lee"_s);
+        window.person.birthDate->setDate(QDate(1990, 11, 29));
         window->OnCalcNum();
         // Base 2 + 2 = 4; year 4 + 6 = 1; month 1 + 1 = 2; day 2 + 6 = 8.
-        QCOMPARE(window->todayBox->rowValues, (QStringList{u"1 (2013)"_s, u"2 (Jan)"_s, u"8"_s}));
-        QCOMPARE(window->calendarPopout->captionLabel->text() + u"<br />"_s, reading(107, 8));
-        QCOMPARE(window->calendarPanel->calendar.centre, QDate(2013, 1, 15));
-        window->forecastDate->setDate(QDate(2013, 1, 16));
-        QCOMPARE(window->todayBox->rowValues.value(2), u"9"_s);
-        QCOMPARE(window->calendarPanel->calendar.centre, QDate(2013, 1, 16));
-        QTest::mouseClick(window->todayBox, Qt::LeftButton);
-        QTRY_VERIFY(window->calendarPopout->width() > 30);
+        QCOMPARE(window.today.box->rowValues, (QStringList{u"1 (2013)"_s, u"2 (Jan)"_s, u"8"_s}));
+        QCOMPARE(window.today.popout->captionLabel->text() + u"<br />"_s, reading(107, 8));
+        QCOMPARE(window.panels.calendar->calendar.centre, QDate(2013, 1, 15));
+        window.today.forecastDate->setDate(QDate(2013, 1, 16));
+        QCOMPARE(window.today.box->rowValues.value(2), u"9"_s);
+        QCOMPARE(window.panels.calendar->calendar.centre, QDate(2013, 1, 16));
+        QTest::mouseClick(window.today.box, Qt::LeftButton);
+        QTRY_VERIFY(window.today.popout->width() > 30);
     }
 
     void analyzer_data()
@@ -597,34 +601,34 @@ private slots:
         QFETCH(QString, dateSummary);
         Window window;
         window->switchPage(CZONum::Analize);
-        QTest::keyClicks(window->analyzerText, text);
-        window->analyzerDate->setDate(QDate(1990, 11, 29));
+        QTest::keyClicks(window.analyzer.text, text);
+        window.analyzer.date->setDate(QDate(1990, 11, 29));
         MessageSeen seen;
         if (!message.isEmpty())
             answerNextMessage(this, seen);
-        QTest::mouseClick(window->analyzerCalcButton, Qt::LeftButton);
+        QTest::mouseClick(window.analyzer.calculate, Qt::LeftButton);
         if (!message.isEmpty()) {
             QCOMPARE(seen.text, message);
             QCOMPARE(seen.title, QString());
         }
-        QCOMPARE(window->analyzerFeaturesPanel->rowValues.value(0), dateSummary);
+        QCOMPARE(window.panels.analyzerFeatures->rowValues.value(0), dateSummary);
     }
 
     void pet()
     {
         Window window;
         window->switchPage(CZONum::Pet);
-        typeText(window->petName, u"Rëx"_s);
-        window->petBirthDate->setDate(QDate(2018, 5, 2));
-        QSignalSpy loaded(window->petView, &QWebEngineView::loadFinished);
-        QTest::mouseClick(window->petCalcButton, Qt::LeftButton);
-        QCOMPARE(window->petNamePanel->rowLabels.value(1), u"Rex"_s);
-        QCOMPARE(window->petFeaturesPanel->rowValues.value(0), window->petEngine->expressionText);
-        QVERIFY(!window->petEngine->reportHtml.isEmpty());
+        typeText(window.pet.text, u"Rëx"_s);
+        window.pet.date->setDate(QDate(2018, 5, 2));
+        QSignalSpy loaded(window->viewOfPage(CZONum::Pet), &QWebEngineView::loadFinished);
+        QTest::mouseClick(window.pet.calculate, Qt::LeftButton);
+        QCOMPARE(window.panels.petNames->rowLabels.value(1), u"Rex"_s);
+        QCOMPARE(window.panels.petFeatures->rowValues.value(0), window.petEngine->expressionText);
+        QVERIFY(!window.petEngine->reportHtml.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
-        window->petName->clear();
-        QTest::mouseClick(window->petCalcButton, Qt::LeftButton);
-        QVERIFY(window->petEngine->reportHtml.isEmpty());
+        window.pet.text->clear();
+        QTest::mouseClick(window.pet.calculate, Qt::LeftButton);
+        QVERIFY(window.petEngine->reportHtml.isEmpty());
     }
 
     void settingsDialogForm()
@@ -660,11 +664,11 @@ private slots:
         QFETCH(bool, ok);
         Window window;
         calcOptions().LP3 = 1;
-        window->personFullName->setText(u"Maria Teresa Oliveira Santos"_s);
-        window->personBirthDate->setDate(QDate(1978, 9, 9));
+        window.person.fullName->setText(u"Maria Teresa Oliveira Santos"_s);
+        window.person.birthDate->setDate(QDate(1978, 9, 9));
         window->OnCalcNum();
         const CalcOptions before = calcOptions();
-        const QString expression = window->personEngine->expressionText;
+        const QString expression = window.personEngine->expressionText;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(qobject_cast<CSettingsDlg *>(QApplication::activeModalWidget()));
             auto *dialog = qobject_cast<CSettingsDlg *>(QApplication::activeModalWidget());
@@ -672,15 +676,15 @@ private slots:
             auto *buttons = dialog->findChild<QDialogButtonBox *>(u"buttonBox"_s);
             QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
         });
-        window->settingsAction->trigger();
+        window.tools.settingsAction->trigger();
         if (ok) {
             QCOMPARE(calcOptions().NameWD, quint8(0));
-            QVERIFY(window->personEngine->expressionText != expression);
-            QCOMPARE(window->mainFeaturesPanel->rowValues.value(2).section(u' ', 0, 0),
-                     window->personEngine->expressionText);
+            QVERIFY(window.personEngine->expressionText != expression);
+            QCOMPARE(window.panels.mainFeatures->rowValues.value(2).section(u' ', 0, 0),
+                     window.personEngine->expressionText);
         } else {
             QCOMPARE(calcOptions(), before);
-            QCOMPARE(window->personEngine->expressionText, expression);
+            QCOMPARE(window.personEngine->expressionText, expression);
         }
     }
 
@@ -694,9 +698,10 @@ private slots:
         QVERIFY(saveConfig(folder, stored));
         {
             CZONum window;
+            WindowProbe ui(window);
             window.OnFinishedSU();
             QCOMPARE(calcOptions(), stored.options);
-            QCOMPARE(window.lastUpdateCheck, stored.lastUpdateCheck);
+            QCOMPARE(ui.lastUpdateCheck, stored.lastUpdateCheck);
             calcOptions().LP3 = 0;
         }
         const ConfigRecord written = loadConfig(folder);
@@ -711,30 +716,32 @@ private slots:
         QDir(folder).removeRecursively();
         {
             CZONum window;
+            WindowProbe ui(window);
             window.show();
             window.OnFinishedSU();
-            window.personFullName->setText(u"Anna Lee"_s);
-            window.personBirthDate->setDate(QDate(1990, 11, 29));
+            ui.person.fullName->setText(u"Anna Lee"_s);
+            ui.person.birthDate->setDate(QDate(1990, 11, 29));
             window.OnCalcNum();
-            window.personFullName->setText(u"Sam Stone"_s);
-            window.personSex->setCurrentIndex(1);
-            window.personBirthDate->setDate(QDate(1980, 1, 5));
-            window.personFullMarks[1] = 2; // the A of Sam counted as a consonant
+            ui.person.fullName->setText(u"Sam Stone"_s);
+            ui.input.sex->setCurrentIndex(1);
+            ui.person.birthDate->setDate(QDate(1980, 1, 5));
+            ui.person.fullMarks[1] = 2; // the A of Sam counted as a consonant
             window.OnCalcNum();
         }
         QVERIFY(QFile::exists(QDir(folder).filePath(u"zonum6.num"_s)));
         QVERIFY(QFile::exists(QDir(folder).filePath(u"zonum6.cfg"_s)));
         CZONum window;
+        WindowProbe ui(window);
         window.show();
         window.OnFinishedSU();
-        QCOMPARE(window.personHistory.size(), 2);
-        QCOMPARE(window.personFullName->text(), u"Sam Stone"_s);
-        QCOMPARE(window.personSex->currentIndex(), 1);
-        QCOMPARE(window.personFullMarks.value(1), 2);
-        QCOMPARE(window.nameButtonCaption, u"Sam Stone\n01/05/1980"_s);
-        QVERIFY(!window.recentButtons[1]->isHidden());
-        QVERIFY(window.recentButtons[2]->isHidden());
-        QCOMPARE(window.recentButtons[1]->text(), u"Anna Lee\r\nNov 29, 1990"_s);
+        QCOMPARE(ui.personHistory.size(), 2);
+        QCOMPARE(ui.person.fullName->text(), u"Sam Stone"_s);
+        QCOMPARE(ui.input.sex->currentIndex(), 1);
+        QCOMPARE(ui.person.fullMarks.value(1), 2);
+        QCOMPARE(ui.nameButtonCaption, u"Sam Stone\n01/05/1980"_s);
+        QVERIFY(!ui.input.recentButtons[1]->isHidden());
+        QVERIFY(ui.input.recentButtons[2]->isHidden());
+        QCOMPARE(ui.input.recentButtons[1]->text(), u"Anna Lee\r\nNov 29, 1990"_s);
         QDir(folder).removeRecursively();
     }
 
@@ -772,11 +779,12 @@ private slots:
 
         // Handed over while the start screen shows: opened once the start is over.
         CZONum window;
+        WindowProbe ui(window);
         window.useUserFiles = false;
-        window.personHistory = {annaLee()};
+        ui.personHistory = {annaLee()};
         window.show();
         window.openPersonFile(path);
-        QCOMPARE(window.personFullName->text(), QString());
+        QCOMPARE(ui.person.fullName->text(), QString());
         MessageSeen seen;
         if (!message.isEmpty())
             answerNextMessage(this, seen);
@@ -784,15 +792,15 @@ private slots:
         QCOMPARE(seen.text, message);
         if (!message.isEmpty())
             QCOMPARE(seen.title, u"Error"_s);
-        QCOMPARE(window.personFullName->text(), full);
-        QCOMPARE(window.personSex->currentIndex(), sex);
-        QCOMPARE(window.petName->text(), pet);
-        QCOMPARE(window.personFullMarks, marks);
-        QCOMPARE(window.forecastDate->date(), QDate::currentDate());
+        QCOMPARE(ui.person.fullName->text(), full);
+        QCOMPARE(ui.input.sex->currentIndex(), sex);
+        QCOMPARE(ui.pet.text->text(), pet);
+        QCOMPARE(ui.person.fullMarks, marks);
+        QCOMPARE(ui.today.forecastDate->date(), QDate::currentDate());
         if (!full.isEmpty())
-            QCOMPARE(window.personEngine->fullNameUpper, full.toUpper());
+            QCOMPARE(ui.personEngine->fullNameUpper, full.toUpper());
         // Whatever the file held, the recent persons are still there.
-        QCOMPARE(window.personHistory.last(), annaLee());
+        QCOMPARE(ui.personHistory.last(), annaLee());
     }
 
     void damagedRecentFileIsKept_data()
@@ -830,12 +838,13 @@ private slots:
         MessageLog log;
         {
             CZONum window;
+            WindowProbe ui(window);
             window.show();
             window.OnFinishedSU();
-            QVERIFY(window.personHistory.isEmpty());
-            QCOMPARE(window.personFullName->text(), QString());
+            QVERIFY(ui.personHistory.isEmpty());
+            QCOMPARE(ui.person.fullName->text(), QString());
             if (calculate) {
-                window.personFullName->setText(u"Sam Stone"_s);
+                ui.person.fullName->setText(u"Sam Stone"_s);
                 window.OnCalcNum();
             }
         }
@@ -865,35 +874,35 @@ private slots:
         window->switchPage(CZONum::Chart);
         QTRY_VERIFY(!slidesRunning(window.w));
         const auto bare = [&window] {
-            return window->chartEngine->backgroundImage.convertToFormat(window->chartEngine->chartImage.format());
+            return window.chartEngine->backgroundImage.convertToFormat(window.chartEngine->chartImage.format());
         };
-        QVERIFY(!window->chartEngine->chartImage.isNull());
-        QCOMPARE(window->chartEngine->chartImage, bare());
+        QVERIFY(!window.chartEngine->chartImage.isNull());
+        QCOMPARE(window.chartEngine->chartImage, bare());
 
-        window->personFullName->setText(u"Anna Lee"_s);
-        window->personBirthDate->setDate(QDate(1990, 11, 29));
+        window.person.fullName->setText(u"Anna Lee"_s);
+        window.person.birthDate->setDate(QDate(1990, 11, 29));
         window->OnCalcNum();
-        QVERIFY(window->chartReady);
-        QVERIFY(window->chartEngine->chartImage != bare());
+        QVERIFY(window.chartReady);
+        QVERIFY(window.chartEngine->chartImage != bare());
 
         // Another layout draws the same person on its own picture.
-        window->layoutBox->setCurrentIndex(11);
-        QCOMPARE(window->layoutIndex, 11);
-        QCOMPARE(window->chartEngine->chartImage.size(), QImage(window->imagesDir + u"numl12.jpg"_s).size());
-        QVERIFY(window->chartEngine->chartImage != bare());
-        const QPixmap shown = window->chartLabel->pixmap();
+        window.report.layoutBox->setCurrentIndex(11);
+        QCOMPARE(window.layoutIndex, 11);
+        QCOMPARE(window.chartEngine->chartImage.size(), QImage(window.imagesDir + u"numl12.jpg"_s).size());
+        QVERIFY(window.chartEngine->chartImage != bare());
+        const QPixmap shown = window.report.chartLabel->pixmap();
         QVERIFY(!shown.isNull());
-        const QSize room = window->chartLabel->size();
+        const QSize room = window.report.chartLabel->size();
         const QSize logical = shown.deviceIndependentSize().toSize();
         QVERIFY(logical.width() <= room.width() && logical.height() <= room.height());
         QVERIFY(logical.width() == room.width() || logical.height() == room.height());
         window->slotGChart(12);
-        QCOMPARE(window->layoutIndex, 11);
+        QCOMPARE(window.layoutIndex, 11);
 
         window->OnResData();
-        QCOMPARE(window->chartEngine->chartImage, bare());
-        window->layoutBox->setCurrentIndex(3);
-        QCOMPARE(window->chartEngine->chartImage, bare());
+        QCOMPARE(window.chartEngine->chartImage, bare());
+        window.report.layoutBox->setCurrentIndex(3);
+        QCOMPARE(window.chartEngine->chartImage, bare());
     }
 };
 

@@ -109,6 +109,10 @@ void TestPanelSheet::refusals_data()
     QTest::newRow("no name") << out + QStringList{u"--birth"_s, u"1975-11-29"_s} << 2 << u"missing --full"_s;
     QTest::newRow("bad date") << out + QStringList{u"--full"_s, u"Jo Kim"_s, u"--birth"_s, u"1975-13-29"_s} << 2
                               << u"is not a date"_s;
+    QTest::newRow("dotted date") << out + QStringList{u"--full"_s, u"Jo Kim"_s, u"--birth"_s, u"1990.11.29"_s} << 2
+                                 << u"--birth: '1990.11.29' is not a date"_s;
+    QTest::newRow("a forgotten name") << out + QStringList{u"--birth"_s, u"1975-11-29"_s, u"--full"_s, u"--chaldean"_s}
+                                      << 2 << u"--full needs a value"_s;
     QTest::newRow("bad marks") << out + person + QStringList{u"--marks-full"_s, u"0139"_s} << 2 << u"0/1/2"_s;
     QTest::newRow("bad options") << out + person + QStringList{u"--options"_s, u"11"_s} << 2 << u"five 0/1"_s;
     QTest::newRow("unknown flag") << out + person + QStringList{u"--colour"_s} << 2 << u"colour"_s;

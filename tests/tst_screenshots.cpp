@@ -53,6 +53,12 @@ private slots:
         QTest::newRow("bad date") << QStringList{u"--screenshots"_s, u"DIR"_s,     u"--full"_s,
                                                  u"Anna Lee"_s,      u"--birth"_s, u"29.11.1990"_s}
                                   << 2 << u"is not a date"_s;
+        QTest::newRow("slashed date") << QStringList{u"--screenshots"_s, u"DIR"_s,     u"--full"_s,
+                                                     u"Anna Lee"_s,      u"--birth"_s, u"1990/11/29"_s}
+                                      << 2 << u"--birth: '1990/11/29' is not a date"_s;
+        QTest::newRow("a forgotten name")
+            << QStringList{u"--screenshots"_s, u"DIR"_s, u"--birth"_s, u"1990-11-29"_s, u"--full"_s, u"--chaldean"_s}
+            << 2 << u"--full needs a value"_s;
         QTest::newRow("both sexes") << (QStringList{u"--screenshots"_s, u"DIR"_s, u"--female"_s, u"--male"_s} + person)
                                     << 2 << u"exclude each other"_s;
         QTest::newRow("unknown flag") << (QStringList{u"--screenshots"_s, u"DIR"_s, u"--colour"_s} + person) << 2

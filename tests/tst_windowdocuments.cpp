@@ -66,17 +66,18 @@ struct FileDialogs
 // A person with everything the window can calculate: partner, pet and analyzer text.
 void calculateEverything(CZONum &window, bool partner = true)
 {
-    window.personFullName->setText(u"Anna Maria Lee"_s);
-    window.personBirthDate->setDate(QDate(1990, 11, 29));
+    WindowProbe ui(window);
+    ui.person.fullName->setText(u"Anna Maria Lee"_s);
+    ui.person.birthDate->setDate(QDate(1990, 11, 29));
     if (partner) {
-        window.partnerFullName->setText(u"Robert Stone"_s);
-        window.partnerBirthDate->setDate(QDate(1987, 3, 25));
+        ui.partner.fullName->setText(u"Robert Stone"_s);
+        ui.partner.birthDate->setDate(QDate(1987, 3, 25));
     }
-    window.petName->setText(u"Rex"_s);
-    window.petBirthDate->setDate(QDate(2018, 5, 2));
+    ui.pet.text->setText(u"Rex"_s);
+    ui.pet.date->setDate(QDate(2018, 5, 2));
     window.OnCalcNum();
-    window.analyzerText->setText(u"Orlith Numbers"_s);
-    window.analyzerDate->setDate(QDate(2020, 2, 2));
+    ui.analyzer.text->setText(u"Orlith Numbers"_s);
+    ui.analyzer.date->setDate(QDate(2020, 2, 2));
     window.OnCalcAnNum();
 }
 
@@ -155,23 +156,23 @@ private slots:
         {
             Window window;
             dialogs.install(window.w);
-            window->personFullName->setText(u"Sam, Stone  "_s);
-            window->personShortName->setText(u"Sam"_s);
-            window->personBirthDate->setDate(QDate(1980, 1, 5));
-            window->personSex->setCurrentIndex(1);
-            window->partnerFullName->setText(u"Eve Stone"_s);
-            window->partnerShortName->setText(u"Eve"_s);
-            window->partnerBirthDate->setDate(QDate(1982, 7, 14));
-            window->chaldeanCheck->setChecked(true);
+            window.person.fullName->setText(u"Sam, Stone  "_s);
+            window.person.shortName->setText(u"Sam"_s);
+            window.person.birthDate->setDate(QDate(1980, 1, 5));
+            window.input.sex->setCurrentIndex(1);
+            window.partner.fullName->setText(u"Eve Stone"_s);
+            window.partner.shortName->setText(u"Eve"_s);
+            window.partner.birthDate->setDate(QDate(1982, 7, 14));
+            window.input.chaldean->setChecked(true);
             window->OnNameVWChanged(0, 1);  // the A of Sam counted as a consonant
             window->OnNamePVWChanged(1, 0); // the E of the partner's short name as a consonant
-            const LetterMarks full = window->personFullMarks;
-            const LetterMarks partnerShort = window->partnerShortMarks;
+            const LetterMarks full = window.person.fullMarks;
+            const LetterMarks partnerShort = window.partner.shortMarks;
             QCOMPARE(full.value(1), 2);
             QCOMPARE(partnerShort.value(0), 2);
 
             dialogs.answers = {path(u"sam"_s)};
-            QTest::mouseClick(window->personSaveButton, Qt::LeftButton);
+            QTest::mouseClick(window.input.saveButton, Qt::LeftButton);
             QCOMPARE(dialogs.asked.size(), 1);
             QVERIFY(dialogs.asked[0].save);
             QCOMPARE(dialogs.asked[0].caption, u"Save"_s);
@@ -187,33 +188,33 @@ private slots:
 
         Window window;
         dialogs.install(window.w);
-        window->forecastDate->setDate(QDate(2001, 1, 1));
+        window.today.forecastDate->setDate(QDate(2001, 1, 1));
         dialogs.answers = {path(u"sam.num"_s)};
-        QTest::mouseClick(window->personOpenButton, Qt::LeftButton);
+        QTest::mouseClick(window.input.openButton, Qt::LeftButton);
         QVERIFY(!dialogs.asked.last().save);
         QCOMPARE(dialogs.asked.last().caption, u"Open file"_s);
-        QCOMPARE(window->personFullName->text(), u"Sam Stone"_s);
-        QCOMPARE(window->personShortName->text(), u"Sam"_s);
-        QCOMPARE(window->personBirthDate->date(), QDate(1980, 1, 5));
-        QCOMPARE(window->personSex->currentIndex(), 1);
-        QCOMPARE(window->partnerFullName->text(), u"Eve Stone"_s);
-        QCOMPARE(window->partnerShortName->text(), u"Eve"_s);
-        QCOMPARE(window->partnerBirthDate->date(), QDate(1982, 7, 14));
-        QVERIFY(window->chaldeanCheck->isChecked());
-        QCOMPARE(window->personFullMarks.value(1), 2);
-        QCOMPARE(window->partnerShortMarks.value(0), 2);
-        QCOMPARE(window->forecastDate->date(), QDate::currentDate());
-        QCOMPARE(window->nameButton->text(), u"APPLY"_s);
+        QCOMPARE(window.person.fullName->text(), u"Sam Stone"_s);
+        QCOMPARE(window.person.shortName->text(), u"Sam"_s);
+        QCOMPARE(window.person.birthDate->date(), QDate(1980, 1, 5));
+        QCOMPARE(window.input.sex->currentIndex(), 1);
+        QCOMPARE(window.partner.fullName->text(), u"Eve Stone"_s);
+        QCOMPARE(window.partner.shortName->text(), u"Eve"_s);
+        QCOMPARE(window.partner.birthDate->date(), QDate(1982, 7, 14));
+        QVERIFY(window.input.chaldean->isChecked());
+        QCOMPARE(window.person.fullMarks.value(1), 2);
+        QCOMPARE(window.partner.shortMarks.value(0), 2);
+        QCOMPARE(window.today.forecastDate->date(), QDate::currentDate());
+        QCOMPARE(window.input.nameButton->text(), u"APPLY"_s);
         // The input panel's own figures were worked out with the file's marks.
-        QCOMPARE(window->personNamePanel->rowLabels.value(1), u"Sam Stone"_s);
-        QVERIFY(!window->personFeaturesPanel->rowValues.join(QString()).isEmpty());
-        QVERIFY(window->personEngine->chaldean);
+        QCOMPARE(window.person.names->rowLabels.value(1), u"Sam Stone"_s);
+        QVERIFY(!window.person.features->rowValues.join(QString()).isEmpty());
+        QVERIFY(window.personEngine->chaldean);
 
         // Cancelling either dialog changes nothing.
         dialogs.answers.clear();
-        QTest::mouseClick(window->personOpenButton, Qt::LeftButton);
-        QTest::mouseClick(window->personSaveButton, Qt::LeftButton);
-        QCOMPARE(window->personFullName->text(), u"Sam Stone"_s);
+        QTest::mouseClick(window.input.openButton, Qt::LeftButton);
+        QTest::mouseClick(window.input.saveButton, Qt::LeftButton);
+        QCOMPARE(window.person.fullName->text(), u"Sam Stone"_s);
     }
 
     void automaticFileRoundTrip()
@@ -221,17 +222,18 @@ private slots:
         freshDataFolder();
         {
             CZONum window;
+            WindowProbe ui(window);
             window.show();
             window.OnFinishedSU();
-            window.personFullName->setText(u"Eve Stone"_s);
-            window.personBirthDate->setDate(QDate(1982, 7, 14));
+            ui.person.fullName->setText(u"Eve Stone"_s);
+            ui.person.birthDate->setDate(QDate(1982, 7, 14));
             window.OnCalcNum();
-            window.personFullName->setText(u"Sam Stone"_s);
-            window.personSex->setCurrentIndex(1);
-            window.personBirthDate->setDate(QDate(1980, 1, 5));
-            window.partnerFullName->setText(u"Ann Lee"_s);
-            window.partnerBirthDate->setDate(QDate(1983, 2, 3));
-            window.chaldeanCheck->setChecked(true);
+            ui.person.fullName->setText(u"Sam Stone"_s);
+            ui.input.sex->setCurrentIndex(1);
+            ui.person.birthDate->setDate(QDate(1980, 1, 5));
+            ui.partner.fullName->setText(u"Ann Lee"_s);
+            ui.partner.birthDate->setDate(QDate(1983, 2, 3));
+            ui.input.chaldean->setChecked(true);
             window.OnNamePVWChanged(0, 0); // the A of Ann as a consonant
             window.OnCalcNum();
         }
@@ -242,22 +244,23 @@ private slots:
         QCOMPARE(lines[1].split(',').value(3), QByteArray("1"));
 
         CZONum window;
+        WindowProbe ui(window);
         window.show();
         window.OnFinishedSU();
-        QCOMPARE(window.personHistory.size(), 2);
-        QCOMPARE(window.personFullName->text(), u"Sam Stone"_s);
-        QCOMPARE(window.personSex->currentIndex(), 1);
-        QCOMPARE(window.partnerFullName->text(), u"Ann Lee"_s);
-        QCOMPARE(window.partnerBirthDate->date(), QDate(1983, 2, 3));
-        QVERIFY(window.chaldeanCheck->isChecked());
-        QCOMPARE(window.partnerFullMarks.value(0), 2);
-        QVERIFY(window.compEngine->reportHtml.size() > 1000);
+        QCOMPARE(ui.personHistory.size(), 2);
+        QCOMPARE(ui.person.fullName->text(), u"Sam Stone"_s);
+        QCOMPARE(ui.input.sex->currentIndex(), 1);
+        QCOMPARE(ui.partner.fullName->text(), u"Ann Lee"_s);
+        QCOMPARE(ui.partner.birthDate->date(), QDate(1983, 2, 3));
+        QVERIFY(ui.input.chaldean->isChecked());
+        QCOMPARE(ui.partner.fullMarks.value(0), 2);
+        QVERIFY(ui.compEngine->reportHtml.size() > 1000);
         // The second button brings the other person back, female, no partner.
-        QTest::mouseClick(window.recentButtons[1], Qt::LeftButton);
-        QCOMPARE(window.personFullName->text(), u"Eve Stone"_s);
-        QCOMPARE(window.personSex->currentIndex(), 0);
-        QCOMPARE(window.partnerFullName->text(), QString());
-        QVERIFY(!window.chaldeanCheck->isChecked());
+        QTest::mouseClick(ui.input.recentButtons[1], Qt::LeftButton);
+        QCOMPARE(ui.person.fullName->text(), u"Eve Stone"_s);
+        QCOMPARE(ui.input.sex->currentIndex(), 0);
+        QCOMPARE(ui.partner.fullName->text(), QString());
+        QVERIFY(!ui.input.chaldean->isChecked());
         window.useUserFiles = false;
         QDir(dataFolder()).removeRecursively();
     }
@@ -283,10 +286,10 @@ private slots:
         const QString file = path(u"bad.num"_s);
         writeAll(file, content);
         Window window;
-        window->personFullName->setText(u"Anna Lee"_s);
-        window->personBirthDate->setDate(QDate(1990, 11, 29));
+        window.person.fullName->setText(u"Anna Lee"_s);
+        window.person.birthDate->setDate(QDate(1990, 11, 29));
         window->OnCalcNum();
-        const QList<PersonRecord> history = window->personHistory;
+        const QList<PersonRecord> history = window.personHistory;
         FileDialogs dialogs;
         dialogs.answers = {file};
         dialogs.install(window.w);
@@ -298,8 +301,8 @@ private slots:
             QCOMPARE(seen.title, u"Error"_s);
             QCOMPARE(seen.text, message);
         }
-        QCOMPARE(window->personFullName->text(), loaded);
-        QCOMPARE(window->personHistory, history);
+        QCOMPARE(window.person.fullName->text(), loaded);
+        QCOMPARE(window.personHistory, history);
         QCOMPARE(readAll(file), content);
     }
 
@@ -314,7 +317,7 @@ private slots:
         QFETCH(QString, target);
         makeBlockers();
         Window window;
-        window->personFullName->setText(u"Anna Lee"_s);
+        window.person.fullName->setText(u"Anna Lee"_s);
         FileDialogs dialogs;
         dialogs.answers = {path(target)};
         dialogs.install(window.w);
@@ -353,16 +356,16 @@ private slots:
         dialogs.install(window.w);
         const QString out = path(u"page.pdf"_s);
         QFile::remove(out);
-        window->pdfAction->trigger();
+        window.tools.pdfAction->trigger();
         QCOMPARE(dialogs.asked.size(), 1);
         QCOMPARE(dialogs.asked[0].caption, u"Export to PDF"_s);
         QCOMPARE(dialogs.asked[0].filter, u"PDF Files (*.pdf)"_s);
-        QVERIFY(!window->printBusy);
+        QVERIFY(!window.printBusy);
         QVERIFY2(QFile::exists(out), "a name without suffix gets \".pdf\"");
         QVERIFY2(info(out).contains(u"Title:           Orlith Numerology Report"_s), qPrintable(info(out)));
         if (marker.isEmpty()) {
             QCOMPARE(pageCount(out), 1);
-            const QSize chart = window->chartEngine->chartImage.size();
+            const QSize chart = window.chartEngine->chartImage.size();
             QVERIFY2(hasImage(images(out), chart), qPrintable(images(out)));
         } else {
             QCOMPARE(pageOf(out, marker), 1);
@@ -389,7 +392,7 @@ private slots:
         const QString out = path(u"all.pdf"_s);
         dialogs.answers = {out};
         dialogs.install(window.w);
-        window->pdfAllAction->trigger();
+        window.tools.pdfAllAction->trigger();
         QCOMPARE(dialogs.asked.value(0).caption, u"Export to PDF"_s);
 
         const int pages = pageCount(out);
@@ -406,7 +409,7 @@ private slots:
             QCOMPARE(pageOf(out, compatibilityMark), 0);
         // The chart alone on the last page.
         QCOMPARE(pageText(out, pages).trimmed(), QString());
-        const QSize chart = window->chartEngine->chartImage.size();
+        const QSize chart = window.chartEngine->chartImage.size();
         QVERIFY2(hasImage(images(out, pages), chart), qPrintable(images(out, pages)));
     }
 
@@ -433,7 +436,7 @@ private slots:
         FileDialogs dialogs;
         dialogs.answers = {path(answer)};
         dialogs.install(window.w);
-        QTest::mouseClick(window->saveReportButton, Qt::LeftButton);
+        QTest::mouseClick(window.tools.saveReport, Qt::LeftButton);
         QCOMPARE(dialogs.asked.size(), 1);
         const QString out = path(written);
         if (format == "html") {
@@ -452,10 +455,10 @@ private slots:
             QImageReader reader(out);
             QCOMPARE(reader.format(), format);
             const QImage image = reader.read();
-            QCOMPARE(image.size(), window->chartEngine->chartImage.size());
+            QCOMPARE(image.size(), window.chartEngine->chartImage.size());
             if (format == "png")
                 QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
-                         window->chartEngine->chartImage.convertToFormat(QImage::Format_RGB32));
+                         window.chartEngine->chartImage.convertToFormat(QImage::Format_RGB32));
         }
     }
 
@@ -495,7 +498,7 @@ private slots:
         QCOMPARE(seen.title, u"Error"_s);
         QCOMPARE(seen.text, u"Can't create file!"_s);
         QVERIFY(!seen.detail.isEmpty());
-        QVERIFY(!window->printBusy);
+        QVERIFY(!window.printBusy);
         blockersIntact();
         QVERIFY(!QFile::exists(path(u"chart.xyz"_s)));
     }
@@ -515,7 +518,7 @@ private slots:
         }
         QCOMPARE(dialogs.asked.size(), 6);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
-        QVERIFY(!window->printBusy);
+        QVERIFY(!window.printBusy);
     }
 
     // While a document is laid out the menu is live: a second print or PDF is turned away.
@@ -540,20 +543,20 @@ private slots:
         MessageSeen seen;
         bool wasBusy = false;
         QTimer::singleShot(0, this, [&] {
-            wasBusy = window->printBusy;
+            wasBusy = window.printBusy;
             answerNextMessage(this, seen);
             if (second == u"pdf")
-                window->pdfAction->trigger();
+                window.tools.pdfAction->trigger();
             else if (second == u"print")
-                window->printAction->trigger();
+                window.tools.printAction->trigger();
             else
-                window->printAllAction->trigger();
+                window.tools.printAllAction->trigger();
         });
         window->OnExportPDFAll();
         QVERIFY(wasBusy);
         QCOMPARE(seen.title, u"Error"_s);
         QCOMPARE(seen.text, message);
-        QVERIFY(!window->printBusy);
+        QVERIFY(!window.printBusy);
         QVERIFY(pageCount(out) > 6);
         QVERIFY(!QFile::exists(path(u"second.pdf"_s)));
     }
@@ -585,7 +588,7 @@ private slots:
         if (page == CZONum::Chart) {
             QCOMPARE(pages, 1);
             // Painted whole: the chart picture itself, scaled onto the page.
-            const QSize chart = window->chartEngine->chartImage.size();
+            const QSize chart = window.chartEngine->chartImage.size();
             QVERIFY2(hasImage(images(out), chart), qPrintable(images(out)));
         } else {
             QVERIFY(pages >= (all ? 7 : 1));
@@ -603,16 +606,16 @@ private slots:
             QTRY_VERIFY(qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()));
             auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
             title = dialog->windowTitle();
-            QVERIFY(window->printBusy);
+            QVERIFY(window.printBusy);
             // Without printers the dialog offers printing to a file.
             auto *file = dialog->findChild<QLineEdit *>(u"filename"_s);
             QVERIFY(file);
             file->setText(out);
             dialog->accept();
         });
-        window->printAction->trigger();
+        window.tools.printAction->trigger();
         QCOMPARE(title, u"Orlith Numerology Report"_s);
-        QVERIFY(!window->printBusy);
+        QVERIFY(!window.printBusy);
         QVERIFY(pageCount(out) >= 1);
         QVERIFY(info(out).contains(u"Orlith Numerology Report"_s));
 
@@ -622,9 +625,9 @@ private slots:
             QTRY_VERIFY(qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()));
             QApplication::activeModalWidget()->close();
         });
-        window->printAllAction->trigger();
+        window.tools.printAllAction->trigger();
         QVERIFY(!QFile::exists(out));
-        QVERIFY(!window->printBusy);
+        QVERIFY(!window.printBusy);
     }
 
     // --- about, help, support, update check --------------------------------------------
@@ -661,7 +664,7 @@ private slots:
             logoShown = !dialog->logo.isNull();
             QTest::mouseClick(visit ? dialog->visitButton : dialog->closeButton, Qt::LeftButton);
         });
-        QTest::mouseClick(window->aboutButton, Qt::LeftButton);
+        QTest::mouseClick(window.tools.about, Qt::LeftButton);
         QCOMPARE(title, u"About"_s);
         QVERIFY(logoShown);
         const QPoint centred(windowPos.x() + (window->width() - 400) / 2, windowPos.y() + (window->height() - 220) / 2);
@@ -677,8 +680,8 @@ private slots:
             opened << url;
             return true;
         };
-        window->helpAction->trigger();
-        window->supportAction->trigger();
+        window.tools.helpAction->trigger();
+        window.tools.supportAction->trigger();
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened[0].toString(), u"https://orlith.example/products/hobby/12-numerology/numerology6-help.html"_s);
         QCOMPARE(opened[1].toString(QUrl::FullyEncoded),
@@ -716,13 +719,14 @@ private slots:
         QVERIFY(service.listen(QHostAddress::LocalHost));
 
         CZONum window;
+        WindowProbe ui(window);
         window.links.updateServer = QUrl(u"http://127.0.0.1:%1"_s.arg(service.serverPort()));
         QList<QUrl> opened;
         window.urlOpener = [&opened](const QUrl &url) {
             opened << url;
             return true;
         };
-        QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
+        QSignalSpy replies(window.findChild<QNetworkAccessManager *>(), &QNetworkAccessManager::finished);
         MessageSeen seen;
         if (asked)
             answerNextMessage(this, seen, yes ? QMessageBox::Yes : QMessageBox::No, 10000);
@@ -733,12 +737,12 @@ private slots:
         if (due) {
             QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, 10000);
             QVERIFY(service.request.startsWith("GET /zonumupd.php HTTP/1.1\r\n"));
-            QVERIFY(window.lastUpdateCheck >= start.addSecs(-1));
+            QVERIFY(ui.lastUpdateCheck >= start.addSecs(-1));
         } else {
             QTest::qWait(500);
             QCOMPARE(replies.size(), 0);
             QVERIFY(service.request.isEmpty());
-            QCOMPARE(window.lastUpdateCheck, lastCheck);
+            QCOMPARE(ui.lastUpdateCheck, lastCheck);
         }
         if (asked) {
             QTRY_COMPARE(seen.title, u"Orlith Numerology Update"_s);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The main window as the window tests drive it: past its start screen, off the user's
-// files, and message boxes answered as they come up.
+// The main window as the window tests drive it: its widgets and state through a probe,
+// past its start screen, off the user's files, and message boxes answered as they come up.
 
+#include "app/core/calculatorset.h"
 #include "app/zonum.h"
 
 #include <QAbstractAnimation>
@@ -12,6 +13,78 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+// The window keeps its widgets and state to itself; its tests (and the window
+// benchmark) reach them through this probe, grouped as the window groups them.
+struct WindowProbe
+{
+    explicit WindowProbe(CZONum &window)
+        : w(window),
+          person(window.m_person),
+          partner(window.m_partner),
+          selector(window.m_selector),
+          report(window.m_report),
+          panels(window.m_panels),
+          pet(window.m_pet),
+          analyzer(window.m_analyzer),
+          tools(window.m_tools),
+          today(window.m_today),
+          input(window.m_input),
+          currentPage(window.currentPage),
+          inputPanelShown(window.inputPanelShown),
+          nameButtonCaption(window.nameButtonCaption),
+          chartReady(window.chartReady),
+          layoutIndex(window.layoutIndex),
+          printBusy(window.printBusy),
+          lastUpdateCheck(window.lastUpdateCheck),
+          personHistory(window.personHistory),
+          imagesDir(window.imagesDir),
+          startTimer(window.startTimer),
+          personEngine(window.m_person.engine),
+          partnerEngine(window.m_partner.engine),
+          petEngine(&window.calculatorSet->petEngine),
+          analyzerEngine(&window.calculatorSet->analyzerEngine),
+          celebEngine(&window.calculatorSet->celebEngine),
+          personMatrix(&window.calculatorSet->personMatrix),
+          partnerMatrix(&window.calculatorSet->partnerMatrix),
+          compEngine(&window.calculatorSet->compEngine),
+          chartEngine(window.chartEngine)
+    {}
+    CZONum *operator->() const { return &w; }
+
+    CZONum &w;
+    CZONum::PersonSide &person;
+    CZONum::PersonSide &partner;
+    CZONum::Selector &selector;
+    CZONum::ReportArea &report;
+    CZONum::Panels &panels;
+    CZONum::PageInputs &pet;
+    CZONum::PageInputs &analyzer;
+    CZONum::Tools &tools;
+    CZONum::Today &today;
+    CZONum::InputPanel &input;
+
+    int &currentPage;
+    bool &inputPanelShown;
+    QString &nameButtonCaption;
+    bool &chartReady;
+    int &layoutIndex;
+    bool &printBusy;
+    QDateTime &lastUpdateCheck;
+    QList<PersonRecord> &personHistory;
+    const QString &imagesDir;
+    QTimer *startTimer;
+
+    CNumerology *personEngine;
+    CNumerology *partnerEngine;
+    CNumerology *petEngine;
+    CNumerology *analyzerEngine;
+    CNumerology *celebEngine;
+    CNumerologyPMatrix *personMatrix;
+    CNumerologyPMatrix *partnerMatrix;
+    CCompNumerology *compEngine;
+    CChartNumerology *chartEngine;
+};
 
 namespace fixture {
 
@@ -24,10 +97,15 @@ inline bool slidesRunning(const CZONum &window)
                        [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; });
 }
 
-// A window past its start screen that never touches the user's files.
-struct Window
+struct OwnedWindow
 {
-    Window()
+    CZONum owned;
+};
+
+// A window past its start screen that never touches the user's files.
+struct Window : private OwnedWindow, public WindowProbe
+{
+    Window() : WindowProbe(owned)
     {
         w.useUserFiles = false;
         w.show();
@@ -35,8 +113,6 @@ struct Window
         if (!QTest::qWaitFor([this] { return !slidesRunning(w); }, 5000))
             qWarning("the opening slides did not end");
     }
-    CZONum w;
-    CZONum *operator->() { return &w; }
 };
 
 struct MessageSeen

@@ -29,7 +29,6 @@
 #include "special/psychomatrix.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QEventLoop>
 #include <QFile>
 #include <QImageWriter>
@@ -49,12 +48,10 @@ void say(const QString &line)
     std::fputs(qPrintable(line + u'\n'), stderr);
 }
 
-// A date the sheet cannot do without.
-QDate requiredDate(const QCommandLineParser &parser, const QString &name)
+int usageFailure(const QString &message)
 {
-    if (!parser.isSet(name))
-        throw UsageError{u"missing --%1 YYYY-MM-DD"_s.arg(name)};
-    return dateOption(parser, name, {});
+    say(u"panel-sheet: "_s + message);
+    return 2;
 }
 
 struct Person
@@ -66,46 +63,33 @@ struct Person
     LetterMarks shortMarks;
 };
 
-Person personOption(const QCommandLineParser &parser, const QString &prefix)
+// A typed person made ready for calculation, as the window's full calculation does.
+Person normalized(const QString &full, const QString &shortName, const QDate &birth, const LetterMarks &fullMarks,
+                  const LetterMarks &shortMarks)
 {
     Person p;
-    if (!parser.isSet(prefix + u"full"_s))
-        throw UsageError{u"missing --%1full NAME"_s.arg(prefix)};
-    p.fullName = normalizeText(parser.value(prefix + u"full"_s));
-    p.shortName = defaultShortName(normalizeText(parser.value(prefix + u"short"_s)), p.fullName);
-    p.birthDate = requiredDate(parser, prefix + u"birth"_s);
-    p.fullMarks = marksOption(parser, prefix + u"marks-full"_s);
-    p.shortMarks = marksOption(parser, prefix + u"marks-short"_s);
+    p.fullName = normalizeText(full);
+    p.shortName = defaultShortName(normalizeText(shortName), p.fullName);
+    p.birthDate = birth;
+    p.fullMarks = fullMarks;
+    p.shortMarks = shortMarks;
     return p;
 }
 
-void addOptions(QCommandLineParser &parser)
+// The person flags are those of orlith-cli numbers, with the partner's for the
+// compatibility panels.
+QList<Flag> sheetFlags()
 {
-    const auto value = [&parser](const QString &name, const QString &help, const QString &valueName) {
-        parser.addOption(QCommandLineOption(name, help, valueName));
-    };
-    const auto flag = [&parser](const QString &name, const QString &help) {
-        parser.addOption(QCommandLineOption(name, help));
-    };
-    value(u"out"_s, u"the sheet to write (PNG)"_s, u"file"_s);
-    for (const QString &prefix : {QString(), u"partner-"_s}) {
-        const QString whose = prefix.isEmpty() ? QString() : u"partner's "_s;
-        value(prefix + u"full"_s, whose + u"full name"_s, u"name"_s);
-        value(prefix + u"short"_s, whose + u"short name; default: derived from the full name"_s, u"name"_s);
-        value(prefix + u"birth"_s, whose + u"birth date YYYY-MM-DD"_s, u"date"_s);
-        value(prefix + u"marks-full"_s, whose + u"vowel/consonant marks of the full name, 0/1/2 per character"_s,
-              u"digits"_s);
-        value(prefix + u"marks-short"_s, whose + u"marks of the short name"_s, u"digits"_s);
-    }
-    value(u"forecast"_s, u"forecast date YYYY-MM-DD (default: today)"_s, u"date"_s);
-    flag(u"chaldean"_s, u"use the Chaldean letter values"_s);
-    value(u"options"_s, u"five 0/1 switches LP1 LP2 LP3 NameWD NameDD (default 11011)"_s, u"bits"_s);
-    flag(u"female"_s, u"the person is a woman (default)"_s);
-    flag(u"male"_s, u"the person is a man"_s);
-    value(u"scale"_s, u"device pixel ratio to paint for (1 to 4, default 1)"_s, u"ratio"_s);
-    value(u"images"_s, u"folder of the pictures (default: images/ beside the tool)"_s, u"dir"_s);
-    value(u"data"_s, u"readings file for the calendar pop-out (default: eng.dat beside the tool)"_s, u"file"_s);
-    parser.addHelpOption();
+    QList<Flag> flags{{u"out"_s, true, u"the sheet to write (PNG)"_s}};
+    flags += personFlags();
+    flags += personFlags(u"partner-"_s);
+    flags << forecastFlag() << chaldeanFlag() << optionsFlag();
+    flags += sexFlags();
+    flags << Flag{u"scale"_s, true, u"device pixel ratio to paint for (1 to 4, default 1)"_s}
+          << Flag{u"images"_s, true, u"folder of the pictures (default: images/ beside the tool)"_s}
+          << Flag{u"data"_s, true, u"readings file for the calendar pop-out (default: eng.dat beside the tool)"_s}
+          << Flag{u"help"_s, false, u"this help"_s};
+    return flags;
 }
 
 // The picture the panels are painted on: the window's colour, a caption per page.
@@ -172,22 +156,33 @@ void waitFor(QPropertyAnimation *animation)
     loop.exec();
 }
 
-int run(QApplication &app, const QCommandLineParser &parser)
+// Paints the sheet of the person of \a params and writes it.
+int run(QApplication &app, const Params &params)
 {
-    if (!parser.isSet(u"out"_s))
-        throw UsageError{u"missing --out FILE.png"_s};
-    if (parser.isSet(u"female"_s) && parser.isSet(u"male"_s))
-        throw UsageError{u"--female and --male exclude each other"_s};
-    const Person person = personOption(parser, QString());
-    const bool withPartner = parser.isSet(u"partner-full"_s);
-    const Person partner = withPartner ? personOption(parser, u"partner-"_s) : Person();
-    const QDate forecast = dateOption(parser, u"forecast"_s, QDate::currentDate());
-    const bool chaldean = parser.isSet(u"chaldean"_s);
-    calcOptions() = optionsOption(parser);
+    if (!params.has(u"out"))
+        return usageFailure(u"missing --out FILE.png"_s);
+    const bool withPartner = params.has(u"partner-full");
+    const Result<PersonRecord> typed = readPerson(params, withPartner);
+    if (!typed)
+        return usageFailure(typed.error());
+    const PersonRecord &r = *typed;
+    const Person person = normalized(r.fullName, r.shortName, r.birthDate, r.personFullMarks, r.personShortMarks);
+    const Person partner = withPartner ? normalized(r.partnerFullName, r.partnerShortName, r.partnerBirthDate,
+                                                    r.partnerFullMarks, r.partnerShortMarks)
+                                       : Person();
+    const Result<QDate> forecastDate = readDate(params, u"forecast"_s, false, QDate::currentDate());
+    if (!forecastDate)
+        return usageFailure(forecastDate.error());
+    const QDate forecast = *forecastDate;
+    const bool chaldean = r.chaldean;
+    const Result<CalcOptions> options = readOptions(params);
+    if (!options)
+        return usageFailure(options.error());
+    calcOptions() = *options;
 
     const QString appDir = QCoreApplication::applicationDirPath();
-    const QString imagesDir = parser.isSet(u"images"_s) ? parser.value(u"images"_s) : appDir + u"/images"_s;
-    const QString dataFile = parser.isSet(u"data"_s) ? parser.value(u"data"_s) : appDir + u"/eng.dat"_s;
+    const QString imagesDir = params.has(u"images") ? params.value(u"images") : appDir + u"/images"_s;
+    const QString dataFile = params.has(u"data") ? params.value(u"data") : appDir + u"/eng.dat"_s;
     if (QFile::exists(dataFile))
         loadReadingsFrom(dataFile);
 
@@ -211,7 +206,7 @@ int run(QApplication &app, const QCommandLineParser &parser)
             return 1;
         }
         partnerMatrix.calculateMatrix(partner.fullName, partner.birthDate);
-        comp.calculateCompatibility(engine, partnerEngine, matrix, partnerMatrix, !parser.isSet(u"male"_s));
+        comp.calculateCompatibility(engine, partnerEngine, matrix, partnerMatrix, r.isFemale);
     }
 
     const qreal dpr = app.devicePixelRatio();
@@ -326,9 +321,9 @@ int run(QApplication &app, const QCommandLineParser &parser)
     sheet.resize(qMax(right, wide + 600) + margin, y);
     waitFor(popOut->animation);
     const QImage image = sheet.grab().toImage();
-    QImageWriter writer(parser.value(u"out"_s), "png");
+    QImageWriter writer(params.value(u"out"), "png");
     if (!writer.write(image)) {
-        say(u"panel-sheet: cannot write %1: %2"_s.arg(parser.value(u"out"_s), writer.errorString()));
+        say(u"panel-sheet: cannot write %1: %2"_s.arg(params.value(u"out"), writer.errorString()));
         return 1;
     }
     return 0;
@@ -339,35 +334,29 @@ int run(QApplication &app, const QCommandLineParser &parser)
 int main(int argc, char **argv)
 {
     QStringList args;
-    for (int i = 0; i < argc; ++i)
+    for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    addOptions(parser);
-    if (!parser.parse(args)) {
-        say(u"panel-sheet: "_s + parser.errorText());
-        return 2;
+    const Result<Params> read = readArguments(sheetFlags(), args);
+    if (!read)
+        return usageFailure(read.error());
+    const Params &params = *read;
+    if (params.has(u"help")) {
+        const QString help = u"Usage: panel-sheet --out FILE.png --full NAME --birth YYYY-MM-DD [FLAG]...\n"
+                             "Paints every info panel filled for one person on one picture.\n\n"_s
+                             + flagsHelp(sheetFlags());
+        std::fputs(qPrintable(help), stdout);
+        return 0;
     }
     // The density must be known before the application starts.
-    if (parser.isSet(u"scale"_s)) {
+    if (params.has(u"scale")) {
         bool ok = false;
-        const double scale = parser.value(u"scale"_s).toDouble(&ok);
-        if (!ok || scale < 1 || scale > 4) {
-            say(u"panel-sheet: --scale: '%1' is not a ratio from 1 to 4"_s.arg(parser.value(u"scale"_s)));
-            return 2;
-        }
-        qputenv("QT_SCALE_FACTOR", parser.value(u"scale"_s).toLatin1());
+        const double scale = params.value(u"scale").toDouble(&ok);
+        if (!ok || scale < 1 || scale > 4)
+            return usageFailure(u"--scale: '%1' is not a ratio from 1 to 4"_s.arg(params.value(u"scale")));
+        qputenv("QT_SCALE_FACTOR", params.value(u"scale").toLatin1());
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (parser.isSet(u"help"_s)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    try {
-        return run(app, parser);
-    } catch (const UsageError &e) {
-        say(u"panel-sheet: "_s + e.message);
-        return 2;
-    }
+    return run(app, params);
 }
