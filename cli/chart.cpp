@@ -23,18 +23,27 @@ QList<Flag> chartFlags()
     QList<Flag> flags = personFlags();
     flags << personFileFlag();
     flags << forecastFlag() << chaldeanFlag() << optionsFlag() << layoutFlag()
-          << Flag{u"out"_s, true, u"image file; the suffix picks the format (.png, .jpg, ...)"_s} << imagesFlag();
+          << Flag{u"out"_s, true,
+                  u"image file; the suffix picks the format (.png, .jpg); - writes standard output "
+                  "(and prints no object)"_s}
+          << Flag{u"format"_s, true, u"png, jpg (or another image format), for --out - or a name without that suffix"_s}
+          << imagesFlag();
     return flags;
 }
 
 namespace {
 
-QByteArray imageFormatFor(const QString &path)
+// PNG first, the default of standard output, then every other format the image writer
+// knows.
+QStringList imageFormats()
 {
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
-        throw UsageError{u"--out: '%1' has no image suffix this tool can write (.png, .jpg, ...)"_s.arg(path)};
-    return suffix;
+    QStringList formats{u"png"_s, u"jpg"_s};
+    for (const QByteArray &format : QImageWriter::supportedImageFormats()) {
+        const QString name = QString::fromLatin1(format).toLower();
+        if (!formats.contains(name) && name != u"jpeg"_s)
+            formats.append(name);
+    }
+    return formats;
 }
 
 // Encoded in memory first: the file then sees one plain write whose failure it can name
@@ -60,7 +69,7 @@ QJsonObject runChart(const Params &params)
     if (!hasFlag(params, u"out"_s))
         throw UsageError{u"missing --out FILE.png"_s};
     const QString out = textValue(params, u"out"_s);
-    const QByteArray format = imageFormatFor(out);
+    const QByteArray format = documentFormat(params, imageFormats()).toLatin1();
     const QImage picture = layoutPicture(params, layout);
 
     CNumerology engine;
@@ -74,9 +83,7 @@ QJsonObject runChart(const Params &params)
     chart.setChartBackground(picture);
     // The partner is not drawn; the person stands in for it.
     chart.renderChart(engine, engine, matrix, matrix, true, layout);
-    QString error;
-    if (!writeWholeFile(out, encodeImage(chart.chartImage, format, out), &error))
-        throw OutputError{error};
+    writeDocument(out, encodeImage(chart.chartImage, format, out));
     return QJsonObject{{u"valid"_s, true},
                        {u"layout"_s, layout},
                        {u"layoutName"_s, chartLayoutName(layout)},
