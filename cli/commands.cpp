@@ -86,6 +86,13 @@ const QList<Command> &commands()
             .flags = celebritiesFlags(),
             .run = runCelebrities,
         },
+        {
+            .name = u"names"_s,
+            .summary = u"names and spellings that bring the wanted numbers, one object per name, best first; "
+                       "in a batch, rank 1 starts the names of the next request"_s,
+            .flags = namesFlags(),
+            .write = writeNames,
+        },
     };
     return table;
 }

@@ -38,6 +38,10 @@ QJsonObject runCelebrities(const Params &params);
 QList<Flag> chartFlags();
 QJsonObject runChart(const Params &params);
 
+// names.cpp
+QList<Flag> namesFlags();
+QString writeNames(const Params &params, JsonWriter &writer);
+
 // The report kinds' builders: the HTML of one report, or the rejection in error.
 QString numerologyReport(const Params &params, QString &error);
 QString analyzerReport(const Params &params, QString &error);

@@ -20,6 +20,8 @@ person=(--full "Anna Maria Lee" --birth 1990-11-29)
 "$cli" celebrities "${person[@]}" >"$out/celebrities.json"
 "$cli" pet --name Rex --birth 2018-05-02 --forecast 2026-12-15 >"$out/pet.json"
 "$cli" matrix --birth 1990-11-29 >"$out/matrix.json"
+"$cli" names "${person[@]}" --target expression=8,heartDesire=6 --avoid-debts --source own,given,variants \
+  --limit 5 >"$out/names.jsonl"
 "$cli" chart "${person[@]}" --layout 11 --out "$work/chart.png" | sed "s|$work/||" >"$out/chart.json"
 "$cli" report --kind numerology "${person[@]}" --out "$work/r.html" | sed "s|$work/||" >"$out/report.json"
 # The report's first lines, up to its first picture (the pictures are inlined), as the

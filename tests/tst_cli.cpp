@@ -24,29 +24,6 @@ Run runCli(const QStringList &args, const QByteArray &input = {}, const QString 
     return runTool(args, input, outputFile);
 }
 
-/// Every line of the output as an object; fails the test on anything else.
-QList<QJsonObject> objectsOf(const QByteArray &out)
-{
-    QList<QJsonObject> objects;
-    if (out.isEmpty())
-        return objects;
-    if (!out.endsWith('\n')) {
-        qWarning("output does not end with a line end");
-        return {};
-    }
-    const QList<QByteArray> lines = out.left(out.size() - 1).split('\n');
-    for (const QByteArray &line : lines) {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
-        if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-            qWarning("not one JSON object: %s", line.left(200).constData());
-            return {};
-        }
-        objects.append(doc.object());
-    }
-    return objects;
-}
-
 /// The flags of a batch line: "marksFull": "12" becomes --marks-full 12, true a switch.
 QStringList flagsOf(const QJsonObject &request)
 {
@@ -97,12 +74,7 @@ class TestCli : public QObject
 
     QString write(const QString &name, const QByteArray &content)
     {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(path));
-        file.write(content);
-        return path;
+        return writeFileIn(m_dir, name, content);
     }
 
 private slots:
