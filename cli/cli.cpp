@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <mutex>
 #include <unistd.h>
@@ -267,6 +268,9 @@ QString documentFormat(const Params &params, const QStringList &formats, const Q
 void writeDocument(const QString &path, const QByteArray &bytes)
 {
     if (path == u"-"_s) {
+        // The web engine ignores SIGPIPE; a reader that has seen enough (head -c 15)
+        // ends the tool as quietly as it does for every other output.
+        std::signal(SIGPIPE, SIG_DFL);
         if (!writeOut({bytes.constData(), size_t(bytes.size())}) || !flushOut())
             throw OutputError{outputError()};
         return;

@@ -311,6 +311,20 @@ private slots:
         QCOMPARE(QFileInfo(path(u"full.pdf"_s)).symLinkTarget(), u"/dev/full"_s);
     }
 
+    // A reader that closes the pipe early ends the tool without a word, as for any
+    // other output, although the web engine has been running.
+    void closedPipeIsQuiet()
+    {
+        QProcess shell;
+        shell.start(u"bash"_s, {u"-c"_s,
+                                u"\"$1\" report --kind chart --full 'Anna Lee' --birth 1990-11-29 --out - | head -c 5; "
+                                "echo \" ${PIPESTATUS[0]}\""_s,
+                                u"bash"_s, QStringLiteral(ORLITH_BIN_DIR "/orlith-cli")});
+        QVERIFY(shell.waitForFinished(120000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.readAllStandardOutput(), QByteArray("%PDF- 141\n"));
+    }
+
     // The tool chooses the offscreen platform itself: no display is needed.
     void noDisplayNeeded()
     {
