@@ -1,6 +1,7 @@
 #include "screenshots.h"
 
 #include "app/core/commandtext.h"
+#include "documents/imagefile.h"
 #include "engine/calcoptions.h"
 #include "engine/textnormalize.h"
 #include "zonum.h"
@@ -172,8 +173,9 @@ void settle(const CZONum &window)
 bool savePicture(QWidget &window, const QString &path)
 {
     const QPixmap picture = window.grab();
-    if (picture.isNull() || !picture.save(path, "PNG")) {
-        say(u"orlith-numerology: cannot write "_s + path);
+    QString error = u"cannot write %1: the window could not be grabbed"_s.arg(path);
+    if (picture.isNull() || !writeImageFile(path, picture.toImage(), &error)) {
+        say(u"orlith-numerology: "_s + error);
         return false;
     }
     return true;

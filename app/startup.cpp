@@ -2,6 +2,7 @@
 
 #include "app/core/configfile.h"
 #include "euladlg.h"
+#include "reports/wholefile.h"
 #include "screenshots.h"
 #include "zonum.h"
 
@@ -11,19 +12,20 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString lockFilePath()
-{
-    return QDir(QDir::tempPath()).filePath(singleInstanceName() + u".lock"_s);
-}
 
 // Longer requests are not paths; the connection is dropped.
 constexpr qint64 maximumRequestSize = 64 * 1024;
@@ -31,17 +33,49 @@ const QByteArray acknowledgement = "ok\n";
 
 } // namespace
 
-std::unique_ptr<QLockFile> acquireSingleInstance()
+QString instanceFolder()
 {
-    auto lock = std::make_unique<QLockFile>(lockFilePath());
-    // The program may run for days: only a dead owner makes the lock stale, never its age.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::LockFailedError)
-            return nullptr;
-        // Any other failure (unwritable temp folder) is no reason to refuse the start.
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+QString lockFilePath()
+{
+    const QString folder = instanceFolder();
+    if (!folder.isEmpty())
+        return QDir(folder).filePath(singleInstanceName() + u".lock"_s);
+    // The temp folder is shared by every user: the name keeps them apart.
+    return QDir(QDir::tempPath()).filePath(u"%1-%2.lock"_s.arg(singleInstanceName()).arg(::geteuid()));
+}
+
+CInstanceLock::CInstanceLock()
+{
+    // Not waiting on a pipe, and not following a link someone else may have put there.
+    m_fd = ::open(fileNameBytes(lockFilePath()).constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC,
+                  0600);
+    if (m_fd < 0)
+        return;
+    struct stat info;
+    // Only the user's own regular file: locking anything else could lock out the user
+    // for good, or someone else.
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(m_fd);
+        m_fd = -1;
+        return;
     }
-    return lock;
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+        m_status = Taken;
+        return;
+    }
+    if (errno == EWOULDBLOCK)
+        m_status = Running;
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+CInstanceLock::~CInstanceLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 QString dataFolder()
@@ -92,7 +126,7 @@ QString fileArgument(const QStringList &arguments)
 
 QString instanceSocketPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString folder = instanceFolder();
     if (folder.isEmpty())
         folder = QDir::tempPath();
     const QByteArray id = QCryptographicHash::hash(lockFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
@@ -122,11 +156,11 @@ CInstanceServer::CInstanceServer(QObject *parent) : QObject(parent), m_server(ne
 
 CInstanceServer::~CInstanceServer() = default;
 
-bool CInstanceServer::listen()
+bool CInstanceServer::listen(bool holdsLock)
 {
     const QString path = instanceSocketPath();
-    if (m_server->listen(path))
-        return true;
+    if (m_server->listen(path) || !holdsLock)
+        return m_server->isListening();
     // Left behind by a copy that crashed; we hold the lock, so nobody else uses it.
     QLocalServer::removeServer(path);
     return m_server->listen(path);
@@ -160,10 +194,10 @@ int runApplication(int argc, char **argv)
     // The screenshot run keeps to its own window and files, so it may run beside the
     // user's copy.
     const bool screenshots = wantsScreenshots(arguments);
-    std::unique_ptr<QLockFile> instance;
+    std::optional<CInstanceLock> instance;
     if (!screenshots) {
-        instance = acquireSingleInstance();
-        if (!instance) {
+        instance.emplace();
+        if (instance->status() == CInstanceLock::Running) {
             // Another copy runs: it opens our file, if any; we end silently either way.
             QCoreApplication core(argc, argv);
             const QString file = fileArgument(QCoreApplication::arguments());
@@ -171,6 +205,7 @@ int runApplication(int argc, char **argv)
                 sendToRunningInstance(file);
             return 0;
         }
+        // A lock that cannot be made is no reason to refuse the start.
     }
 
     QApplication app(argc, argv);
@@ -192,7 +227,7 @@ int runApplication(int argc, char **argv)
     }
 
     CInstanceServer server;
-    server.listen();
+    server.listen(instance && instance->status() == CInstanceLock::Taken);
     CZONum window;
     QObject::connect(&server, &CInstanceServer::openFileRequested, &window, [&window](const QString &path) {
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);

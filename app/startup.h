@@ -3,20 +3,46 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 class QLocalServer;
-class QLockFile;
 
-/// Name of the machine-wide single-instance lock.
+/// Name of the single-instance lock.
 inline QString singleInstanceName()
 {
     return QStringLiteral("TSKR_NUM_start_once_v6");
 }
 
-/// Takes the single-instance lock in the system temp folder. Returns null when another
-/// running copy holds it; a lock left behind by a crashed copy is taken over.
-std::unique_ptr<QLockFile> acquireSingleInstance();
+/// The user's runtime folder, where the single-instance lock and the hand-over socket
+/// live side by side, so that each user (each login) has one running copy of their own.
+/// Without one, the temp folder with names that carry the user's id.
+QString instanceFolder();
+/// Path of the single-instance lock file.
+QString lockFilePath();
+
+/// The lock of the running copy, held for as long as the object lives. It is a lock
+/// of the system on an open file, which ends with the process however the process
+/// ends: a lock file left behind by a crashed copy, whatever it holds, locks nobody out.
+class CInstanceLock
+{
+public:
+    enum Status {
+        Taken,      ///< this is the running copy
+        Running,    ///< another copy of this user runs
+        Unavailable ///< the lock cannot be made (a folder, a pipe or another user's file in its place, no permission):
+                    ///< the program runs without it
+    };
+
+    CInstanceLock();
+    ~CInstanceLock();
+    CInstanceLock(const CInstanceLock &) = delete;
+    CInstanceLock &operator=(const CInstanceLock &) = delete;
+
+    Status status() const { return m_status; }
+
+private:
+    int m_fd = -1;
+    Status m_status = Unavailable;
+};
 
 /// The per-user data folder (created when missing).
 QString dataFolder();
@@ -47,9 +73,10 @@ public:
     explicit CInstanceServer(QObject *parent = nullptr);
     ~CInstanceServer() override;
 
-    /// Starts listening (only the lock holder may: an old socket is then stale and
-    /// replaced). Returns false when the socket cannot be created.
-    bool listen();
+    /// Starts listening. The lock holder (\a holdsLock) replaces an old socket, which can
+    /// only be a crashed copy's; a copy running without the lock leaves it alone.
+    /// Returns false when the socket cannot be created.
+    bool listen(bool holdsLock = true);
 
 signals:
     /// A file to open, from a later start (or from this start's own command line).

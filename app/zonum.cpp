@@ -7,6 +7,7 @@
 #include "app/core/calculatorset.h"
 #include "chart/chartlayout.h"
 #include "chart/chartnumerology.h"
+#include "documents/updatecheck.h"
 #include "panels/expandwidget.h"
 #include "panels/infocalendarwidget.h"
 #include "panels/infocompmatrwidget.h"
@@ -28,8 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -53,8 +52,8 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
       imagesDir(QCoreApplication::applicationDirPath() + u"/images/"_s),
       styles(imagesDir)
 {
-    networkManager = new QNetworkAccessManager(this);
-    connect(networkManager, &QNetworkAccessManager::finished, this, &CZONum::replyFinished);
+    updateChecker = new CUpdateChecker(this);
+    connect(updateChecker, &CUpdateChecker::newerVersionAvailable, this, &CZONum::OnNewerVersion);
 
     setWindowTitle(u"Orlith Numerology 6"_s);
     inputPanelShown = false;

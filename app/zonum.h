@@ -28,6 +28,7 @@ class CInfoNameWidget;
 class CInfoTodayWidget;
 class CInfoWidget;
 class CNumerologyPMatrix;
+class CUpdateChecker;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -35,8 +36,6 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QParallelAnimationGroup;
 class QPropertyAnimation;
 class QPrinter;
@@ -154,7 +153,8 @@ public slots:
     void OnAbout();
     void OnHelp();
     void OnSupport();
-    void replyFinished(QNetworkReply *reply);
+    /// The update service named a newer version: offer the product page.
+    void OnNewerVersion();
 
 signals:
     /// The start screen is gone and the restored person has been calculated.
@@ -381,8 +381,8 @@ private:
     bool saveConfig();
 
     // --- documents (zonumfiles.cpp) --------------------------------------------------------
-    /// Asks the update service for the newest version (the answer arrives in
-    /// replyFinished) and records the time of the check.
+    /// Asks the update service for the newest version (a newer one arrives in
+    /// OnNewerVersion) and records the time of the check, in the configuration file too.
     void checkForUpdates();
     /// Every report for the "all" documents.
     AllReports allReports() const;
@@ -426,7 +426,8 @@ private:
     InputPanel m_input;
     QWidget *startScreen = nullptr;
     QTimer *startTimer = nullptr;
-    QNetworkAccessManager *networkManager = nullptr;
+    /// The update check, with its limits on the answer's size and time.
+    CUpdateChecker *updateChecker = nullptr;
 
     // --- animations --------------------------------------------------------------------------
     QPropertyAnimation *highlightAnimation = nullptr;

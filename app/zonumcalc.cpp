@@ -7,6 +7,7 @@
 #include "app/core/calculationflow.h"
 #include "app/core/configfile.h"
 #include "chart/chartnumerology.h"
+#include "documents/personfile.h"
 #include "documents/updatecheck.h"
 #include "engine/calcoptions.h"
 #include "engine/personalcalendar.h"
@@ -41,7 +42,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate blankDate(2000, 1, 1);
+// The same date a person file's unreadable dates fall back to when it is opened.
+const QDate blankDate = PersonFile::blankDate();
 
 // Reports resolve their pictures (absolute paths) against the local file system.
 const QUrl reportBase(u"file://localhost/"_s);

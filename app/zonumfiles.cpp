@@ -4,9 +4,10 @@
 #include "zonum.h"
 
 #include "app/core/calculatorset.h"
+#include "app/core/configfile.h"
 #include "chart/chartnumerology.h"
 #include "documents/aboutdlg.h"
-#include "documents/atomicfile.h"
+#include "documents/imagefile.h"
 #include "documents/personfile.h"
 #include "documents/updatecheck.h"
 #include "reports/preparehtml.h"
@@ -14,7 +15,6 @@
 #include "special/psychomatrix.h"
 #include "startup.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,12 +22,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -46,34 +44,38 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+// The box on screen, and every failure it reports as "message detail" lines.
+QPointer<QMessageBox> openErrorBox;
+QStringList openErrorLines;
+
+QString errorLine(const QString &message, const QString &detail)
+{
+    return detail.isEmpty() ? message : message + u' ' + detail;
+}
+
 void showFileError(const QString &message, const QString &detail = {})
 {
     if (message.isEmpty())
         return;
+    // Files handed over one after another (twenty bad files selected and opened at once)
+    // would each stack a modal box on the last: further failures join the open one.
+    if (openErrorBox) {
+        openErrorLines << errorLine(message, detail);
+        openErrorBox->setInformativeText(openErrorLines.join(u'\n'));
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, PersonFile::errorTitle(), message, QMessageBox::Ok);
     box.setInformativeText(detail);
+    openErrorBox = &box;
+    openErrorLines = {errorLine(message, detail)};
     box.exec();
+    openErrorLines.clear();
 }
 
 // A name typed without a suffix gets the one of the format being written.
 QString withSuffix(const QString &name, const QString &suffix)
 {
     return QFileInfo(name).suffix().isEmpty() ? name + u'.' + suffix : name;
-}
-
-// The picture encoded in the format its file name asks for (PNG, JPEG, ...), or why not.
-QString writeImage(const QImage &image, const QString &path)
-{
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (!QImageWriter::supportedImageFormats().contains(format))
-        return u"no picture format for the suffix \"%1\""_s.arg(QString::fromLatin1(format));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (!writer.write(image))
-        return writer.errorString();
-    return writeFileAtomically(path, bytes);
 }
 
 } // namespace
@@ -90,8 +92,11 @@ void CZONum::OnSaveFile(bool closeProg)
         // The open dialog lists ".num" files only.
         target = withSuffix(target, u"num"_s);
     }
-    showFileError(closeProg ? PersonFile::writeAutomatic(target, personHistory, m_today.forecastDate->date())
-                            : PersonFile::writeSaved(target, typedRecord(), m_today.forecastDate->date()));
+    QString reason;
+    const QDate forecast = m_today.forecastDate->date();
+    const QString message = closeProg ? PersonFile::writeAutomatic(target, personHistory, forecast, &reason)
+                                      : PersonFile::writeSaved(target, typedRecord(), forecast, &reason);
+    showFileError(message, reason);
 }
 
 void CZONum::OnOpenFile(bool openProg)
@@ -120,9 +125,11 @@ void CZONum::openPersonFile(const QString &path, bool openProg)
     }
     if (contents.status == PersonFile::Contents::NotChosen)
         return;
+    // The reason names the file; without one, the name does.
+    const QString detail = contents.reason.isEmpty() ? QDir::toNativeSeparators(path) : contents.reason;
     if (contents.status == PersonFile::Contents::CantOpen) {
         if (!openProg)
-            showFileError(contents.message());
+            showFileError(contents.message(), detail);
         return;
     }
     if (openProg)
@@ -131,7 +138,7 @@ void CZONum::openPersonFile(const QString &path, bool openProg)
         OnResDataI();
     if (contents.status == PersonFile::Contents::WrongFormat) {
         if (!openProg)
-            showFileError(contents.message());
+            showFileError(contents.message(), detail);
         return;
     }
 
@@ -293,7 +300,7 @@ void CZONum::OnExportRTF()
         return;
     QString error;
     if (chart)
-        error = writeImage(chartEngine->chartImage, withSuffix(name, u"png"_s));
+        writeImageFile(withSuffix(name, u"png"_s), chartEngine->chartImage, &error);
     else
         writePreparedHtmlFile(withSuffix(name, u"html"_s), reportOfPage(currentPage), imagesDir, &error);
     if (!error.isEmpty())
@@ -320,15 +327,17 @@ void CZONum::OnSupport()
 
 void CZONum::checkForUpdates()
 {
-    networkManager->get(CUpdateChecker::updateRequest(links.updateService()));
+    updateChecker->checkForUpdates(links.updateService());
     lastUpdateCheck = QDateTime::currentDateTime();
+    // Kept at once: a copy that never closes normally would otherwise ask again at every
+    // start. A first start writes nothing yet, so that the agreement is asked again
+    // until the window has once been closed.
+    if (QFileInfo::exists(QDir(dataFolder()).filePath(configFileName())))
+        saveConfig();
 }
 
-void CZONum::replyFinished(QNetworkReply *reply)
+void CZONum::OnNewerVersion()
 {
-    reply->deleteLater();
-    if (newerVersionInReply(reply) == 0)
-        return;
     if (QMessageBox::question(nullptr, updateQuestionTitle(), updateQuestionText(), QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes)
         openUrl(links.productPage());

@@ -2,14 +2,13 @@
 
 #include "jsonline.h"
 #include "output.h"
+#include "reports/wholefile.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
-#include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -97,18 +96,23 @@ public:
     bool open(const QString &path)
     {
         if (path == u"-"_s) {
+            // Standard input may be a pipe or a terminal: it is read as it comes.
             m_fd = STDIN_FILENO;
-        } else {
-            m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-            if (m_fd < 0) {
-                m_error = u"cannot open batch file %1: %2"_s.arg(path, errnoText());
+            struct stat info;
+            if (::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+                m_error = u"standard input is a folder"_s;
                 return false;
             }
-        }
-        struct stat info;
-        if (::fstat(m_fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-            m_error = u"batch file %1 is a folder"_s.arg(path);
-            return false;
+        } else {
+            // A named file must be a regular one: a pipe could keep the tool waiting for
+            // a writer, a device such as /dev/zero never ends. Its size needs no limit,
+            // as lines are read one at a time.
+            QString error;
+            m_fd = openRegularFile(path, &error);
+            if (m_fd < 0) {
+                m_error = u"batch file: "_s + error;
+                return false;
+            }
         }
         m_name = path == u"-"_s ? u"standard input"_s : path;
         return true;
@@ -135,7 +139,9 @@ public:
             const auto *newline = static_cast<const char *>(std::memchr(begin, '\n', size_t(m_size - m_pos)));
             const qsizetype length = newline ? newline - begin : m_size - m_pos;
             if (!tooLong) {
-                if (line.size() + length > maxBatchLineBytes) {
+                // One byte over the limit is kept: the carriage return of a CR LF line
+                // end is not part of the line.
+                if (line.size() + length > maxBatchLineBytes + 1) {
                     tooLong = true;
                     line.clear();
                 } else {
@@ -149,10 +155,12 @@ public:
             }
         }
         ++m_lineNumber;
-        if (tooLong)
-            return Status::TooLong;
         if (line.endsWith('\r'))
             line.chop(1);
+        if (tooLong || line.size() > maxBatchLineBytes) {
+            line.clear();
+            return Status::TooLong;
+        }
         return Status::Line;
     }
 

@@ -5,12 +5,11 @@
 
 #include "app/core/calculationflow.h"
 #include "chart/chartnumerology.h"
+#include "documents/imagefile.h"
 #include "reports/wholefile.h"
 #include "special/psychomatrix.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -83,7 +82,13 @@ QJsonObject runChart(const Params &params)
     chart.setChartBackground(picture);
     // The partner is not drawn; the person stands in for it.
     chart.renderChart(engine, engine, matrix, matrix, true, layout);
-    writeDocument(out, encodeImage(chart.chartImage, format, out));
+    if (out == u"-"_s) {
+        writeDocument(out, encodeImage(chart.chartImage, format, out));
+    } else {
+        QString error;
+        if (!writeImageFile(out, chart.chartImage, &error, format))
+            throw OutputError{error};
+    }
     return QJsonObject{{u"valid"_s, true},
                        {u"layout"_s, layout},
                        {u"layoutName"_s, chartLayoutName(layout)},
@@ -121,7 +126,14 @@ QImage layoutPicture(const Params &params, int layout)
 {
     const QString dir = params.has(u"images") ? params.value(u"images") : appDir() + u"/images"_s;
     const QString path = dir + u'/' + chartLayoutFile(layout);
-    QImageReader reader(path);
+    // The shipped layouts are a few hundred kilobytes.
+    constexpr qint64 maximumPictureSize = 64 * 1024 * 1024;
+    WholeFile file = readWholeFile(path, maximumPictureSize);
+    if (!file.ok())
+        throw UsageError{u"layout picture: "_s + file.error};
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     const QImage picture = reader.read();
     if (picture.isNull())
         throw UsageError{u"cannot read layout picture %1: %2"_s.arg(path, reader.errorString())};

@@ -70,20 +70,30 @@ const Flag &personFileFlag()
 
 PersonRecord personRecord(const Params &params, bool withPartner)
 {
-    return valueOrUsageError(readPerson(params, withPartner));
+    const PersonRecord *file = params.personFromFile();
+    if (!file)
+        return valueOrUsageError(readPerson(params, withPartner));
+    // Taken as the file holds it, not through the flags, whose stricter readers would
+    // refuse what Open takes (letter marks beyond 2, for instance) and name flags the
+    // user never typed.
+    PersonRecord r = *file;
+    r.chaldean = file->chaldean || params.has(u"chaldean");
+    r.petName.clear();
+    r.petBirthDate = {};
+    if (!withPartner || params.partnerFromFile())
+        return r;
+    const PersonRecord partner = valueOrUsageError(readPerson(params, true));
+    r.partnerFullName = partner.partnerFullName;
+    r.partnerShortName = partner.partnerShortName;
+    r.partnerBirthDate = partner.partnerBirthDate;
+    r.partnerFullMarks = partner.partnerFullMarks;
+    r.partnerShortMarks = partner.partnerShortMarks;
+    return r;
 }
 
 namespace {
 
-QString marksText(const LetterMarks &marks)
-{
-    QString digits;
-    for (const int mark : marks)
-        digits += QString::number(mark);
-    return digits;
-}
-
-// Puts a name, date or marks into the flags, leaving out what the file left empty.
+// Puts a name or a date into the flags, leaving out what the file left empty.
 void insertText(Params &params, const QString &flag, const QString &text)
 {
     if (!text.isEmpty())
@@ -119,19 +129,19 @@ Params withPersonFile(const Params &params)
         file = PersonFile::read(*path, PersonFile::Kind::Saved);
     }
     if (file.status == PersonFile::Contents::NotChosen || file.status == PersonFile::Contents::CantOpen)
-        throw UsageError{u"--person-file: cannot read %1"_s.arg(*path)};
+        throw UsageError{u"--person-file: "_s + (file.reason.isEmpty() ? u"cannot read "_s + *path : file.reason)};
     if (file.status == PersonFile::Contents::WrongFormat)
         throw UsageError{u"--person-file: %1 is not a person file (Wrong file format!)"_s.arg(*path)};
-    const PersonRecord &r = file.records.first();
-    if (r.fullName.trimmed().isEmpty() || !r.birthDate.isValid())
-        throw UsageError{u"--person-file: %1 holds no person with a name and a birth date"_s.arg(*path)};
+    const PersonRecord r = PersonFile::openedRecord(file);
+    if (r.fullName.trimmed().isEmpty())
+        throw UsageError{u"--person-file: %1 holds no person's name"_s.arg(*path)};
 
+    // The person itself is taken from the record (personRecord); the flags stand for it
+    // where a command only asks whether they are there.
     Params out = params;
     insertText(out, u"full"_s, r.fullName);
     insertText(out, u"short"_s, r.shortName);
     insertDate(out, u"birth"_s, r.birthDate);
-    insertText(out, u"marks-full"_s, marksText(r.personFullMarks));
-    insertText(out, u"marks-short"_s, marksText(r.personShortMarks));
     out.insert(r.isFemale ? u"female"_s : u"male"_s, QString());
     if (r.chaldean)
         out.insert(u"chaldean"_s, QString());
@@ -139,17 +149,17 @@ Params withPersonFile(const Params &params)
                                    u"partner-marks-short"_s};
     const bool partnerGiven = std::any_of(partnerFlags.cbegin(), partnerFlags.cend(),
                                           [&params](const QString &f) { return params.has(f); });
-    if (!partnerGiven && !r.partnerFullName.trimmed().isEmpty()) {
+    const bool partnerFromFile = !partnerGiven && !r.partnerFullName.trimmed().isEmpty();
+    if (partnerFromFile) {
         insertText(out, u"partner-full"_s, r.partnerFullName);
         insertText(out, u"partner-short"_s, r.partnerShortName);
         insertDate(out, u"partner-birth"_s, r.partnerBirthDate);
-        insertText(out, u"partner-marks-full"_s, marksText(r.partnerFullMarks));
-        insertText(out, u"partner-marks-short"_s, marksText(r.partnerShortMarks));
     }
     if (!params.has(u"pet-name") && !params.has(u"pet-birth") && !r.petName.trimmed().isEmpty()) {
         insertText(out, u"pet-name"_s, r.petName);
         insertDate(out, u"pet-birth"_s, r.petBirthDate);
     }
+    out.setPersonFromFile(r, partnerFromFile);
     return out;
 }
 
@@ -300,12 +310,11 @@ void loadReadingsFor(const Params &params)
         loaded = path;
         return;
     }
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw UsageError{u"cannot read the readings file "_s + path};
-    file.close();
+    // A file that cannot be read leaves no half-loaded tables for the next request.
+    loaded.clear();
     clearReadings();
-    loadReadingsFrom(path);
+    if (const QString error = loadReadingsFrom(path); !error.isEmpty())
+        throw UsageError{u"the readings file: "_s + error};
     loaded = path;
 }
 

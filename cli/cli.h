@@ -53,6 +53,9 @@ struct Command
     /// Batch lines may be calculated on several threads (the command keeps no state
     /// shared between lines and loads no readings).
     bool parallel = false;
+    /// write ends every line itself (a command that prints several lines, or a file);
+    /// otherwise one line end follows the object.
+    bool ownLineEnds = false;
     /// Paints text into images, so the tool starts with a (window-less) GUI application.
     bool painting = false;
     /// Flags that may stand beside --batch: they apply to every line that does not set

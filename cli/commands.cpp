@@ -93,6 +93,15 @@ const QList<Command> &commands()
             .flags = namesFlags(),
             .write = writeNames,
         },
+        {
+            .name = u"calendar"_s,
+            .summary = u"personal year, month and day of every date of a range, or the range as an iCalendar file "
+                       "(--format tsv and --ics - print no JSON)"_s,
+            .flags = calendarFlags(),
+            .batch = false,
+            .write = writeCalendar,
+            .ownLineEnds = true,
+        },
     };
     return table;
 }

@@ -38,6 +38,10 @@ QJsonObject runCelebrities(const Params &params);
 QList<Flag> chartFlags();
 QJsonObject runChart(const Params &params);
 
+// calendar.cpp
+QList<Flag> calendarFlags();
+QString writeCalendar(const Params &params, JsonWriter &writer);
+
 // names.cpp
 QList<Flag> namesFlags();
 QString writeNames(const Params &params, JsonWriter &writer);

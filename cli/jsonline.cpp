@@ -1,5 +1,6 @@
 #include "jsonline.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -208,12 +209,47 @@ private:
     const char *m_end;
 };
 
+// A key given more than once counts once, with its last value: the full parser decides
+// so, and a line must mean the same whichever reader takes it.
+void keepLastOfEachKey(QList<Member> &members)
+{
+    constexpr qsizetype fewMembers = 16; // a real line: compared pairwise, no hashing
+    const qsizetype n = members.size();
+    QList<bool> superseded(n, false);
+    bool any = false;
+    if (n <= fewMembers) {
+        for (qsizetype i = 0; i < n; ++i) {
+            for (qsizetype j = i + 1; j < n && !superseded[i]; ++j)
+                superseded[i] = members.at(j).key == members.at(i).key;
+            any = any || superseded[i];
+        }
+    } else {
+        QHash<QString, qsizetype> last;
+        for (qsizetype i = 0; i < n; ++i)
+            last.insert(members.at(i).key, i);
+        for (qsizetype i = 0; i < n; ++i) {
+            superseded[i] = last.value(members.at(i).key) != i;
+            any = any || superseded[i];
+        }
+    }
+    if (!any)
+        return;
+    QList<Member> kept;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!superseded[i])
+            kept.append(members.at(i));
+    }
+    members = std::move(kept);
+}
+
 } // namespace
 
 QString paramsFromJson(const Command &command, QByteArrayView line, Params &params)
 {
     QList<Member> members;
-    if (!FlatObjectReader(line).read(members)) {
+    if (FlatObjectReader(line).read(members)) {
+        keepLastOfEachKey(members);
+    } else {
         members.clear();
         QJsonParseError parseError;
         const QJsonDocument doc = QJsonDocument::fromJson(line.toByteArray(), &parseError);

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "output.h"
 #include "reporting.h"
+#include "reports/wholefile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -158,7 +159,7 @@ int runSingle(const Command &command, const Params &params, const OutputFormat &
         }
         return accepted ? 0 : 1;
     }
-    if (!writer.isEmpty())
+    if (!writer.isEmpty() && (!accepted || !command.ownLineEnds))
         writer.newline();
     const QByteArray header = format.header();
     if (!writeOut({header.constData(), size_t(header.size())}) || !writeOut(writer.data()) || !flushOut()) {
@@ -245,11 +246,14 @@ void quietToolkit(QtMsgType type, const QMessageLogContext &, const QString &mes
 
 int main(int argc, char **argv)
 {
+    endOnSignalsAtLineEnds();
     if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
         qInstallMessageHandler(quietToolkit);
     const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
-    QCoreApplication &app = *application;
-    QStringList args = app.arguments().mid(1);
+    // Taken as bytes, so that a file name that is not UTF-8 still names its own file.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << fileNameFromBytes(argv[i]);
     if (args.isEmpty())
         return usageFailure(u"no command given; see orlith-cli --help"_s);
     if (args.first() == u"--help"_s || args.first() == u"-h"_s || args.first() == u"help"_s)

@@ -4,10 +4,8 @@
 #include "commands.h"
 
 #include "app/core/calculationflow.h"
+#include "reports/wholefile.h"
 #include "studio/namestudio.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +14,9 @@ namespace {
 
 constexpr int defaultLimit = 20;
 constexpr int maxLimit = 1000;
+
+// Far more than any list of names a person writes.
+constexpr qint64 maximumCandidateListSize = 16 * 1024 * 1024;
 
 const QString targetNames = u"expression, heartDesire, personality"_s;
 
@@ -76,12 +77,14 @@ StudioTargets targetsValue(const Params &params)
 // The user's own candidates: one a line; blank lines and "#" comment lines are skipped.
 QStringList candidateList(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw UsageError{u"--source: cannot read the candidate list %1 (own, given and variants are the names "
-                         "of the other sources)"_s.arg(path)};
+    // Through the one reader of whole files: a pipe or a device named here would
+    // otherwise hang the tool or fill its memory.
+    const WholeFile file = readWholeFile(path, maximumCandidateListSize);
+    if (!file.ok())
+        throw UsageError{u"--source: the candidate list: %1 (own, given and variants are the names of the other "
+                         "sources)"_s.arg(file.error)};
     QStringList names;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    for (const QString &line : QString::fromUtf8(file.bytes).split(u'\n')) {
         const QString name = line.trimmed();
         if (!name.isEmpty() && !name.startsWith(u'#'))
             names.append(name);

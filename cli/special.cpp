@@ -100,7 +100,9 @@ QJsonObject runMatrix(const Params &params)
 QString psychomatrixReport(const Params &params, QString &)
 {
     CNumerologyPMatrix &matrix = reportCalculators().personMatrix;
-    calculateMatrixOf(matrix, params);
+    // The report shows its parts for adults by the age at the forecast date.
+    matrix.calculateMatrix(normalizeText(params.value(u"full")), dateValue(params, u"birth"_s, true),
+                           forecastValue(params));
     return matrix.reportHtml;
 }
 

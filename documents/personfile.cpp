@@ -1,9 +1,7 @@
 #include "personfile.h"
 
-#include "atomicfile.h"
+#include "reports/wholefile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
@@ -138,9 +136,12 @@ PersonRecord oldRecord(const QStringList &f)
     return r;
 }
 
-// The fields of one line, or nothing when the line is not valid UTF-8.
+// The fields of one line, or nothing when the line is not valid UTF-8 or too long to be
+// a record.
 std::optional<QStringList> splitLine(const QByteArray &bytes)
 {
+    if (bytes.size() > maximumLineSize)
+        return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
@@ -148,11 +149,22 @@ std::optional<QStringList> splitLine(const QByteArray &bytes)
     return text.split(u',');
 }
 
-Contents failed(Contents::Status status)
+Contents failed(Contents::Status status, const QString &reason = {})
 {
     Contents c;
     c.status = status;
+    c.reason = reason;
     return c;
+}
+
+QString written(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    QString error;
+    if (writeWholeFile(path, bytes, &error))
+        return {};
+    if (reason)
+        *reason = error;
+    return cantCreateMessage();
 }
 
 } // namespace
@@ -170,18 +182,12 @@ Contents read(const QString &path, Kind kind)
 {
     if (path.size() < 2)
         return failed(Contents::NotChosen);
-    // Only regular files: a device or a pipe could block or never end.
-    if (!QFileInfo(path).isFile())
-        return failed(Contents::CantOpen);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(Contents::CantOpen);
-    if (file.size() > maximumFileSize)
-        return failed(Contents::WrongFormat);
-    const QByteArray bytes = file.read(maximumFileSize + 1);
-    if (bytes.size() > maximumFileSize)
-        return failed(Contents::WrongFormat);
-    return parse(bytes, kind);
+    const WholeFile file = readWholeFile(path, maximumFileSize);
+    if (file.status == WholeFile::Unreadable)
+        return failed(Contents::CantOpen, file.error);
+    if (file.status == WholeFile::TooLarge)
+        return failed(Contents::WrongFormat, file.error);
+    return parse(file.bytes, kind);
 }
 
 Contents parse(QByteArray bytes, Kind kind)
@@ -220,6 +226,16 @@ Contents parse(QByteArray bytes, Kind kind)
     return contents;
 }
 
+PersonRecord openedRecord(const Contents &contents)
+{
+    PersonRecord r = contents.records.value(0);
+    for (QDate *date : {&r.birthDate, &r.partnerBirthDate, &r.petBirthDate}) {
+        if (!date->isValid())
+            *date = blankDate();
+    }
+    return r;
+}
+
 QByteArray automaticFileBytes(const QList<PersonRecord> &history, const QDate &forecastDate)
 {
     QStringList lines;
@@ -244,15 +260,15 @@ QByteArray savedFileBytes(const PersonRecord &inputs, const QDate &forecastDate)
         .toUtf8();
 }
 
-QString writeAutomatic(const QString &path, const QList<PersonRecord> &history, const QDate &forecastDate)
+QString writeAutomatic(const QString &path, const QList<PersonRecord> &history, const QDate &forecastDate,
+                       QString *reason)
 {
-    return writeFileAtomically(path, automaticFileBytes(history, forecastDate)).isEmpty() ? QString()
-                                                                                          : cantCreateMessage();
+    return written(path, automaticFileBytes(history, forecastDate), reason);
 }
 
-QString writeSaved(const QString &path, const PersonRecord &inputs, const QDate &forecastDate)
+QString writeSaved(const QString &path, const PersonRecord &inputs, const QDate &forecastDate, QString *reason)
 {
-    return writeFileAtomically(path, savedFileBytes(inputs, forecastDate)).isEmpty() ? QString() : cantCreateMessage();
+    return written(path, savedFileBytes(inputs, forecastDate), reason);
 }
 
 } // namespace PersonFile

@@ -48,9 +48,13 @@ inline QString wrongFormatMessage()
     return QStringLiteral("Wrong file format!");
 }
 
-/// Files above this size are refused as "Wrong file format!" without being read: a
-/// record is at most a few kilobytes, and a program must not stall on a huge file.
-constexpr qint64 maximumFileSize = 4 * 1024 * 1024;
+/// Files above this size are refused as "Wrong file format!" without being read. A
+/// record takes about a hundred bytes, so this holds half a million recent persons,
+/// more than any real file, while a stray huge file cannot stall the program.
+constexpr qint64 maximumFileSize = 64 * 1024 * 1024;
+/// A longer line is no record (it counts as one of a wrong field count): the longest
+/// the window can write, with every name field filled to its limit, is under 1 MiB.
+constexpr qsizetype maximumLineSize = 4 * 1024 * 1024;
 
 /// What a reader found. The caller resets its inputs for every status except NotChosen
 /// and CantOpen, then applies what was read.
@@ -68,13 +72,29 @@ struct Contents
     /// gives its first line only, the automatic file every 15-field line in file order.
     /// Dates that do not parse are invalid QDates: the caller leaves that field as it is.
     QList<PersonRecord> records;
+    /// CantOpen, or WrongFormat for a file over the size limit: the system's reason
+    /// ("cannot read PATH: ..."), for a message's details.
+    QString reason;
 
     /// The message for a failed status ("Can't open file!", "Wrong file format!"),
     /// empty for the others. The automatic file's failures are silent by design.
     QString message() const;
 };
 
-/// Reads a person file. Never reads more than maximumFileSize bytes; lines that are not
+/// The date a date field holds after the inputs are reset (1 January 2000). Open leaves
+/// it in every field whose date in the file does not parse.
+inline QDate blankDate()
+{
+    return QDate(2000, 1, 1);
+}
+
+/// The first record of \a contents (OldRecord or Records) as Open puts it into the
+/// inputs: a date that does not parse is blankDate(). Letter marks are kept as read;
+/// the calculation treats any mark but 1 and 2 as "decide by the letter".
+PersonRecord openedRecord(const Contents &contents);
+
+/// Reads a person file. Only a regular file is read (a pipe or a device is CantOpen,
+/// never waited for), and never more than maximumFileSize bytes; lines that are not
 /// valid UTF-8 count as lines of a wrong field count; a byte-order mark and carriage
 /// returns of files edited elsewhere are ignored.
 Contents read(const QString &path, Kind kind);
@@ -93,12 +113,15 @@ QByteArray automaticFileBytes(const QList<PersonRecord> &history, const QDate &f
 /// exceeds the length of its name.
 QByteArray savedFileBytes(const PersonRecord &inputs, const QDate &forecastDate);
 
-/// Writes the automatic file (the data folder is created when missing). Returns an
-/// empty string on success, otherwise "Can't create file!"; the old file is then left
-/// as it was. An empty path (a cancelled save dialog) is for the caller to skip.
-QString writeAutomatic(const QString &path, const QList<PersonRecord> &history, const QDate &forecastDate);
+/// Writes the automatic file (see writeWholeFile: the folder must exist). Returns an
+/// empty string on success, otherwise "Can't create file!" with the system's reason in
+/// \a reason; the old file is then left as it was. An empty path (a cancelled save
+/// dialog) is for the caller to skip.
+QString writeAutomatic(const QString &path, const QList<PersonRecord> &history, const QDate &forecastDate,
+                       QString *reason = nullptr);
 
 /// Writes a Save file; same outcome as writeAutomatic.
-QString writeSaved(const QString &path, const PersonRecord &inputs, const QDate &forecastDate);
+QString writeSaved(const QString &path, const PersonRecord &inputs, const QDate &forecastDate,
+                   QString *reason = nullptr);
 
 } // namespace PersonFile

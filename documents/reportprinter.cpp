@@ -1,6 +1,6 @@
 #include "reportprinter.h"
 
-#include "atomicfile.h"
+#include "reports/wholefile.h"
 
 #include <QBuffer>
 #include <QEventLoop>
@@ -294,9 +294,8 @@ CReportPrinter::Result CReportPrinter::writePdf(const QString &html, const QStri
     QByteArray pdf;
     if (const Result r = renderPdf(html, pdf); r.status != Result::Written)
         return r;
-    if (const QString error = writeFileAtomically(pdfPath, withTitle(pdf, PrintDocument::documentName()));
-        !error.isEmpty())
-        return failure(u"cannot write %1: %2"_s.arg(pdfPath, error));
+    if (QString error; !writeWholeFile(pdfPath, withTitle(pdf, PrintDocument::documentName()), &error))
+        return failure(error);
     return result(Result::Written);
 }
 
@@ -311,8 +310,8 @@ CReportPrinter::Result CReportPrinter::print(const QString &html, QPrinter *prin
         return r;
     QTemporaryDir folder;
     const QString path = folder.filePath(u"print.pdf"_s);
-    if (const QString error = writeFileAtomically(path, pdf); !error.isEmpty())
-        return failure(u"cannot write a temporary file: "_s + error);
+    if (QString error; !writeWholeFile(path, pdf, &error))
+        return failure(error);
     QPdfDocument document;
     if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
         return failure(u"cannot read the laid-out pages"_s);

@@ -63,8 +63,11 @@ QNetworkRequest CUpdateChecker::updateRequest(const QUrl &service)
 void CUpdateChecker::checkForUpdates(const QUrl &service)
 {
     QNetworkReply *reply = m_manager->get(updateRequest(service));
-    // The reply would otherwise hold whatever the other end sends, however much that is:
-    // an answer announced or arriving longer than the limit ends the download.
+    // The reply would otherwise hold whatever the other end sends, however much that is,
+    // and more while the window is busy: the download pauses once one byte more than
+    // the limit has arrived, and an answer announced or arriving longer than the limit
+    // ends it.
+    reply->setReadBufferSize(maximumAnswerSize + 1);
     const auto stopWhenTooLong = [reply] {
         if (reply->bytesAvailable() > maximumAnswerSize
             || reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maximumAnswerSize)

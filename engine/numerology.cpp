@@ -529,8 +529,10 @@ bool CNumerology::calculateChart(const QString &fullName, const QString &shortNa
     const int rationalTotal = wordSumsFull.value(0) + birthdayNumber;
     rationalThought = reduceToDigit(rationalTotal);
     TextBuilder().numberWithTotal(rationalThought, rationalTotal).storeIn(rationalThoughtText);
-    setNumber(bridgeLifeExpressionText, std::abs(reduceToDigit(lifePath) - reduceToDigit(expression)));
-    setNumber(bridgeHeartPersonalityText, std::abs(reduceToDigit(heartDesire) - reduceToDigit(personality)));
+    bridgeLifeExpression = std::abs(reduceToDigit(lifePath) - reduceToDigit(expression));
+    bridgeHeartPersonality = std::abs(reduceToDigit(heartDesire) - reduceToDigit(personality));
+    setNumber(bridgeLifeExpressionText, bridgeLifeExpression);
+    setNumber(bridgeHeartPersonalityText, bridgeHeartPersonality);
     int balanceRaw = 0;
     for (qsizetype i = 0; i < fullNameUpper.size(); ++i) {
         if (fullNameUpper.at(i) != u' ' && (i == 0 || fullNameUpper.at(i - 1) == u' '))
@@ -578,10 +580,13 @@ void CNumerology::calculateLifePath()
     const int sums[3] = {s1, s2, s3};
     lifePath = 0;
     lifePathSum = 0;
+    lifePathMethod = 0;
+    // c1..c3 are the methods LP1, LP2, LP3.
     for (int i = 0; i < 3; ++i) {
         if (candidates[i] != 0) {
             lifePath = candidates[i];
             lifePathSum = sums[i];
+            lifePathMethod = i + 1;
             break;
         }
     }
@@ -589,6 +594,7 @@ void CNumerology::calculateLifePath()
         if (isMaster(candidates[i]) && !isMaster(lifePath)) {
             lifePath = candidates[i];
             lifePathSum = sums[i];
+            lifePathMethod = i + 1;
         }
     }
     TextBuilder text;
@@ -675,7 +681,6 @@ void CNumerology::calculateCycles()
     TextBuilder().add(u"0-").number(36 - l).add(u'-').number(45 - l).add(u'-').number(54 - l).add(u"-E").storeIn(
         ageSpansText);
 
-    const DateParts f(forecastDate), b(birthDate);
     personalYearBase = personalYearBaseOf(birthDate);
     const PersonalNumbers forecast = personalNumbersOf(personalYearBase, forecastDate);
     personalYear = forecast.year;
@@ -683,9 +688,16 @@ void CNumerology::calculateCycles()
     personalDay = forecast.day;
     setNumber(personalYearText, personalYear);
 
-    age = targetYear - b.year - 1;
+    age = ageOn(birthDate, forecastDate);
+}
+
+int ageOn(const QDate &birth, const QDate &date)
+{
+    const DateParts f(date), b(birth);
+    int years = f.year - b.year - 1;
     if (f.month > b.month || (f.month == b.month && f.day >= b.day))
-        ++age;
+        ++years;
+    return years;
 }
 
 void CNumerology::calculatePlanes()

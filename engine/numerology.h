@@ -98,6 +98,10 @@ public:
     int yearNumber = 0;  ///< reduceCounting of the birth year
     int lifePath = -1;
     int lifePathSum = 0;
+    /// Which way of adding the birth date gave lifePath: 1 the reduced day, month and
+    /// year (LP1), 2 their raw sum (LP2), 3 all digits of the date (LP3); 0 before a
+    /// calculation.
+    int lifePathMethod = 0;
     int birthdayNumber = 0;
     int expression = 0, minorExpression = 0;
     int heartDesire = 0, minorHeartDesire = 0;
@@ -121,6 +125,7 @@ public:
     int challenge1 = 0, challenge2 = 0, challenge3 = 0, challenge4 = 0;
     int pinnacle1 = 0, pinnacle2 = 0, pinnacle3 = 0, pinnacle4 = 0;
     QString challengesText, pinnaclesText, ageSpansText;
+    int bridgeLifeExpression = 0, bridgeHeartPersonality = 0; ///< 0..8
     QString bridgeLifeExpressionText, bridgeHeartPersonalityText;
     std::array<int, 12> planeCounts{};
     std::array<int, 64> letterCounts{};
@@ -130,7 +135,7 @@ public:
     // --- forecast ---------------------------------------------------------------------
     int personalYearBase = 0;
     int personalYear = 0, personalMonth = 0, personalDay = 0;
-    int age = 0;
+    int age = 0; ///< whole years at the forecast date (ageOn)
     QString personalYearText;
     QString transitPhysical, transitMental, transitSpiritual;
     std::array<int, 128> essenceSum{};
@@ -153,6 +158,11 @@ private:
     void transitString(QStringView source, QString &letters, std::array<int, 128> &values) const;
     void findCelebrities();
 };
+
+/// Whole years from \a birth to \a date: the age on that day (negative before birth).
+int ageOn(const QDate &birth, const QDate &date);
+/// The age from which the reports show the parts written for adults only.
+constexpr int adultAge = 18;
 
 /// Writes the decimal digits of n (with a leading '-' when negative) at \a out, which
 /// has room for 11 characters; returns how many were written.

@@ -9,17 +9,45 @@ int digit(int n)
     return CNumerology::reduceToDigit(n);
 }
 
+// Each personal number is the sum of two reduced terms, reduced once more.
+int yearSum(int yearBase, int year)
+{
+    return digit(year) + yearBase;
+}
+
+int monthSum(int personalYear, int month)
+{
+    return digit(month) + personalYear;
+}
+
+int daySum(int personalMonth, int day)
+{
+    return digit(day) + personalMonth;
+}
+
 int personalMonthOf(int personalYear, int month)
 {
-    return digit(digit(month) + personalYear);
+    return digit(monthSum(personalYear, month));
 }
 
 int personalDayOf(int personalMonth, int day)
 {
-    return digit(digit(day) + personalMonth);
+    return digit(daySum(personalMonth, day));
+}
+
+// The master number such a sum stands for before its last reduction, or 0.
+int masterOf(int sum)
+{
+    const int kept = CNumerology::reduceKeepMaster(sum);
+    return kept > 9 ? kept : 0;
 }
 
 } // namespace
+
+QString personalNumberText(int number, int master)
+{
+    return master ? QString::number(master) + u'/' + QString::number(number) : QString::number(number);
+}
 
 int personalYearBaseOf(const QDate &birthDate)
 {
@@ -28,7 +56,7 @@ int personalYearBaseOf(const QDate &birthDate)
 
 int personalYearOf(int yearBase, int year)
 {
-    return digit(digit(year) + yearBase);
+    return digit(yearSum(yearBase, year));
 }
 
 PersonalNumbers personalNumbersOf(int yearBase, const QDate &date)
@@ -40,6 +68,9 @@ PersonalNumbers personalNumbersOf(int yearBase, const QDate &date)
     n.year = personalYearOf(yearBase, year);
     n.month = personalMonthOf(n.year, month);
     n.day = personalDayOf(n.month, day);
+    n.yearMaster = masterOf(yearSum(yearBase, year));
+    n.monthMaster = masterOf(monthSum(n.year, month));
+    n.dayMaster = masterOf(daySum(n.month, day));
     return n;
 }
 

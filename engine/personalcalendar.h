@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QString>
 
 #include <array>
 
@@ -17,7 +18,16 @@ struct PersonalNumbers
     int year = 0;  ///< personal year: the reduced year plus the base, reduced
     int month = 0; ///< personal month: the reduced month plus the personal year, reduced
     int day = 0;   ///< personal day: the reduced day of the month plus the personal month, reduced
+    /// The master number (11, 22 or 33) the sum of each passed through on its last
+    /// reduction, or 0: a personal day of 2 from the sum 11 is the master day 11/2.
+    int yearMaster = 0;
+    int monthMaster = 0;
+    int dayMaster = 0;
 };
+
+/// A personal number as the program writes a number with a master number on its way:
+/// "11/2" for a 2 reduced from 11, "2" when \a master is 0.
+QString personalNumberText(int number, int master);
 
 /// The personal year base of a person born on \a birthDate: the reduced month plus the
 /// reduced day, reduced; 0 for an invalid date.

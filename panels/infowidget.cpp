@@ -35,11 +35,20 @@ int CInfoWidget::headerHeight() const
 
 void CInfoWidget::paintRowBackground(QPainter &painter, int rows) const
 {
-    const int top = headerHeight();
-    painter.fillRect(QRect(QPoint(0, top), QPoint(width() - 2, top + 16 * rows + 5)), panelColors::rowBackground);
+    paintBodyBackground(painter, headerHeight() + 16 * rows + 5);
 }
 
 void CInfoWidget::paintFrameAndHeader(QPainter &painter, int rows) const
+{
+    paintBodyFrameAndHeader(painter, headerHeight() + 16 * rows + 5);
+}
+
+void CInfoWidget::paintBodyBackground(QPainter &painter, int bottom) const
+{
+    painter.fillRect(QRect(QPoint(0, headerHeight()), QPoint(width() - 2, bottom)), panelColors::rowBackground);
+}
+
+void CInfoWidget::paintBodyFrameAndHeader(QPainter &painter, int bottom) const
 {
     const int top = headerHeight();
     const int w = width();
@@ -47,9 +56,9 @@ void CInfoWidget::paintFrameAndHeader(QPainter &painter, int rows) const
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(panelColors::outerFrame, 1));
-    drawOutline(painter, QPoint(0, top - 1), QPoint(w - 3, top + 16 * rows + 4));
+    drawOutline(painter, QPoint(0, top - 1), QPoint(w - 3, bottom - 1));
     painter.setPen(QPen(panelColors::innerFrame, 1));
-    drawOutline(painter, QPoint(1, top - 1), QPoint(w - 4, top + 16 * rows + 3));
+    drawOutline(painter, QPoint(1, top - 1), QPoint(w - 4, bottom - 2));
     painter.restore();
     painter.drawImage(QPoint(0, 0), headerImage);
 }

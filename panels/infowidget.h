@@ -40,4 +40,8 @@ protected:
     void paintRowBackground(QPainter &painter, int rows) const;
     /// The two frame lines around \a rows rows, then the header picture over their top.
     void paintFrameAndHeader(QPainter &painter, int rows) const;
+    /// The same for a body that reaches down to \a bottom, whatever it holds: the
+    /// background ends at \a bottom, the outer frame line one pixel above it.
+    void paintBodyBackground(QPainter &painter, int bottom) const;
+    void paintBodyFrameAndHeader(QPainter &painter, int bottom) const;
 };

@@ -58,12 +58,16 @@ void buildAnalyzerReport(CNumerology &e)
     frame.openBlock();
     frame.addHeading(u"Numerology chart for"_s);
     frame.addHeading(htmlEscape(e.fullNameUpper) + u", "_s + e.birthDate.toString(u"MM/dd/yyyy"_s));
-    frame.addParagraph(u"Date Number "_s + e.lifePathText + u"<br />Name Number "_s + e.expressionText);
+    frame.addParagraph(u"Date Number "_s + e.lifePathText
+                       + u" (day, month and year of the date, each reduced, then added)<br />Name Number "_s
+                       + e.expressionText
+                       + u" (the letters of every word added and reduced, then the words added; Pythagorean letter "
+                         "values)"_s);
     frame.addParagraph(QString());
-    frame.addParagraph(reading(AnalyzerReadings, e.lifePath) + u"<br />"_s);
+    frame.addParagraph(readingParagraphs(reading(AnalyzerReadings, e.lifePath)));
     if (e.lifePath != e.expression) {
         frame.addParagraph(QString());
-        frame.addParagraph(reading(AnalyzerReadings, e.expression) + u"<br />"_s);
+        frame.addParagraph(readingParagraphs(reading(AnalyzerReadings, e.expression)));
     }
     frame.closeBlock();
     frame.endReport();

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QTextStream>
@@ -149,10 +148,12 @@ QString embeddedPicture(const QString &path, const QString &canonicalFolder)
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (!canonical.startsWith(canonicalFolder + u'/'))
         return {};
-    QFile file(canonical);
-    if (!file.open(QIODevice::ReadOnly))
+    // A pipe or a device in the pictures folder would hang the export or fill memory.
+    constexpr qint64 maximumPictureSize = 64 * 1024 * 1024;
+    const WholeFile file = readWholeFile(canonical, maximumPictureSize);
+    if (!file.ok())
         return {};
-    return u"data:"_s + type + u";base64,"_s + QString::fromLatin1(file.readAll().toBase64());
+    return u"data:"_s + type + u";base64,"_s + QString::fromLatin1(file.bytes.toBase64());
 }
 
 } // namespace

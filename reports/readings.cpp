@@ -1,7 +1,7 @@
 #include "readings.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
@@ -34,10 +34,10 @@ struct ReadingsDb
             for (int id = first; id <= last; ++id)
                 tables.insert(id, QList<QString>(size));
         };
-        add(LifePathReadings, EssenceReadings, 128);
+        add(LifePathReadings, PersonalDayReadings, 128);
         add(PurposefulReadings, SexualLifeReadings, 128);
         add(PetNumberReadings, PetForecastReadings, 128);
-        add(BirthdayCodeReadings, LifePathPairReadings, 128);
+        add(BirthdayCodeReadings, CoupleOverviewReadings, 128);
         add(AnalyzerReadings, AnalyzerReadings, 128);
         add(CelebrityLifePathReadings, CelebrityExpressionReadings, celebrityCount);
         celebrities.fill(CelebrityRecord());
@@ -215,14 +215,17 @@ void loadReadings()
     loadReadingsFrom(QCoreApplication::applicationDirPath() + u"/eng.dat"_s);
 }
 
-void loadReadingsFrom(const QString &path)
+QString loadReadingsFrom(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    WholeFile file = readWholeFile(path, maximumReadingsFileSize);
+    if (!file.ok()) {
         clearCelebrities();
-        return;
+        return file.error;
     }
-    loadReadingsFrom(file);
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    loadReadingsFrom(buffer);
+    return {};
 }
 
 void loadReadingsFrom(QIODevice &device)
@@ -270,6 +273,13 @@ const QString &reading(int id, int index)
     return it->at(index);
 }
 
+QString readingInline(int id, int index)
+{
+    QString text = reading(id, index);
+    text.replace(u"<br />"_s, u" "_s);
+    return text.trimmed();
+}
+
 const CelebrityRecord &celebrityRecord(int index)
 {
     static const CelebrityRecord empty;
@@ -288,4 +298,72 @@ QList<int> readingSectionIds()
 int readingTableSize(int id)
 {
     return int(db().tables.value(id).size());
+}
+
+namespace {
+
+// The named references of HTML 4 that the readings' rule admits for the letters of
+// Latin-1 and a few typographic marks; the Latin-1 ones in code order from U+00A0.
+char16_t namedReference(QStringView name)
+{
+    static const QHash<QString, char16_t> names = [] {
+        static const char *const latin1[] = {
+            "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",
+            "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",
+            "acute",  "micro",  "para",   "middot", "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12",
+            "frac34", "iquest", "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil",
+            "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde",
+            "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",   "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",
+            "Uuml",   "Yacute", "THORN",  "szlig",  "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",
+            "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
+            "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash", "ugrave",
+            "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
+        QHash<QString, char16_t> table;
+        for (std::size_t i = 0; i < std::size(latin1); ++i)
+            table.insert(QString::fromLatin1(latin1[i]), char16_t(0xA0 + i));
+        const std::pair<const char *, char16_t> others[] = {
+            {"amp", u'&'},        {"lt", u'<'},          {"gt", u'>'},          {"quot", u'"'},
+            {"apos", u'\''},      {"ndash", u'\u2013'},  {"mdash", u'\u2014'},  {"lsquo", u'\u2018'},
+            {"rsquo", u'\u2019'}, {"ldquo", u'\u201C'},  {"rdquo", u'\u201D'},  {"hellip", u'\u2026'},
+            {"bull", u'\u2022'},  {"euro", u'\u20AC'},   {"trade", u'\u2122'},  {"OElig", u'\u0152'},
+            {"oelig", u'\u0153'}, {"Scaron", u'\u0160'}, {"scaron", u'\u0161'}, {"Yuml", u'\u0178'}};
+        for (const auto &[name, code] : others)
+            table.insert(QString::fromLatin1(name), code);
+        return table;
+    }();
+    return names.value(name.toString(), 0);
+}
+
+} // namespace
+
+QString readingPlainText(const QString &reading)
+{
+    QString text = reading;
+    text.replace(u"<br />"_s, u"\n"_s);
+    while (text.endsWith(u'\n'))
+        text.chop(1);
+    static const QRegularExpression reference(u"&(?:([A-Za-z][A-Za-z0-9]*)|#([0-9]+)|#[xX]([0-9A-Fa-f]+));"_s);
+    QString plain;
+    plain.reserve(text.size());
+    qsizetype done = 0;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        char32_t code = 0;
+        bool ok = true;
+        if (m.hasCaptured(1))
+            code = namedReference(m.capturedView(1));
+        else if (m.hasCaptured(2))
+            code = m.capturedView(2).toUInt(&ok);
+        else
+            code = m.capturedView(3).toUInt(&ok, 16);
+        // A code point that is no character (a surrogate, beyond U+10FFFF, U+0000) keeps
+        // its reference as written.
+        if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            continue;
+        plain += QStringView(text).mid(done, m.capturedStart() - done);
+        plain += QString::fromUcs4(&code, 1);
+        done = m.capturedEnd();
+    }
+    plain += QStringView(text).mid(done);
+    return plain;
 }

@@ -17,7 +17,7 @@ enum ReadingSection : int {
     ExpressionReadings = 104,
     MinorExpressionReadings = 105,
     PersonalYearReadings = 106,
-    PersonalMonthDayReadings = 107,
+    PersonalMonthDayReadings = 107, ///< personal months; the days read PersonalDayReadings
     HeartDesireReadings = 108,
     PersonalityReadings = 109, ///< also the minor personality
     HiddenPassionReadings = 110,
@@ -31,6 +31,22 @@ enum ReadingSection : int {
     RationalThoughtReadings = 118,
     TransitReadings = 119, ///< by letter, A = 1 .. Z = 26
     EssenceReadings = 120,
+    // the overview ("Your Chart at a Glance") and the notes where two numbers meet;
+    // no general texts
+    LifePathKeynotes = 121,      ///< by life path: a phrase that follows "Life Path N:"
+    ExpressionKeynotes = 122,    ///< by expression: a phrase that follows "Expression N brings"
+    HeartDesireKeynotes = 123,   ///< by heart's desire: a phrase that follows "longs for"
+    PersonalityKeynotes = 124,   ///< by personality: a phrase that follows "Personality N shows"
+    BirthdayKeynotes = 125,      ///< by birthday number 1..9, 11, 22: a phrase that follows "you add"
+    WishMannerReadings = 126,    ///< by the Heart's Desire - Personality bridge 0..8
+    PathTalentReadings = 127,    ///< by the Life Path - Expression bridge 0..8
+    MasterNumberNotes = 128,     ///< 11, 22, 33
+    KarmicDebtNotes = 129,       ///< 13, 14, 16, 19
+    LessonCoreReadings = 130,    ///< by digit: a karmic lesson that is also a core number
+    BalanceLessonReadings = 131, ///< balance x 10 + lesson digit, only for pairs that clash
+    PassionLessonReadings = 132, ///< hidden passion x 10 + lesson digit, only for pairs that clash
+    DebtPassionReadings = 133,   ///< (karmic debt - 10) x 10 + hidden passion, only for pairs that clash
+    PersonalDayReadings = 134,   ///< by personal day 1..9
     // psychomatrix, entries 1..7 for a count of 0..6 and more
     PurposefulReadings = 201,
     FamilyFormationReadings = 202,
@@ -53,10 +69,11 @@ enum ReadingSection : int {
     PetNumberReadings = 301,
     PetForecastReadings = 302, ///< by forecast day code, no general text
     // love compatibility
-    BirthdayCodeReadings = 401,  ///< by birthday code, no general text
-    CompatibilityReadings = 402, ///< 0 general, 1 family, 2 carnal, then birthday pair codes
-    NamePairReadings = 403,      ///< by pair code of the expression numbers
-    LifePathPairReadings = 404,  ///< by pair code of the life paths
+    BirthdayCodeReadings = 401,   ///< by birthday code, no general text
+    CompatibilityReadings = 402,  ///< 0 general, 1 family, 2 carnal, then birthday pair codes
+    NamePairReadings = 403,       ///< by pair code of the expression numbers
+    LifePathPairReadings = 404,   ///< by pair code of the life paths
+    CoupleOverviewReadings = 405, ///< by life path class 1..4 (90, 75, 50, 35 %)
     // analyzer
     AnalyzerReadings = 501, ///< by number, no general text
     // celebrities: records 0..99 and their texts, then 100..199 in the sections + 10
@@ -86,8 +103,14 @@ constexpr int celebrityCount = 256;
 /// Fills the process-wide reading tables from "eng.dat" beside the executable. A file
 /// that cannot be opened leaves every table empty.
 void loadReadings();
-/// Same, from the given file (tools and tests use other data files).
-void loadReadingsFrom(const QString &path);
+/// The largest readings file that is read: the shipped one holds a few hundred
+/// kilobytes, and a larger file is not read into memory at all.
+constexpr qint64 maximumReadingsFileSize = 16 * 1024 * 1024;
+/// Same, from the given file (tools and tests use other data files). Only a regular
+/// file of at most maximumReadingsFileSize bytes is read; otherwise the tables are left
+/// as loadReadings leaves them for a missing file and the reason is returned
+/// ("cannot read PATH: ..."); an empty string when the file was read.
+QString loadReadingsFrom(const QString &path);
 /// Same, from an open device (the whole of it is read).
 void loadReadingsFrom(QIODevice &device);
 /// Empties every table (tests and tools load several files in one process).
@@ -95,6 +118,13 @@ void clearReadings();
 
 /// The reading of a section, or an empty string for an unknown section or index.
 const QString &reading(int id, int index);
+/// The reading as running text: its lines joined by blanks, without line breaks (for
+/// the short readings that are set into a sentence).
+QString readingInline(int id, int index);
+/// A reading as plain text, for places that show no HTML (a calendar file): each line
+/// break tag becomes a newline, the trailing ones are dropped, and character references
+/// (&amp; &eacute; &#233; &#xE9;) become their characters. An unknown reference stays.
+QString readingPlainText(const QString &reading);
 /// Celebrity record 0..255 (an empty record for an index outside the table).
 const CelebrityRecord &celebrityRecord(int index);
 

@@ -1,5 +1,6 @@
 #include "reportframe.h"
 
+#include <QList>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,9 @@ void CReportFrame::beginReport(const QString &title)
                  "<style type=\"text/css\">\r\n"
                  "body { font-family: Arial, Helvetica, sans-serif; font-size: 14px; line-height: 16px; "
                  "color: #111111; }\r\n"
+                 // A block's first paragraph sits close under the one before it, so that
+                 // paragraphs are spaced alike within a section and from block to block.
+                 "td > p:first-child { margin-top: 0; }\r\n"
                  "h2 { font-size: 16px; line-height: 18px; color: #222222; margin-left: 4px; }\r\n"_s
                  + m_variant.extraStyleRules + reportScrollBarStyle() + u"</style>\r\n<title>"_s + title
                  + u"</title></head><body>\r\n"_s;
@@ -74,6 +78,18 @@ void CReportFrame::endReport()
 {
     reportHtml += u"</body></html>\r\n"_s;
     imagePrefix.clear();
+}
+
+QString readingParagraphs(const QString &reading)
+{
+    QString out;
+    out.reserve(reading.size() + 32);
+    for (const QStringView line : QStringView(reading).split(u"<br />", Qt::SkipEmptyParts)) {
+        if (!out.isEmpty())
+            out += paragraphBreak;
+        out += line;
+    }
+    return out;
 }
 
 QString htmlEscape(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 /// The HTML skeleton shared by every report: an output string built by appending fixed
 /// literals, and a pending section picture that the next heading or paragraph carries.
@@ -34,6 +35,13 @@ public:
 private:
     Variant m_variant;
 };
+
+/// Ends one paragraph of a report and starts the next; for text handed to addParagraph.
+inline constexpr QStringView paragraphBreak = u"</p>\r\n<p>";
+/// A reading laid out for addParagraph: every line of it (the readings file writes one
+/// paragraph per line) becomes a paragraph of its own, so all reports space paragraphs
+/// alike.
+QString readingParagraphs(const QString &reading);
 
 /// The scroll-bar rules of the report style element, built once for the process.
 const QString &reportScrollBarStyle();

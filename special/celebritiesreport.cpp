@@ -51,7 +51,8 @@ private:
         frame.openBlock();
         frame.addHeading(u"Celebrities Report for"_s);
         frame.addHeading(htmlEscape(e.fullNameUpper) + u", "_s + e.birthDate.toString(u"MM/dd/yyyy"_s));
-        frame.addParagraph(u"Date Number "_s + e.lifePathText + u"<br />Name Number "_s + e.expressionText);
+        frame.addParagraph(u"Date Number "_s + e.lifePathText + u" (your Life Path)<br />Name Number "_s
+                           + e.expressionText + u" (your Expression, every word of the name reduced before adding)"_s);
         frame.addParagraph(QString());
         frame.addHeading(u"Celebrities with same Life Path"_s);
         frame.closeBlock();

@@ -6,6 +6,7 @@
 #include "psychomatrix.h"
 #include "reports/readings.h"
 
+#include <QStringList>
 #include <QStringView>
 #include <algorithm>
 #include <cstdlib>
@@ -76,17 +77,45 @@ CCompNumerology::CCompNumerology(QObject *parent)
                            "tr.tab2 { border-bottom-style: solid; border-width:2px; border-color:#339933; }\r\n"_s})
 {}
 
-int CCompNumerology::lifePathPercentOf(int personLifePath, int partnerLifePath)
+int CCompNumerology::lifePathClassOf(int personLifePath, int partnerLifePath)
 {
-    // Only a reduced life path of 0 (never for a valid date) falls through to 50.
+    constexpr int none = 4;
     if (!isDigit1to9(personLifePath) || !isDigit1to9(partnerLifePath))
-        return fallbackPercent;
+        return none;
     const QChar digit(u'0' + partnerLifePath);
     for (int k = 0; k < 4; ++k) {
         if (QStringView(lifePathAffinityLists[personLifePath - 1][k]).contains(digit))
-            return lifePathClassPercent[k];
+            return k;
     }
-    return fallbackPercent;
+    return none;
+}
+
+int CCompNumerology::lifePathPercentOf(int personLifePath, int partnerLifePath)
+{
+    // Only a reduced life path of 0 (never for a valid date) falls through to 50.
+    const int k = lifePathClassOf(personLifePath, partnerLifePath);
+    return k < 4 ? lifePathClassPercent[k] : fallbackPercent;
+}
+
+QString CCompNumerology::codeSumText(int a, int b, int code)
+{
+    const int da = CNumerology::reduceToDigit(a), db = CNumerology::reduceToDigit(b);
+    QString text = num(a) + u'+' + num(b);
+    if (da != a || db != b)
+        text += u'=' + num(da) + u'+' + num(db);
+    if (da + db != code)
+        text += u'=' + num(da + db);
+    text += u'=' + num(code);
+    // A master number that counted as its digit is named, so that the sum reads right.
+    QStringList counted;
+    for (const int n : {a, b}) {
+        const QString note = num(n) + u" counts as "_s + num(CNumerology::reduceToDigit(n));
+        if ((n == 11 || n == 22 || n == 33) && !counted.contains(note))
+            counted.append(note);
+    }
+    if (!counted.isEmpty())
+        text += u" ("_s + counted.join(u", "_s) + u" here)"_s;
+    return text;
 }
 
 int CCompNumerology::birthdayPercentOf(int birthdayCode)
@@ -209,7 +238,9 @@ bool CCompNumerology::calculateCompatibility(const CNumerology &person, const CN
     set(NamePercentText, percent(namePercent));
     set(OverallPercentText, percent(overallPercent));
 
-    buildReport({person, partner, personMatrix, partnerMatrix, birthdayCode, lifePathPair, birthdayPair, namePair});
+    const bool adults = person.age >= adultAge && partner.age >= adultAge;
+    buildReport({person, partner, personMatrix, partnerMatrix, birthdayCode, lifePathPair, birthdayPair, namePair,
+                 lifePathClassOf(personLifePath, partnerLifePath), adults});
     return true;
 }
 
@@ -222,47 +253,75 @@ void CCompNumerology::buildReport(const ReportInput &in)
     closeBlock();
     addSummaryTable(in);
     openBlock();
-    addParagraph(QString());
+    // Said once, where the rows for adults would stand.
+    addParagraph(in.adults ? QString() : CNumerologyPMatrix::adultPartsNote());
     closeBlock();
+    addOverviewSection(in);
     openBlock();
-    addParagraph(reading(CompatibilityReadings, 0));
+    addParagraph(readingParagraphs(reading(CompatibilityReadings, 0)));
     closeBlock();
     addLifePathSection(in);
     addBirthdaySection(in);
     addNameSection(in);
     addMatrixSection(in);
-    addFamilySection();
-    addCarnalSection(in);
+    addFamilySection(in);
+    if (in.adults)
+        addCarnalSection(in);
     endReport();
 }
 
+// One font for the whole header: the shorthand "font: large bold" would reset the family.
 void CCompNumerology::addSummaryTable(const ReportInput &in)
 {
-    const QString cellA = u"<td style=\"padding: 5px 20px 5px 20px; font: large bold; color:#6f2a0b;\">"_s;
-    const QString cellB = u"<td style=\"padding: 5px 20px 5px 20px;\">"_s;
+    const QString cellA =
+        u"<td style=\"padding: 5px 20px 5px 20px; font-size: large; font-weight: bold; color:#6f2a0b;\">"_s;
+    const QString cellB = u"<td style=\"padding: 5px 20px 5px 20px; white-space: nowrap;\">"_s;
     const QString cellC =
         u"<td colspan=\"2\" style=\"padding: 15px 20px 5px 20px; font-weight: bold; color: #117711;\">"_s;
     const auto who = [](const CNumerology &e) -> QString {
         return htmlEscape(e.fullNameUpper) + u", "_s + e.birthDate.toString(Qt::TextDate);
     };
-    const auto row = [&cellB](const QString &label, const QString &value, const QString &end) -> QString {
-        return u"<tr class=\"tab1\">"_s + cellB + label + u"</td><td>"_s + value + end;
+    const auto row = [&cellB](const QString &label, const QString &value) -> QString {
+        return u"<tr class=\"tab1\">"_s + cellB + label + u"</td><td style=\"white-space: nowrap;\">"_s + value
+               + u"</td></tr>"_s;
     };
     const QString rowEnd = u"</td></tr>"_s;
     QString summary = u"<table width=\"500\" style=\"border-style: solid; color:#000000; border-width: 0px; "
                       "border-collapse:collapse;\">\r\n"_s;
     summary += u"<tr class=\"tab2\">"_s + cellA + who(in.person) + u"<br />and<br />"_s + who(in.partner)
-               + u"</td><td style=\"color:#6f2a0b; font: large bold;\">"_s + text(OverallPercentText) + rowEnd;
+               + u"</td><td style=\"color:#6f2a0b; font-size: large; font-weight: bold;\">"_s + text(OverallPercentText)
+               + rowEnd;
     summary += u"<tr class=\"tab2\">"_s + cellC + u"Core numbers Compatibility"_s + rowEnd;
-    summary += row(u"Life path"_s, text(LifePathPercentText), rowEnd);
-    summary += row(u"Birthday"_s, text(BirthdayPercentText), rowEnd);
-    summary += row(u"Name"_s, text(NamePercentText), rowEnd);
+    summary += row(u"Life path"_s, text(LifePathPercentText));
+    summary += row(u"Birthday"_s, text(BirthdayPercentText));
+    summary += row(u"Name"_s, text(NamePercentText));
     summary += u"<tr class=\"tab2\">"_s + cellC + u"Psycho-matrix Compatibility"_s + rowEnd;
-    summary += row(u"Marriage stability term"_s, text(MarriageTermText), u" years</td></tr>"_s);
-    summary += row(u"Family"_s, text(FamilyPercentText), rowEnd);
-    summary += row(u"Carnal interests"_s, text(CarnalPercentText), rowEnd);
+    // The term is an index of the two squares, not a span of years: it runs past 300.
+    if (in.adults)
+        summary += row(u"Marriage stability term"_s, text(MarriageTermText));
+    summary += row(u"Family"_s, text(FamilyPercentText));
+    if (in.adults)
+        summary += row(u"Carnal interests"_s, text(CarnalPercentText));
     summary += u"</table>\r\n"_s;
     addRaw(summary);
+}
+
+// The two of you in a few sentences: each life path and name, and how the paths meet.
+void CCompNumerology::addOverviewSection(const ReportInput &in)
+{
+    const auto lifePath = [](const CNumerology &e) -> QString {
+        return u"Life Path "_s + num(e.lifePath) + u" - "_s + readingInline(LifePathKeynotes, e.lifePath);
+    };
+    QString text = u"You bring "_s + lifePath(in.person) + u"; your partner brings "_s + lifePath(in.partner) + u". "_s
+                   + readingInline(CoupleOverviewReadings, in.lifePathClass + 1);
+    text += paragraphBreak + u"In your names, Expression "_s + num(in.person.expression) + u" brings "_s
+            + readingInline(ExpressionKeynotes, in.person.expression) + u", and your partner's Expression "_s
+            + num(in.partner.expression) + u" adds "_s + readingInline(ExpressionKeynotes, in.partner.expression)
+            + u". The percentages below weigh these numbers, your birth days and your two psychomatrix squares."_s;
+    openBlock();
+    addHeading(u"The Two of You at a Glance"_s);
+    addParagraph(text);
+    closeBlock();
 }
 
 void CCompNumerology::addLifePathSection(const ReportInput &in)
@@ -272,8 +331,11 @@ void CCompNumerology::addLifePathSection(const ReportInput &in)
     addHeading(u"Life Path Compatibility"_s);
     addParagraph(u"Life path compatibility = "_s + text(LifePathPercentText) + u"<br />\r\n"_s + u"Life path - "_s
                  + in.person.lifePathText + u" / "_s + in.partner.lifePathText + u"<br />\r\n"_s
-                 + u"Life path compatibility code - "_s + num(lifePathCode) + u"<br /><br />\r\n\r\n"_s);
-    addParagraph(reading(LifePathPairReadings, in.lifePathPair));
+                 + u"Life path compatibility code - "_s
+                 + codeSumText(in.person.lifePath, in.partner.lifePath, lifePathCode) + u"<br />\r\n"_s
+                 + u"The code adds both life paths, each reduced to one digit; the text below reads the pair of "
+                   "paths."_s);
+    addParagraph(readingParagraphs(reading(LifePathPairReadings, in.lifePathPair)));
     closeBlock();
 }
 
@@ -284,9 +346,11 @@ void CCompNumerology::addBirthdaySection(const ReportInput &in)
     addHeading(u"Birthday Compatibility"_s);
     addParagraph(u"Birthday compatibility = "_s + text(BirthdayPercentText) + u"<br />\r\n"_s + u"Birthday - "_s
                  + in.person.birthdayText + u" / "_s + in.partner.birthdayText + u"<br />\r\n"_s + u"Birthday code - "_s
-                 + num(in.birthdayCode) + u"<br /><br />\r\n\r\n"_s);
-    addParagraph(reading(BirthdayCodeReadings, in.birthdayCode));
-    addParagraph(reading(CompatibilityReadings, in.birthdayPair));
+                 + codeSumText(in.person.birthDate.day(), in.partner.birthDate.day(), in.birthdayCode) + u"<br />\r\n"_s
+                 + u"The code adds both days of birth, each reduced to one digit; the first text below reads the "
+                   "code, the second the pair of days."_s);
+    addParagraph(readingParagraphs(reading(BirthdayCodeReadings, in.birthdayCode)));
+    addParagraph(readingParagraphs(reading(CompatibilityReadings, in.birthdayPair)));
     closeBlock();
 }
 
@@ -298,36 +362,56 @@ void CCompNumerology::addNameSection(const ReportInput &in)
     addHeading(u"Name Compatibility"_s);
     addParagraph(u"Name compatibility = "_s + text(NamePercentText) + u"<br />\r\n"_s
                  + u"Name numbers (expression) - "_s + in.person.expressionText + u" / "_s + in.partner.expressionText
-                 + u"<br />\r\n"_s + u"Name compatibility code - "_s + text(NameSumText) + u"<br /><br />\r\n\r\n"_s);
-    addParagraph(reading(NamePairReadings, in.namePair));
+                 + u"<br />\r\n"_s + u"Name compatibility code - "_s
+                 + codeSumText(in.person.expression, in.partner.expression, nameCode) + u"<br />\r\n"_s
+                 + u"The code adds both expression numbers, each reduced to one digit; the text below reads the "
+                   "pair."_s);
+    addParagraph(readingParagraphs(reading(NamePairReadings, in.namePair)));
     closeBlock();
 }
 
-// Both psychomatrices side by side.
+// Both psychomatrices side by side: the two squares, then every line with both counts.
 void CCompNumerology::addMatrixSection(const ReportInput &in)
 {
     QString lines;
     for (const MatrixCharacteristic &ch : CNumerologyPMatrix::characteristics()) {
+        if (ch.countIndex == CNumerologyPMatrix::Diagonal357 && !in.adults)
+            continue;
         const auto index = std::size_t(ch.countIndex);
         lines += ch.label + num(in.personMatrix.matrixCounts[index]) + u" / "_s
                  + num(in.partnerMatrix.matrixCounts[index]) + u"<br />\r\n"_s;
     }
+    const auto square = [&in](const CNumerology &e, const CNumerologyPMatrix &m) -> QString {
+        return u"<td style=\"vertical-align: top; padding-right: 16px;\"><b>"_s + htmlEscape(e.fullNameUpper)
+               + u"</b>\r\n"_s + m.squareTable(in.adults) + u"</td>"_s;
+    };
     openBlock();
     addHeading(u"Psycho-matrix"_s);
+    addRaw(u"<table><tr>"_s + square(in.person, in.personMatrix) + square(in.partner, in.partnerMatrix)
+           + u"</tr></table>\r\n"_s);
     addParagraph(lines);
     closeBlock();
 }
 
-void CCompNumerology::addFamilySection()
+void CCompNumerology::addFamilySection(const ReportInput &in)
 {
+    QString figures = u"Family Compatibility = "_s + text(FamilyPercentText) + u"<br />\r\n"_s + u"Home stability "_s
+                      + text(HomeStabilityText) + u"<br />\r\n"_s + u"Spiritual stability "_s
+                      + text(SpiritualStabilityText) + u"<br />\r\n"_s;
+    if (in.adults)
+        figures += u"Marriage stability term "_s + text(MarriageTermText) + u"<br />\r\n"_s;
+    figures += u"Home stability multiplies the 3-6-9, 2-5-8 and 3-5-7 lines of each square, spiritual stability "
+               "the 1-4-7, 1-2-3 and 1-5-9 lines, and sets the two products against each other; "_s;
+    figures += in.adults ? u"the marriage stability term adds the two stabilities (an index, not a number of years), "
+                           "and from 32 up the family figure is full."_s
+                         : u"the family figure grows with both and is full from a sum of 32."_s;
     openBlock();
     setSectionImage(u"res36.png"_s);
     addHeading(u"Family"_s);
-    addParagraph(u"Family Compatibility = "_s + text(FamilyPercentText) + u"<br />\r\n"_s + u"Home stability "_s
-                 + text(HomeStabilityText) + u"<br />\r\n"_s + u"Spiritual stability "_s + text(SpiritualStabilityText)
-                 + u"<br />\r\n\r\n"_s + u"Marriage stability term "_s + text(MarriageTermText)
-                 + u"<br /><br />\r\n"_s);
-    addParagraph(reading(CompatibilityReadings, 1));
+    addParagraph(figures);
+    // Under 18 the family figures speak of a friendship or a first bond, not of a home.
+    addParagraph(in.adults ? readingParagraphs(reading(CompatibilityReadings, 1))
+                           : readingParagraphs(reading(CoupleOverviewReadings, 5)));
     closeBlock();
 }
 
@@ -338,8 +422,8 @@ void CCompNumerology::addCarnalSection(const ReportInput &in)
     addHeading(u"Carnal Interests"_s);
     addParagraph(u"Compatibility = "_s + text(CarnalPercentText) + u"<br />\r\n"_s + u"Values (3-5-7) - "_s
                  + num(in.personMatrix.matrixCounts[CNumerologyPMatrix::Diagonal357]) + u" / "_s
-                 + num(in.partnerMatrix.matrixCounts[CNumerologyPMatrix::Diagonal357])
-                 + u"<br /><br /><br /><br />\r\n"_s);
-    addParagraph(reading(CompatibilityReadings, 2));
+                 + num(in.partnerMatrix.matrixCounts[CNumerologyPMatrix::Diagonal357]) + u"<br />\r\n"_s
+                 + u"The closer the two counts of the 3-5-7 diagonal, the higher the figure."_s);
+    addParagraph(readingParagraphs(reading(CompatibilityReadings, 2)));
     closeBlock();
 }

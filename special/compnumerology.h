@@ -22,6 +22,11 @@ public:
     /// Percentage of the first life-path class whose list holds the partner's number;
     /// 50 when none does.
     static int lifePathPercentOf(int personLifePath, int partnerLifePath);
+    /// The first life-path class (0..3) whose list holds the partner's number; 4 for none.
+    static int lifePathClassOf(int personLifePath, int partnerLifePath);
+    /// How a code comes from two numbers, master reductions shown: "3+8=11=2",
+    /// "4+33=4+6=10=1 (33 counts as 6 here)".
+    static QString codeSumText(int a, int b, int code);
     static int birthdayPercentOf(int birthdayCode);
     static int namePercentOf(int personExpression, int partnerExpression);
     /// Smaller number times 10 plus the larger one.
@@ -85,14 +90,17 @@ private:
         const CNumerologyPMatrix &partnerMatrix;
         int birthdayCode;
         int lifePathPair, birthdayPair, namePair; ///< pair codes of the reduced numbers
+        int lifePathClass;                        ///< 0..3, the class that matched; 4 for none
+        bool adults;                              ///< both 18 or older at the forecast date
     };
     void buildReport(const ReportInput &in);
     void addSummaryTable(const ReportInput &in);
+    void addOverviewSection(const ReportInput &in);
     void addLifePathSection(const ReportInput &in);
     void addBirthdaySection(const ReportInput &in);
     void addNameSection(const ReportInput &in);
     void addMatrixSection(const ReportInput &in);
-    void addFamilySection();
+    void addFamilySection(const ReportInput &in);
     void addCarnalSection(const ReportInput &in);
     QString text(CompatibilityText index) const { return compatibilityTexts[std::size_t(index)]; }
 };

@@ -28,19 +28,26 @@ void buildPetReport(CNumerology &e, int petNumber, int forecastDayCode)
 
     frame.openBlock();
     frame.addHeading(u"Pet Numerology Chart"_s);
-    frame.addParagraph(u"Pet number "_s + e.expressionText + u"<br />\r\n"_s + u"Pet Birthday Code "_s + e.birthdayText
-                       + u"<br />\r\n"_s + u"Forecast Day Code "_s + e.personalYearText + u"<br />\r\n"_s);
+    // Each figure with where it comes from: the bare codes say nothing to a reader.
+    frame.addParagraph(u"Pet number "_s + e.expressionText
+                       + u" (the letters of the name, reduced to one digit)<br />\r\n"_s + u"Pet Birthday Code "_s
+                       + e.birthdayText
+                       + u" (year, month and day of the pet's birth, each reduced, then added and reduced)<br />\r\n"_s
+                       + u"Forecast Day Code "_s + e.personalYearText
+                       + u" (pet number, birthday code and the code of the forecast date added and reduced; the day "
+                         "forecast below reads it)<br />\r\n"_s);
     frame.addParagraph(QString());
     frame.closeBlock();
 
     frame.openBlock();
     frame.addHeading(u"Pet number "_s + e.expressionText);
-    frame.addParagraph(reading(PetNumberReadings, 0) + u"<br /><br />"_s + reading(PetNumberReadings, petNumber));
+    frame.addParagraph(readingParagraphs(reading(PetNumberReadings, 0)) + paragraphBreak
+                       + readingParagraphs(reading(PetNumberReadings, petNumber)));
     frame.closeBlock();
 
     frame.openBlock();
     frame.addHeading(u"Day Forecast for "_s + e.forecastDate.toString(Qt::TextDate));
-    frame.addParagraph(reading(PetForecastReadings, forecastDayCode));
+    frame.addParagraph(readingParagraphs(reading(PetForecastReadings, forecastDayCode)));
     frame.closeBlock();
 
     frame.endReport();

@@ -2,6 +2,7 @@
 
 #include "psychomatrix.h"
 
+#include "engine/numerology.h"
 #include "reports/readings.h"
 
 #include <QStringList>
@@ -91,9 +92,10 @@ void CNumerologyPMatrix::resetMatrix()
     imagePrefix.clear();
 }
 
-bool CNumerologyPMatrix::calculateMatrix(const QString &fullName, const QDate &birthDate)
+bool CNumerologyPMatrix::calculateMatrix(const QString &fullName, const QDate &birthDate, const QDate &forecastDate)
 {
     resetMatrix();
+    adultReport = ageOn(birthDate, forecastDate.isValid() ? forecastDate : QDate::currentDate()) >= adultAge;
     const QList<int> date = dateDigits(birthDate);
     QList<int> digits = date;
     for (const int w : workingNumbers(date))
@@ -122,12 +124,68 @@ bool CNumerologyPMatrix::calculateMatrix(const QString &fullName, const QDate &b
     return true;
 }
 
-QString CNumerologyPMatrix::matrixSummary() const
+QString CNumerologyPMatrix::matrixSummary(bool withSexualLife) const
 {
     QString summary;
-    for (const MatrixCharacteristic &ch : characteristics())
-        summary += ch.label + QString::number(matrixCounts[ch.countIndex]) + u"<br />\r\n"_s;
+    for (const MatrixCharacteristic &ch : characteristics()) {
+        if (ch.countIndex != Diagonal357 || withSexualLife)
+            summary += ch.label + QString::number(matrixCounts[ch.countIndex]) + u"<br />\r\n"_s;
+    }
     return summary;
+}
+
+const QString &CNumerologyPMatrix::adultPartsNote()
+{
+    static const QString note = u"The parts on sexual life, carnal interests and marriage stability are shown from the "
+                                "age of 18."_s;
+    return note;
+}
+
+QString CNumerologyPMatrix::squareTable(bool withSexualLife) const
+{
+    const auto &table = characteristics();
+    // A characteristic's name without its digits: "Purposeful (1-4-7) - " gives "Purposeful".
+    const auto nameOf = [&table](int countIndex) -> QString {
+        for (const MatrixCharacteristic &ch : table) {
+            if (ch.countIndex == countIndex)
+                return ch.label.left(ch.label.indexOf(u" ("_s));
+        }
+        return QString();
+    };
+    const QString digitCell = u"<td style=\"border: 1px solid #999999; width: 96px; height: 42px; "
+                              "text-align: center; vertical-align: middle;\">"_s;
+    const QString lineCell = u"<td style=\"padding: 3px 8px; text-align: center; vertical-align: middle; "
+                             "font-size: 12px; line-height: 14px; color: #444444;\">"_s;
+    const QString emptyCell = u"<td></td>"_s;
+    const auto caption = [](const QString &text) -> QString {
+        return u"<br /><span style=\"font-size: 12px; color: #666666;\">"_s + text + u"</span>"_s;
+    };
+    // Name above, digits and count below, so that no label is wider than a cell.
+    const auto line = [&](int countIndex, const QString &digits) -> QString {
+        return lineCell + nameOf(countIndex) + u"<br />"_s + digits + u": <b>"_s
+               + QString::number(matrixCounts[std::size_t(countIndex)]) + u"</b></td>"_s;
+    };
+
+    QString t = u"<table style=\"border-collapse: collapse; margin: 4px 0px 10px 4px;\">\r\n"_s;
+    // The 3-5-7 diagonal runs from the bottom left to the top right: its count stands
+    // above the right-hand column.
+    t += u"<tr>"_s + emptyCell + emptyCell + emptyCell + (withSexualLife ? line(Diagonal357, u"3-5-7"_s) : emptyCell)
+         + u"</tr>\r\n"_s;
+    static const int rowLines[3] = {Line147, Line258, Line369};
+    static const QString rowDigits[3] = {u"1-4-7"_s, u"2-5-8"_s, u"3-6-9"_s};
+    for (int row = 0; row < 3; ++row) {
+        t += u"<tr>"_s;
+        for (int column = 0; column < 3; ++column) {
+            const int digit = 1 + row + 3 * column;
+            const int count = matrixCounts[std::size_t(digit)];
+            const QString digits = count == 0 ? u"&ndash;"_s : QString(std::min(count, 9), QChar(u'0' + digit));
+            t += digitCell + u"<b>"_s + digits + u"</b>"_s + caption(nameOf(digit)) + u"</td>"_s;
+        }
+        t += line(rowLines[row], rowDigits[row]) + u"</tr>\r\n"_s;
+    }
+    t += u"<tr>"_s + line(Line123, u"1-2-3"_s) + line(Line456, u"4-5-6"_s) + line(Line789, u"7-8-9"_s)
+         + line(Diagonal159, u"1-5-9"_s) + u"</tr>\r\n</table>\r\n"_s;
+    return t;
 }
 
 void CNumerologyPMatrix::buildReport(const QString &fullName, const QDate &birthDate)
@@ -135,8 +193,10 @@ void CNumerologyPMatrix::buildReport(const QString &fullName, const QDate &birth
     beginReport(u"Orlith Numerology Report"_s);
     addHeaderSection(fullName, birthDate);
     const auto &table = characteristics();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        addCharacteristicSection(int(i) + 1, table[i]);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].countIndex != Diagonal357 || adultReport)
+            addCharacteristicSection(int(i) + 1, table[i]);
+    }
     endReport();
 }
 
@@ -145,7 +205,13 @@ void CNumerologyPMatrix::addHeaderSection(const QString &fullName, const QDate &
     openBlock();
     addHeading(u"Numerology Psychomatrix Chart for"_s);
     addHeading(htmlEscape(fullName) + u", "_s + birthDate.toString(Qt::TextDate));
-    addParagraph(matrixSummary());
+    // The square and the list of its counts side by side.
+    addRaw(u"<table><tr><td style=\"vertical-align: top;\">\r\n"_s + squareTable(adultReport)
+           + u"</td><td style=\"vertical-align: top; padding-left: 24px;\">\r\n"_s);
+    addParagraph(matrixSummary(adultReport));
+    if (!adultReport)
+        addParagraph(adultPartsNote());
+    addRaw(u"</td></tr></table>\r\n"_s);
     addParagraph(QString());
     closeBlock();
 }
@@ -158,7 +224,7 @@ void CNumerologyPMatrix::addCharacteristicSection(int number, const MatrixCharac
     // Index 1..6 holds the text for a count of 0..5; index 7 every larger count.
     const int k = std::min(n + 1, 7);
     const QString &general = reading(ch.readingId, 0);
-    const QString &forCount = reading(ch.readingId, k);
+    const QString forCount = readingParagraphs(reading(ch.readingId, k));
 
     openBlock();
     setSectionImage(ch.image);
@@ -178,13 +244,13 @@ void CNumerologyPMatrix::addCharacteristicSection(int number, const MatrixCharac
         closeBlock();
     } else if (number <= 8) {
         // The digits up to Duty show their two texts in two blocks.
-        addParagraph(general);
+        addParagraph(readingParagraphs(general));
         closeBlock();
         openBlock();
         addParagraph(forCount);
         closeBlock();
     } else {
-        addParagraph(general + u"<br /><br />"_s + forCount);
+        addParagraph(readingParagraphs(general) + paragraphBreak + forCount);
         closeBlock();
     }
 }

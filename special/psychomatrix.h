@@ -56,11 +56,24 @@ public:
 
     void resetMatrix();
     /// Counts the digits of the birth date and writes the report; the full name is used
-    /// only in the report heading. Always true.
-    bool calculateMatrix(const QString &fullName, const QDate &birthDate);
+    /// only in the report heading. The age at \a forecastDate decides whether the report
+    /// shows the Sexual life line (from 18); an invalid date stands for today, the
+    /// program's default forecast date. Always true.
+    bool calculateMatrix(const QString &fullName, const QDate &birthDate, const QDate &forecastDate = QDate());
 
-    /// Label and count of every characteristic, one line each.
-    QString matrixSummary() const;
+    /// Whether the last report was written for an adult (18 or older at the forecast date).
+    bool adultReport = true;
+
+    /// Label and count of every characteristic, one line each; without the Sexual life
+    /// line unless \a withSexualLife.
+    QString matrixSummary(bool withSexualLife = true) const;
+    /// The square drawn as a table in the report style: the digits 1-4-7 / 2-5-8 / 3-6-9
+    /// in rows, each cell the digit as often as it occurs, the lines' counts beside and
+    /// below it; the 3-5-7 diagonal only when \a withSexualLife.
+    QString squareTable(bool withSexualLife) const;
+
+    /// The note that stands once where a report leaves out the parts for adults.
+    static const QString &adultPartsNote();
 
 private:
     void buildReport(const QString &fullName, const QDate &birthDate);

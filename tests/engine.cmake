@@ -4,3 +4,4 @@ orlith_add_test(tst_textnormalize SOURCES tst_textnormalize.cpp LIBS orlith_engi
 orlith_add_test(tst_configfile SOURCES tst_configfile.cpp LIBS orlith_appcore)
 orlith_add_test(tst_commandtext SOURCES tst_commandtext.cpp LIBS orlith_appcore)
 orlith_add_test(tst_personalcalendar SOURCES tst_personalcalendar.cpp LIBS orlith_engine)
+orlith_add_test(tst_monthgrid SOURCES tst_monthgrid.cpp LIBS orlith_engine)

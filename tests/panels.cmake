@@ -2,6 +2,7 @@
 if(ORLITH_WITH_PANELS)
   orlith_add_test(tst_panels SOURCES tst_panels.cpp LIBS orlith_panels)
   add_dependencies(tst_panels eng_dat)
+  orlith_add_test(tst_monthview SOURCES tst_monthview.cpp LIBS orlith_panels)
   orlith_add_test(tst_panelimages SOURCES tst_panelimages.cpp LIBS orlith_panels)
   add_dependencies(tst_panelimages orlith_images)
   # The same reference pictures painted for a high-density screen (tests/data/panels/*@2x.png).

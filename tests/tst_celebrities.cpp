@@ -130,7 +130,8 @@ void TestCelebrities::report_data()
         << ada << adaBirth
         << blockOpen
                + u"<h2>Celebrities Report for</h2>\r\n<h2>ADA &lt;LEE&gt;, 07/04/1990</h2>\r\n"
-                 "<p>Date Number 4+7+1=12=3<br />Name Number 1/10</p>\r\n<p></p>\r\n"
+                 "<p>Date Number 4+7+1=12=3 (your Life Path)<br />Name Number 1/10 (your Expression, every word of the "
+                 "name reduced before adding)</p>\r\n<p></p>\r\n"
                  "<h2>Celebrities with same Life Path</h2>\r\n"_s
                + blockClose + blockOpen + u"<h2>"_s + portrait(u"000.jpg"_s)
                + u"Alpha Both, 7/4/1950</h2>\r\n<p><br />Alpha life path reading<br /></p>\r\n"_s + blockClose

@@ -2,7 +2,10 @@
 // object, the exit status tells accepted (0), rejected (1) and unusable (2) input, a
 // batch prints what single requests print, in input order, on one thread or two.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +15,14 @@
 #include <QTest>
 
 #include "clirun.h"
+#include "smalldisk.h"
+#include "specialfiles.h"
+
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -72,10 +83,7 @@ class TestCli : public QObject
 
     QTemporaryDir m_dir;
 
-    QString write(const QString &name, const QByteArray &content)
-    {
-        return writeFileIn(m_dir, name, content);
-    }
+    QString write(const QString &name, const QByteArray &content) { return writeFileIn(m_dir, name, content); }
 
 private slots:
     void initTestCase()
@@ -399,6 +407,29 @@ private slots:
             << QStringList{uR"j({"lifePath":3})j"_s,
                            uR"j({"valid":false,"error":"line 2: longer than 1048576 bytes","line":2})j"_s,
                            uR"j({"lifePath":3})j"_s};
+        // Both JSON readers (the fast one for flat lines, the full one here forced by a
+        // \u escape) let the last of a repeated key count.
+        QTest::newRow("a key given twice")
+            << QByteArray(R"({"full":"Ann","birth":"1990-01-01","fields":"lifePath","full":null})"
+                          "\n"
+                          R"({"full":"Ann","birth":"1990-01-01","fields":"life\u0050ath","full":null})"
+                          "\n"
+                          R"({"full":null,"birth":"1990-01-01","fields":"lifePath","full":"Ann"})"
+                          "\n"
+                          R"({"full":null,"birth":"1990-01-01","fields":"life\u0050ath","full":"Ann"})"
+                          "\n")
+            << 1
+            << QStringList{uR"j({"valid":false,"error":"line 1: missing --full TEXT","line":1})j"_s,
+                           uR"j({"valid":false,"error":"line 2: missing --full TEXT","line":2})j"_s,
+                           uR"j({"lifePath":3})j"_s, uR"j({"lifePath":3})j"_s};
+        // The limit counts the line, not its line end.
+        const QByteArray open = R"({"full":"Ann","birth":"1990-01-01","fields":"lifePath")";
+        const QByteArray exactly = open + QByteArray(1048576 - open.size() - 1, ' ') + '}';
+        QTest::newRow("a line of exactly 1 MiB, CR LF")
+            << exactly + "\r\n" + open + ' ' + exactly.mid(open.size()) + "\r\n"
+            << 1
+            << QStringList{uR"j({"lifePath":3})j"_s,
+                           uR"j({"valid":false,"error":"line 2: longer than 1048576 bytes","line":2})j"_s};
         QTest::newRow("invalid UTF-8")
             << QByteArray("{\"full\":\"A\xff\",\"birth\":\"1990-01-01\"}\n") << 1
             << QStringList{uR"j({"valid":false,"error":"line 1: not valid JSON (invalid UTF8 string)","line":1})j"_s};
@@ -438,6 +469,209 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY(run.err.startsWith("orlith-cli: "));
+    }
+
+    // A pipe, an endless device or a huge file given as a file to read: exit 2 with the
+    // reason at once, never a hang, a crash or all the memory.
+    void specialFilesToRead_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("reason");
+        const QStringList ann{u"--full"_s, u"Ann Lee"_s, u"--birth"_s, u"1990-11-29"_s};
+        const QString pipe = m_dir.filePath(u"pipe"_s);
+        const QString huge = m_dir.filePath(u"huge.dat"_s);
+        const QString notRegular = u"it is not a regular file"_s;
+        QTest::newRow("readings from an endless device")
+            << QStringList{u"readings"_s, u"--data"_s, u"/dev/zero"_s} << notRegular;
+        QTest::newRow("readings from a pipe") << QStringList{u"readings"_s, u"--data"_s, pipe} << notRegular;
+        QTest::newRow("readings, 200 MB on one line")
+            << QStringList{u"readings"_s, u"--data"_s, huge} << u"it is larger than 16 MiB"_s;
+        QTest::newRow("celebrities from a pipe")
+            << QStringList{u"celebrities"_s, u"--data"_s, pipe} + ann << notRegular;
+        QTest::newRow("batch from a pipe") << QStringList{u"numbers"_s, u"--batch"_s, pipe} << notRegular;
+        QTest::newRow("batch from an endless device")
+            << QStringList{u"numbers"_s, u"--batch"_s, u"/dev/zero"_s} << notRegular;
+        QTest::newRow("person file from a pipe") << QStringList{u"numbers"_s, u"--person-file"_s, pipe} << notRegular;
+        QTest::newRow("person file from an endless device")
+            << QStringList{u"numbers"_s, u"--person-file"_s, u"/dev/zero"_s} << notRegular;
+    }
+    void specialFilesToRead()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, reason);
+        const QString pipe = m_dir.filePath(u"pipe"_s);
+        QVERIFY(specialfiles::isFifo(pipe) || specialfiles::makeFifo(pipe));
+        QVERIFY(specialfiles::makeSparseFile(m_dir.filePath(u"huge.dat"_s), 200 * 1000 * 1000));
+        const Run run = runCli(args);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.startsWith("orlith-cli: ") && run.err.contains(reason.toUtf8()), run.err.constData());
+    }
+
+    // In a batch a readings file that cannot be read is that line's error; the lines
+    // before and after it are answered.
+    void badReadingsFileInABatch()
+    {
+        QByteArray input;
+        for (int i = 1; i <= 20; ++i) {
+            const QString data = i == 15 ? u"/dev/zero"_s : fixture;
+            input += jsonLine(with(person(u"Ann Lee"_s, u"1990-11-29"_s), u"data"_s, data)) + '\n';
+        }
+        const Run run = runCli({u"celebrities"_s, u"--batch"_s, u"-"_s}, input);
+        QCOMPARE(run.exitCode, 1);
+        const QList<QJsonObject> objects = objectsOf(run.out);
+        QCOMPARE(objects.size(), 20);
+        for (int i = 0; i < 20; ++i) {
+            if (i == 14) {
+                QCOMPARE(objects.at(i).value(u"error"_s).toString(),
+                         u"line 15: the readings file: cannot read /dev/zero: it is not a regular file"_s);
+            } else {
+                QVERIFY2(objects.at(i).value(u"valid"_s).toBool(true), qPrintable(QString::number(i)));
+                QCOMPARE(objects.at(i), objects.at(0));
+            }
+        }
+    }
+
+    // On a really full disk each output keeps the file it would replace, byte for byte,
+    // and the tool ends with status 2 and the system's reason.
+    void outputsOnAFullDisk_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<qint64>("left");
+        const QStringList ann{u"--full"_s, u"Ann Lee"_s, u"--birth"_s, u"1990-11-29"_s};
+        QTest::newRow("chart as PNG, disk full")
+            << QStringList{u"chart"_s, u"--layout"_s, u"10"_s} + ann << u"chart.png"_s << qint64(0);
+        QTest::newRow("chart as PNG, full after the first pages")
+            << QStringList{u"chart"_s, u"--layout"_s, u"10"_s} + ann << u"chart.png"_s << qint64(16384);
+        QTest::newRow("chart as JPEG, disk full")
+            << QStringList{u"chart"_s, u"--layout"_s, u"3"_s} + ann << u"chart.jpg"_s << qint64(0);
+        // Small files (a chart on a small layout picture, the analyzer's report of a few
+        // hundred bytes) were the ones once written empty with success reported.
+        QTest::newRow("a small chart, disk full")
+            << QStringList{u"chart"_s, u"--layout"_s, u"10"_s, u"--images"_s, m_dir.filePath(u"small-layouts"_s)} + ann
+            << u"small.png"_s << qint64(0);
+        QTest::newRow("a small report, disk full")
+            << QStringList{u"report"_s, u"--kind"_s, u"analyzer"_s, u"--text"_s, u"Orlith"_s} << u"analyzer.html"_s
+            << qint64(0);
+        QTest::newRow("report as HTML, disk full")
+            << QStringList{u"report"_s, u"--kind"_s, u"numerology"_s} + ann << u"report.html"_s << qint64(0);
+        QTest::newRow("report as HTML, full after the first pages")
+            << QStringList{u"report"_s, u"--kind"_s, u"numerology"_s} + ann << u"report.html"_s << qint64(8192);
+        // Standard output sent to a file on the full disk.
+        QTest::newRow("batch output") << QStringList{u"numbers"_s, u"--batch"_s, u"-"_s} << QString() << qint64(8192);
+    }
+    void outputsOnAFullDisk()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, target);
+        QFETCH(qint64, left);
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.problem()));
+        QVERIFY(QDir().mkpath(m_dir.filePath(u"small-layouts"_s)));
+        QImage layout(60, 85, QImage::Format_RGB32);
+        layout.fill(Qt::white);
+        QVERIFY(layout.save(m_dir.filePath(u"small-layouts/numl11.jpg"_s)));
+        const QByteArray old = "the earlier file";
+        const QString name = target.isEmpty() ? u"out.jsonl"_s : target;
+        QVERIFY(disk.put(name, old));
+        QVERIFY(disk.fill(left));
+        QByteArray input;
+        QString outputFile;
+        if (target.isEmpty()) {
+            for (int i = 0; i < 100; ++i)
+                input += jsonLine(person(u"Ann Lee"_s, u"1990-11-29"_s)) + '\n';
+            outputFile = disk.filePath(name);
+        } else {
+            args << u"--out"_s << disk.filePath(name);
+        }
+        const Run run = runCli(args, input, outputFile);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.endsWith("No space left on device\n"), run.err.constData());
+        // Standard output is the file itself, emptied by whoever sent the output there.
+        if (target.isEmpty())
+            return;
+        QVERIFY2(run.err.startsWith(QByteArray("orlith-cli: cannot write " + disk.filePath(name).toUtf8())),
+                 run.err.constData());
+        QFile file(disk.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{name});
+    }
+
+    // A file name that is not UTF-8 names its own file: read, and written under that name.
+    void fileNamesAreBytes()
+    {
+        const QByteArray folder = QFile::encodeName(m_dir.path());
+        const QByteArray out = folder + "/chart-\xff\xfe.png";
+        const QByteArray personFile = folder + "/anna-\xe9.num";
+        const int fd = ::open(personFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray record = "29.11.1990,Anna Lee,Anna,0,01.01.2000,,,01.01.2000,,15.12.2026,,,,,0";
+        QCOMPARE(::write(fd, record.constData(), size_t(record.size())), record.size());
+        ::close(fd);
+        // The names go through a shell, as octal escapes for its printf: the process class
+        // passes text, not bytes.
+        const auto escaped = [](const QByteArray &bytes) {
+            QString text;
+            for (const char c : bytes)
+                text += u"\\%1"_s.arg(uint(uchar(c)), 3, 8, QLatin1Char('0'));
+            return text;
+        };
+        QProcess shell;
+        shell.start(u"/bin/sh"_s,
+                    {u"-c"_s,
+                     u"exec \"$0\" chart --person-file \"$(printf \"$1\")\" --layout 10 --out \"$(printf \"$2\")\""_s,
+                     QStringLiteral(ORLITH_BIN_DIR "/orlith-cli"), escaped(personFile), escaped(out)});
+        QVERIFY(shell.waitForFinished(60000));
+        QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+        struct stat info;
+        QCOMPARE(::stat(out.constData(), &info), 0);
+        QVERIFY(info.st_size > 1000);
+        // Nothing was written under a mangled name.
+        QByteArrayList pictures;
+        DIR *listing = ::opendir(folder.constData());
+        QVERIFY(listing);
+        while (const dirent *entry = ::readdir(listing)) {
+            if (QByteArray(entry->d_name).startsWith("chart-"))
+                pictures << entry->d_name;
+        }
+        ::closedir(listing);
+        QCOMPARE(pictures, QByteArrayList{out.mid(folder.size() + 1)});
+        // The temporary folder's clean-up cannot name them either.
+        QCOMPARE(::unlink(out.constData()), 0);
+        QCOMPARE(::unlink(personFile.constData()), 0);
+    }
+
+    // Ended by SIGTERM in the middle of a long batch: what came out is whole lines only.
+    void terminatedBatchEndsWithWholeLines()
+    {
+        QByteArray input;
+        for (int i = 0; i < 2000; ++i)
+            input += jsonLine(person(u"Ann Lee Number "_s + QString::number(i), u"1990-11-29"_s)) + '\n';
+        for (int round = 0; round < 5; ++round) {
+            QProcess process;
+            process.start(QStringLiteral(ORLITH_BIN_DIR "/orlith-cli"),
+                          {u"numbers"_s, u"--batch"_s, u"-"_s, u"--threads"_s, u"2"_s});
+            QVERIFY(process.waitForStarted());
+            // Keeps it busy for longer than the test waits.
+            for (int i = 0; i < 50; ++i)
+                process.write(input);
+            QByteArray out;
+            // Some output, then the signal at a moment that differs from round to round.
+            while (out.size() < (round + 1) * 40000 && process.waitForReadyRead(10000))
+                out += process.readAllStandardOutput();
+            process.terminate();
+            QVERIFY(process.waitForFinished(10000));
+            out += process.readAllStandardOutput();
+            QVERIFY(!out.isEmpty());
+            QVERIFY2(out.endsWith('\n'), out.right(200).constData());
+            const QList<QJsonObject> objects = objectsOf(out);
+            QCOMPARE(objects.size(), out.count('\n'));
+            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process.exitCode(), 128 + SIGTERM);
+        }
     }
 
     void help_data()

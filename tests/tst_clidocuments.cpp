@@ -5,7 +5,9 @@
 #include "badfiles.h"
 #include "clirun.h"
 #include "pdftools.h"
+#include "smalldisk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +114,26 @@ private slots:
         QTest::newRow("15, 14 and 15 fields: the first record")
             << samFile + "\na,b,c,d,e,f,g,h,i,j,k,l,m,n\n29.11.1990,Anna Lee,,0,,,,,,,,,,,0"
             << QStringList{u"numbers"_s} + forecast << samFlags;
+        // What Open takes, the tool takes the same way: marks beyond 2 decide nothing (the
+        // letter does), a date that does not parse is the blank date 2000-01-01.
+        QTest::newRow("marks beyond 2") << QByteArray(
+            "05.01.1980,Sam Stone,,1,01.01.2000,,,01.01.2000,,01.01.2000,99999999999,,,,0")
+                                        << QStringList{u"numbers"_s} + forecast
+                                        << QStringList{u"--full"_s, u"Sam Stone"_s, u"--birth"_s, u"1980-01-05"_s};
+        QTest::newRow("a birth date that does not parse")
+            << QByteArray("xx.01.1980,Sam Stone,,1,01.01.2000,,,01.01.2000,,01.01.2000,,,,,0")
+            << QStringList{u"numbers"_s} + forecast
+            << QStringList{u"--full"_s, u"Sam Stone"_s, u"--birth"_s, u"2000-01-01"_s};
+        QTest::newRow("a partner's date that does not parse")
+            << QByteArray("29.11.1990,Anna Lee,,0,31.02.1987,Bob Stone,,01.01.2000,,x,,,,,0")
+            << QStringList{u"compat"_s} + forecast
+            << QStringList{u"--full"_s,    u"Anna Lee"_s,        u"--birth"_s,    u"1990-11-29"_s, u"--partner-full"_s,
+                           u"Bob Stone"_s, u"--partner-birth"_s, u"2000-01-01"_s, u"--female"_s};
+        QTest::newRow("a pet's date that does not parse")
+            << QByteArray("29.11.1990,Anna Lee,,0,01.01.2000,,,xx.05.2018,Rex,x,,,,,0")
+            << QStringList{u"report"_s, u"--kind"_s, u"pet"_s, u"--out"_s, path(u"pet.html"_s)} + forecast
+            << QStringList{u"--full"_s,     u"Anna Lee"_s, u"--birth"_s,     u"1990-11-29"_s,
+                           u"--pet-name"_s, u"Rex"_s,      u"--pet-birth"_s, u"2000-01-01"_s};
     }
     void personFileGivesWhatTheFlagsGive()
     {
@@ -137,9 +160,9 @@ private slots:
         QTest::addColumn<QString>("reason");
         for (const BadFile &file : badPersonFiles())
             QTest::newRow(file.name) << file.bytes << QStringList() << u"Wrong file format!"_s;
-        QTest::newRow("no birth date") << QByteArray(
-            "xx.01.1980,Sam Stone,,1,01.01.2000,,,01.01.2000,,01.01.2000,,,,,0")
-                                       << QStringList() << u"no person with a name and a birth date"_s;
+        QTest::newRow("no name") << QByteArray("05.01.1980,,,1,01.01.2000,,,01.01.2000,,01.01.2000,,,,,0")
+                                 << QStringList() << u"holds no person's name"_s;
+        QTest::newRow("a pipe") << QByteArray("|") << QStringList() << u"it is not a regular file"_s;
         QTest::newRow("beside the person's own flags")
             << samFile << QStringList{u"--full"_s, u"Ann Lee"_s} << u"--person-file and --full exclude each other"_s;
         QTest::newRow("missing file") << QByteArray("-") << QStringList() << u"cannot read"_s;
@@ -150,8 +173,11 @@ private slots:
         QFETCH(QStringList, extra);
         QFETCH(QString, reason);
         QString num = path(u"refused.num"_s);
+        QFile::remove(num);
         if (file == "-")
             num = path(u"absent.num"_s);
+        else if (file == "|")
+            QCOMPARE(::mkfifo(QFile::encodeName(num).constData(), 0600), 0);
         else
             writeAll(num, file);
         const Run run = runTool(QStringList{u"numbers"_s, u"--person-file"_s, num} + extra);
@@ -276,6 +302,11 @@ private slots:
                                        << 2 << u"written as PDF"_s;
         QTest::newRow("full disk") << QStringList{u"--kind"_s, u"all"_s, u"--out"_s, path(u"full.pdf"_s)} + anna << 2
                                    << u"cannot write "_s + path(u"full.pdf"_s);
+        // As for HTML and pictures: a missing folder is refused, not made.
+        QTest::newRow("missing folder") << QStringList{u"--kind"_s, u"numerology"_s, u"--out"_s,
+                                                       path(u"no/such/folder/no.pdf"_s)}
+                                               + anna
+                                        << 2 << u"the folder "_s + path(u"no/such/folder"_s) + u" does not exist"_s;
         QTest::newRow("rejected name") << QStringList{u"--kind"_s, u"all"_s, u"--out"_s,   path(u"no.pdf"_s),
                                                       u"--full"_s, u"Bcd"_s, u"--birth"_s, u"1990-01-01"_s}
                                        << 1 << u"Error! Incorrect full or short name!"_s;
@@ -307,6 +338,7 @@ private slots:
         if (exitCode == 2 || toOutput)
             QVERIFY(run.out.isEmpty());
         QVERIFY(!QFile::exists(path(u"no.pdf"_s)));
+        QVERIFY(!QFile::exists(path(u"no"_s)));
         QVERIFY(!QFile::exists(path(u"c.html"_s)));
         QCOMPARE(QFileInfo(path(u"full.pdf"_s)).symLinkTarget(), u"/dev/full"_s);
     }
@@ -323,6 +355,38 @@ private slots:
         QVERIFY(shell.waitForFinished(120000));
         QCOMPARE(shell.readAllStandardError(), QByteArray());
         QCOMPARE(shell.readAllStandardOutput(), QByteArray("%PDF- 141\n"));
+    }
+
+    // On a really full disk the PDF that was there stays whole, the reason is the
+    // system's and no temporary file is left.
+    void pdfOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("left");
+        QTest::newRow("one report, disk full") << u"numerology"_s << qint64(0);
+        QTest::newRow("every report, full after the first pages") << u"all"_s << qint64(16384);
+    }
+    void pdfOnAFullDisk()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, left);
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.problem()));
+        const QByteArray old = "%PDF-1.4 the earlier document";
+        QVERIFY(disk.put(u"report.pdf"_s, old));
+        QVERIFY(disk.fill(left));
+        const QString out = disk.filePath(u"report.pdf"_s);
+        const Run run = runTool(QStringList{u"report"_s, u"--kind"_s, kind, u"--out"_s, out} + samFlags);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(
+            run.err.endsWith(QByteArray("orlith-cli: cannot write " + out.toUtf8() + ": No space left on device\n")),
+            run.err.constData());
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{u"report.pdf"_s});
     }
 
     // The tool chooses the offscreen platform itself: no display is needed.

@@ -25,6 +25,10 @@ private slots:
     void texts();
     void report_data();
     void report();
+    void codeSum_data();
+    void codeSum();
+    void adultPartsFrom18_data();
+    void adultPartsFrom18();
     void resetClearsResults();
 };
 
@@ -46,14 +50,13 @@ struct Couple
     CCompNumerology comp;
 
     bool calculate(const QString &personName, const QDate &personBirth, const QString &partnerName,
-                   const QDate &partnerBirth)
+                   const QDate &partnerBirth, const QDate &forecast = QDate(2024, 1, 1))
     {
-        const QDate forecast(2024, 1, 1);
         if (!person.calculateChart(personName, personName, {}, {}, false, personBirth, forecast, false)
             || !partner.calculateChart(partnerName, partnerName, {}, {}, false, partnerBirth, forecast, false))
             return false;
-        personMatrix.calculateMatrix(personName, personBirth);
-        partnerMatrix.calculateMatrix(partnerName, partnerBirth);
+        personMatrix.calculateMatrix(personName, personBirth, forecast);
+        partnerMatrix.calculateMatrix(partnerName, partnerBirth, forecast);
         comp.imagesBase = u"IMG/"_s;
         return comp.calculateCompatibility(person, partner, personMatrix, partnerMatrix, true);
     }
@@ -199,6 +202,8 @@ void TestCompatibility::texts()
 void TestCompatibility::report_data()
 {
     QTest::addColumn<QString>("expected");
+    const QString rowLabel = u"<tr class=\"tab1\"><td style=\"padding: 5px 20px 5px 20px; white-space: nowrap;\">"_s;
+    const QString rowValue = u"</td><td style=\"white-space: nowrap;\">"_s;
     QTest::newRow("title") << u"<title>Orlith Numerology 6 Compatibility Report</title>"_s;
     QTest::newRow("row styles after the h2 rule")
         << u"margin-left: 4px; }\r\n"
@@ -207,58 +212,70 @@ void TestCompatibility::report_data()
            "::-webkit-scrollbar {"_s;
     QTest::newRow("opening block") << blockOpen + u"<h2>Numerology Compatibility Report</h2>\r\n<p></p>\r\n"_s
                                           + blockClose + u"<table width=\"500\""_s;
+    // One font family in the whole header: no "font:" shorthand that resets it.
     QTest::newRow("summary head row with escaped names")
-        << u"<tr class=\"tab2\"><td style=\"padding: 5px 20px 5px 20px; font: large bold; color:#6f2a0b;\">"
-           "ADA &lt;LEE&gt;, Wed Jul 4 1990<br />and<br />BOB &amp; STONE, Wed Mar 25 1987</td>"
-           "<td style=\"color:#6f2a0b; font: large bold;\">69%</td></tr>"_s;
+        << u"<tr class=\"tab2\"><td style=\"padding: 5px 20px 5px 20px; font-size: large; font-weight: bold; "
+           "color:#6f2a0b;\">ADA &lt;LEE&gt;, Wed Jul 4 1990<br />and<br />BOB &amp; STONE, Wed Mar 25 1987</td>"
+           "<td style=\"color:#6f2a0b; font-size: large; font-weight: bold;\">69%</td></tr>"_s;
     QTest::newRow("summary core rows")
         << u"<tr class=\"tab2\"><td colspan=\"2\" style=\"padding: 15px 20px 5px 20px; font-weight: bold; "
-           "color: #117711;\">Core numbers Compatibility</td></tr>"
-           "<tr class=\"tab1\"><td style=\"padding: 5px 20px 5px 20px;\">Life path</td><td>35%</td></tr>"
-           "<tr class=\"tab1\"><td style=\"padding: 5px 20px 5px 20px;\">Birthday</td><td>75%</td></tr>"
-           "<tr class=\"tab1\"><td style=\"padding: 5px 20px 5px 20px;\">Name</td><td>90%</td></tr>"_s;
-    QTest::newRow("summary matrix rows")
-        << u"Psycho-matrix Compatibility</td></tr>"
-           "<tr class=\"tab1\"><td style=\"padding: 5px 20px 5px 20px;\">Marriage stability term</td>"
-           "<td>28 years</td></tr>"
-           "<tr class=\"tab1\"><td style=\"padding: 5px 20px 5px 20px;\">Family</td><td>88%</td></tr>"
-           "<tr class=\"tab1\"><td style=\"padding: 5px 20px 5px 20px;\">Carnal interests</td><td>75%</td></tr>"
-           "</table>\r\n"_s
-               + blockOpen + u"<p></p>\r\n"_s + blockClose + blockOpen
-               + u"<p>Compatibility introduction<br /></p>\r\n"_s + blockClose;
-    QTest::newRow("life path section")
+           "color: #117711;\">Core numbers Compatibility</td></tr>"_s
+               + rowLabel + u"Life path"_s + rowValue + u"35%</td></tr>"_s + rowLabel + u"Birthday"_s + rowValue
+               + u"75%</td></tr>"_s + rowLabel + u"Name"_s + rowValue + u"90%</td></tr>"_s;
+    // The term is an index without a unit; an empty block says nothing for adults.
+    QTest::newRow("summary matrix rows") << u"Psycho-matrix Compatibility</td></tr>"_s + rowLabel
+                                                + u"Marriage stability term"_s + rowValue + u"28</td></tr>"_s + rowLabel
+                                                + u"Family"_s + rowValue + u"88%</td></tr>"_s + rowLabel
+                                                + u"Carnal interests"_s + rowValue + u"75%</td></tr></table>\r\n"_s
+                                                + blockOpen + u"<p></p>\r\n"_s + blockClose + blockOpen
+                                                + u"<h2>The Two of You at a Glance</h2>\r\n<p>You bring Life Path 3"_s;
+    QTest::newRow("introduction after the overview") << u"and your two psychomatrix squares.</p>\r\n"_s + blockClose
+                                                            + blockOpen + u"<p>Compatibility introduction</p>\r\n"_s
+                                                            + blockClose;
+    QTest::newRow("life path section with the master reduction of its code")
         << blockOpen + u"<h2>"_s + image(u"res35.png"_s)
                + u"Life Path Compatibility</h2>\r\n<p>Life path compatibility = 35%<br />\r\n"
-                 "Life path - 4+7+1=12=3 / 7+3+7=17=8<br />\r\nLife path compatibility code - 2<br /><br />\r\n\r\n"
-                 "</p>\r\n<p>Life path pair 38<br /></p>\r\n"_s
+                 "Life path - 4+7+1=12=3 / 7+3+7=17=8<br />\r\nLife path compatibility code - 3+8=11=2<br />\r\n"
+                 "The code adds both life paths, each reduced to one digit; the text below reads the pair of paths."
+                 "</p>\r\n<p>Life path pair 38</p>\r\n"_s
                + blockClose;
     QTest::newRow("birthday section")
         << blockOpen + u"<h2>"_s + image(u"res37.png"_s)
                + u"Birthday Compatibility</h2>\r\n<p>Birthday compatibility = 75%<br />\r\n"
-                 "Birthday - 4 / 25 (7)<br />\r\nBirthday code - 2<br /><br />\r\n\r\n</p>\r\n"
-                 "<p>Birthday code 2<br /></p>\r\n<p>Birthday pair 47<br /></p>\r\n"_s
+                 "Birthday - 4 / 25 (7)<br />\r\nBirthday code - 4+25=4+7=11=2<br />\r\n"
+                 "The code adds both days of birth, each reduced to one digit; the first text below reads the code, "
+                 "the second the pair of days.</p>\r\n<p>Birthday code 2</p>\r\n<p>Birthday pair 47</p>\r\n"_s
                + blockClose;
-    QTest::newRow("name section shows the whole sum")
+    QTest::newRow("name section")
         << blockOpen + u"<h2>"_s + image(u"res34.png"_s)
                + u"Name Compatibility</h2>\r\n<p>Name compatibility = 90%<br />\r\n"
-                 "Name numbers (expression) - 1/10 / 2<br />\r\nName compatibility code - 1+2=3<br /><br />\r\n\r\n"
-                 "</p>\r\n<p>Name pair 12<br /></p>\r\n"_s
+                 "Name numbers (expression) - 1/10 / 2<br />\r\nName compatibility code - 1+2=3<br />\r\n"
+                 "The code adds both expression numbers, each reduced to one digit; the text below reads the pair."
+                 "</p>\r\n<p>Name pair 12</p>\r\n"_s
                + blockClose;
-    QTest::newRow("both matrices without a picture")
-        << blockOpen + u"<h2>Psycho-matrix</h2>\r\n<p>Character (1) - 1 / 2<br />\r\nEnergy (2) - 2 / 1<br />\r\n"_s;
+    QTest::newRow("both squares side by side without a picture")
+        << blockOpen
+               + u"<h2>Psycho-matrix</h2>\r\n<table><tr><td style=\"vertical-align: top; padding-right: 16px;\">"
+                 "<b>ADA &lt;LEE&gt;</b>\r\n<table "_s;
+    QTest::newRow("both matrices, first and last line")
+        << u"</td></tr></table>\r\n<p>Character (1) - 1 / 2<br />\r\nEnergy (2) - 2 / 1<br />\r\n"_s;
     QTest::newRow("both matrices, last line") << u"Spirituality (1-5-9) - 3 / 5<br />\r\nSexual life (3-5-7) - 3 / 6"
                                                  "<br />\r\n</p>\r\n"_s
                                                      + blockClose;
-    QTest::newRow("family section")
+    QTest::newRow("family section with its legend")
         << blockOpen + u"<h2>"_s + image(u"res36.png"_s)
                + u"Family</h2>\r\n<p>Family Compatibility = 88%<br />\r\nHome stability 8<br />\r\n"
-                 "Spiritual stability 20<br />\r\n\r\nMarriage stability term 28<br /><br />\r\n</p>\r\n"
-                 "<p>Family reading<br /></p>\r\n"_s
+                 "Spiritual stability 20<br />\r\nMarriage stability term 28<br />\r\n"
+                 "Home stability multiplies the 3-6-9, 2-5-8 and 3-5-7 lines of each square, spiritual stability the "
+                 "1-4-7, 1-2-3 and 1-5-9 lines, and sets the two products against each other; the marriage stability "
+                 "term adds the two stabilities (an index, not a number of years), and from 32 up the family figure "
+                 "is full.</p>\r\n<p>Family reading</p>\r\n"_s
                + blockClose;
     QTest::newRow("carnal section ends the report")
         << blockOpen + u"<h2>"_s + image(u"res33.png"_s)
                + u"Carnal Interests</h2>\r\n<p>Compatibility = 75%<br />\r\n"
-                 "Values (3-5-7) - 3 / 6<br /><br /><br /><br />\r\n</p>\r\n<p>Carnal reading<br /></p>\r\n"_s
+                 "Values (3-5-7) - 3 / 6<br />\r\nThe closer the two counts of the 3-5-7 diagonal, the higher the "
+                 "figure.</p>\r\n<p>Carnal reading</p>\r\n"_s
                + blockClose + u"</body></html>\r\n"_s;
 }
 
@@ -270,6 +287,59 @@ void TestCompatibility::report()
     QVERIFY(c.calculate(u"Ada <Lee>"_s, QDate(1990, 7, 4), u"Bob & Stone"_s, QDate(1987, 3, 25)));
     QCOMPARE(c.comp.compatibilityTexts[15], u"69%"_s);
     QVERIFY2(c.comp.reportHtml.contains(expected), qPrintable(c.comp.reportHtml));
+}
+
+// A code shows how it came about, master numbers counted as their digit named.
+void TestCompatibility::codeSum_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << 5 << 4 << u"5+4=9"_s;
+    QTest::newRow("sum reduced") << 3 << 8 << u"3+8=11=2"_s;
+    QTest::newRow("master counted as its digit") << 4 << 33 << u"4+33=4+6=10=1 (33 counts as 6 here)"_s;
+    QTest::newRow("two masters") << 11 << 22 << u"11+22=2+4=6 (11 counts as 2, 22 counts as 4 here)"_s;
+    QTest::newRow("days of the month") << 29 << 25 << u"29+25=2+7=9"_s;
+}
+
+void TestCompatibility::codeSum()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QString, text);
+    const int code = CNumerology::reduceToDigit(CNumerology::reduceToDigit(a) + CNumerology::reduceToDigit(b));
+    QCOMPARE(CCompNumerology::codeSumText(a, b, code), text);
+}
+
+// Under 18 at the forecast date, either of the two: no carnal interests, sexual life or
+// marriage stability term in rows, texts or summary, and one sentence saying so; the
+// family section reads the text for young people.
+void TestCompatibility::adultPartsFrom18_data()
+{
+    QTest::addColumn<QDate>("personBirth");
+    QTest::addColumn<QDate>("partnerBirth");
+    QTest::addColumn<bool>("adults");
+    QTest::newRow("both adults") << QDate(1990, 7, 4) << QDate(1987, 3, 25) << true;
+    QTest::newRow("person 14") << QDate(2012, 5, 9) << QDate(1987, 3, 25) << false;
+    QTest::newRow("partner 17, 18 the next day") << QDate(1990, 7, 4) << QDate(2008, 12, 16) << false;
+    QTest::newRow("both 18 today") << QDate(2008, 12, 15) << QDate(2008, 12, 15) << true;
+}
+
+void TestCompatibility::adultPartsFrom18()
+{
+    QFETCH(QDate, personBirth);
+    QFETCH(QDate, partnerBirth);
+    QFETCH(bool, adults);
+    Couple c;
+    QVERIFY(c.calculate(u"Ada Lee"_s, personBirth, u"Bob Stone"_s, partnerBirth, QDate(2026, 12, 15)));
+    const QString &html = c.comp.reportHtml;
+    for (const QString &part : {u"Carnal"_s, u"Sexual life"_s, u"Marriage stability term"_s, u"3-5-7) - "_s,
+                                u"3-5-7: <b>"_s, u"Carnal reading"_s})
+        QVERIFY2(html.contains(part) == adults, qPrintable(part));
+    QCOMPARE(html.count(CNumerologyPMatrix::adultPartsNote()), adults ? 0 : 1);
+    QCOMPARE(html.contains(u"Family reading"_s), adults);
+    // The figures the window shows are calculated all the same.
+    QVERIFY(!c.comp.compatibilityTexts[CCompNumerology::MarriageTermText].isEmpty());
 }
 
 void TestCompatibility::resetClearsResults()

@@ -2,6 +2,8 @@
 // previous version's file, and damaged files that must leave the defaults in place.
 
 #include "app/core/configfile.h"
+#include "smalldisk.h"
+#include "specialfiles.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -142,6 +144,78 @@ private slots:
     {
         QVERIFY(!saveConfig(u"/dev/full/orlith"_s, ConfigRecord{}));
         QVERIFY(!saveConfig(u"/proc/orlith-cannot-be-here"_s, ConfigRecord{}));
+    }
+
+    // What stands at the configuration's place is never waited for (a pipe would hold
+    // the start-up on its open) and never replaced at exit (a link to a device would
+    // become a plain file).
+    void specialFileInItsPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QDateTime>("lastCheck");
+        const QDateTime firstStart(QDate(2000, 1, 1), QTime(0, 0));
+        QTest::newRow("a pipe nobody writes to") << u"pipe"_s << firstStart;
+        QTest::newRow("a link to an endless device") << u"zero"_s << firstStart;
+        QTest::newRow("a folder") << u"folder"_s << firstStart;
+        // Larger than any configuration: a foreign file, not read.
+        QTest::newRow("a gigabyte") << u"huge"_s << QDateTime();
+    }
+    void specialFileInItsPlace()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QDateTime, lastCheck);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(configFileName());
+        if (kind == u"pipe")
+            QVERIFY(specialfiles::makeFifo(file));
+        else if (kind == u"zero")
+            QVERIFY(QFile::link(u"/dev/zero"_s, file));
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkpath(file));
+        else
+            QVERIFY(specialfiles::makeSparseFile(file, qint64(1) << 30));
+
+        ConfigRecord config;
+        QVERIFY(specialfiles::returnsWithin(
+            5000, [&] { config = loadConfig(folder.path()); }, file));
+        QCOMPARE(config.options, CalcOptions::defaults());
+        QCOMPARE(config.lastUpdateCheck, lastCheck);
+
+        QString error;
+        const bool saved = saveConfig(folder.path(), ConfigRecord{}, &error);
+        QCOMPARE(saved, kind == u"huge");
+        if (kind == u"pipe")
+            QVERIFY(specialfiles::isFifo(file));
+        if (kind == u"zero") {
+            QCOMPARE(QFileInfo(file).symLinkTarget(), u"/dev/zero"_s);
+            QVERIFY(specialfiles::isCharDevice("/dev/zero"));
+        }
+        if (!saved)
+            QVERIFY2(error.startsWith(u"cannot write "_s + file), qPrintable(error));
+    }
+
+    // On a full disk the configuration of the last run stays whole.
+    void fullDiskKeepsTheOldFile()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.problem()));
+        ConfigRecord config;
+        config.options = CalcOptions{0, 0, 1, 0, 1};
+        config.lastUpdateCheck = someCheck;
+        QVERIFY(saveConfig(disk.path(), config));
+        QFile file(disk.filePath(configFileName()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(disk.fill());
+
+        QString error;
+        QVERIFY(!saveConfig(disk.path(), ConfigRecord{}, &error));
+        QCOMPARE(error, u"cannot write %1: No space left on device"_s.arg(file.fileName()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{configFileName()});
     }
 };
 

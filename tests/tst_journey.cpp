@@ -35,7 +35,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -53,6 +52,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -159,7 +159,7 @@ class TestJourney : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QLockFile> m_instance;
+    std::optional<CInstanceLock> m_instance;
     std::unique_ptr<CInstanceServer> m_server;
     std::unique_ptr<CZONum> m_window;
     QTemporaryDir m_files;
@@ -277,8 +277,8 @@ private slots:
         QDir(m_artefacts).removeRecursively();
         QVERIFY(QDir().mkpath(m_artefacts));
         // This process is the running copy: it holds the lock and takes later starts' files.
-        m_instance = acquireSingleInstance();
-        QVERIFY(m_instance);
+        m_instance.emplace();
+        QCOMPARE(m_instance->status(), CInstanceLock::Taken);
         m_server = std::make_unique<CInstanceServer>();
         QVERIFY(m_server->listen());
     }

@@ -266,8 +266,11 @@ void TestNamesCli::refused_data()
     QTest::newRow("empty source item") << QStringList{u"--source"_s, u"own,,given"_s} << 2 << u"an empty item"_s;
     QTest::newRow("variants alone") << QStringList{u"--source"_s, u"variants"_s} << 2 << u"variants are spellings"_s;
     QTest::newRow("missing list") << QStringList{u"--source"_s, u"own,no-such-list.txt"_s} << 2
-                                  << u"cannot read the candidate list no-such-list.txt"_s;
-    QTest::newRow("folder as list") << QStringList{u"--source"_s, u"/"_s} << 2 << u"cannot read the candidate list /"_s;
+                                  << u"the candidate list: cannot read no-such-list.txt: No such file"_s;
+    QTest::newRow("folder as list") << QStringList{u"--source"_s, u"/"_s} << 2
+                                    << u"the candidate list: cannot read /: it is a folder"_s;
+    QTest::newRow("endless device as list")
+        << QStringList{u"--source"_s, u"/dev/zero"_s} << 2 << u"cannot read /dev/zero: it is not a regular file"_s;
     QTest::newRow("limit zero") << QStringList{u"--limit"_s, u"0"_s} << 2 << u"--limit"_s;
     QTest::newRow("unknown format") << QStringList{u"--format"_s, u"csv"_s} << 2 << u"--format"_s;
     QTest::newRow("unknown name choice") << QStringList{u"--choose"_s, u"middle"_s} << 2 << u"--choose"_s;

@@ -75,6 +75,8 @@ private slots:
         QVERIFY(calculate(e, u"Anna Maria Lee"_s, u"Anna Lee"_s, QDate(1990, 11, 29), QDate(2026, 12, 15)));
         const QStringList order = {u"Numerology Chart for"_s,
                                    u"ANNA MARIA LEE (ANNA LEE), Thu Nov 29 1990"_s,
+                                   u"Letter values: Pythagorean<br />"_s,
+                                   u"<h2>Your Chart at a Glance</h2>"_s,
                                    u"<b>Full name</b>"_s,
                                    u"<b>Short name</b>"_s,
                                    u"<b>Planes of expression</b>"_s,
@@ -112,8 +114,9 @@ private slots:
             at = found;
         }
         QVERIFY(e.reportHtml.contains(u"Birthday 29 (<b>11</b>)<br />"_s));
-        QVERIFY(e.reportHtml.contains(u"Life cycle 1. Reading 22 of section 116."_s));
-        QVERIFY(e.reportHtml.contains(u"Life cycle 1. Reading 1 of section 115."_s)); // challenge 0
+        QVERIFY(e.reportHtml.contains(u"Life cycle 1 (age 0-31). Reading 22 of section 116."_s));
+        QVERIFY(e.reportHtml.contains(u"Life cycle 1 (age 0-31). Reading 1 of section 115."_s)); // challenge 0
+        QVERIFY(e.reportHtml.contains(u"Life cycle 4 (age 49 onwards). "_s));
         QVERIFY(e.reportHtml.contains(u"<td width=\"60\" align=\"center\">Dec (8)</td>"_s));
     }
 
@@ -208,6 +211,101 @@ private slots:
         QVERIFY(e.reportHtml.contains(u"Life Path Number 11+11+1=23=5"_s));
     }
 
+    // A reading met again in the same report points back to its first place instead of
+    // standing there twice; a third and fourth meeting say so in other words.
+    void repeatedNumbersPointBack_data()
+    {
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<QStringList>("expected");
+        // 29 November 1990: challenges 0, 1, 1, 1; pinnacles 22, 3, 7, 3.
+        QTest::newRow("challenges and pinnacles")
+            << QDate(1990, 11, 29)
+            << QStringList{u"Life cycle 2 (age 31-40). Reading 2 of section 115."_s,
+                           u"Life cycle 3 (age 40-49). The same 1 as your second challenge: see above."_s,
+                           u"Life cycle 4 (age 49 onwards). Once more the 1 of your second challenge, read above."_s,
+                           u"Life cycle 4 (age 49 onwards). The same 3 as your second pinnacle: see above."_s};
+    }
+    void repeatedNumbersPointBack()
+    {
+        QFETCH(QDate, birth);
+        QFETCH(QStringList, expected);
+        CNumerology e;
+        QVERIFY(calculate(e, u"Anna Maria Lee"_s, u"Anna Lee"_s, birth, QDate(2026, 12, 15)));
+        for (const QString &text : expected)
+            QVERIFY2(e.reportHtml.contains(text), qPrintable(text));
+        QCOMPARE(e.reportHtml.count(u"Reading 2 of section 115."_s), 1);
+        // Months 11/2026 and 1/2027 share the 7; the days read texts of their own.
+        QVERIFY(e.reportHtml.contains(u"1/2027 (7). The same 7 as the month 11/2026: see above."_s));
+        QVERIFY(e.reportHtml.contains(u"12/17/2026 (7). Reading 7 of section 134."_s));
+        QVERIFY(!e.reportHtml.contains(u"12/17/2026 (7). Reading 7 of section 107."_s));
+    }
+
+    // The overview and the notes where two numbers meet, in the places they belong.
+    void overviewAndNotes()
+    {
+        CNumerology e;
+        // Life path 5, expression 4, heart's desire 5, personality 8, birthday 29 (11),
+        // karmic debt 19, lessons 2 6 7 8, balance 8, hidden passion 1 and 5.
+        QVERIFY(calculate(e, u"Anna Maria Lee"_s, u"Anna Lee"_s, QDate(1990, 11, 29), QDate(2026, 12, 15)));
+        const QString &html = e.reportHtml;
+        QVERIFY(html.contains(u"At the centre of your chart stands Life Path 5: life path keynote 5. Your full name, "
+                              "with Expression 4, brings expression keynote 4. Path and talent, bridge 1.</p>\r\n"
+                              "<p>Inwardly, Heart Desire 5 longs for heart desire keynote 5; outwardly, Personality "
+                              "8 shows personality keynote 8. Wish and manner, bridge 3.</p>\r\n"
+                              "<p>Born on the 29th, you add birthday keynote 11. The karmic debt 19 runs through your "
+                              "birth date. Debt note 19.</p>"_s));
+        // A master birthday speaks through its keynote only.
+        QVERIFY(!html.contains(u"Master note"_s));
+        QVERIFY(html.contains(u"<p><b>Karmic Lesson 8 beside your Personality 8.</b> Lesson and core note 8.</p>"_s));
+        QVERIFY(html.contains(u"<p><b>Balance 8 beside Karmic Lesson 8.</b> Balance and lesson note 88.</p>"_s));
+        QVERIFY(html.contains(u"<p><b>Hidden Passion 1 beside Karmic Lesson 8.</b> Passion and lesson note 18.</p>"_s));
+        QVERIFY(html.contains(u"<p><b>Hidden Passion 1 beside Karmic Debt 19.</b> Debt and passion note 91.</p>"_s));
+        // Pairs without a note say nothing.
+        QVERIFY(!html.contains(u"Hidden Passion 5 beside"_s));
+        QCOMPARE(html.count(u" beside "_s), 4);
+    }
+
+    // The summary names the letter table and the way the life path was added, and shows
+    // the age spans in words; only the numbers are bolded, not an age or a year.
+    void summaryExplainsItsFigures_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<bool>("chaldean");
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("LP1, Pythagorean")
+            << u"11011"_s << false << QDate(1990, 11, 29)
+            << QStringList{u"Letter values: Pythagorean<br />"_s,
+                           u"Life path number <b>11</b>+<b>11</b>+1=23=5 (day, month and year each reduced, then "
+                           "added)<br />"_s,
+                           u"Age span periods for challenges and pinnacles 0-31, 31-40, 40-49, 49 onwards<br />"_s};
+        QTest::newRow("LP2 master, Chaldean")
+            << u"11011"_s << true << QDate(1968, 11, 30)
+            << QStringList{u"Letter values: Chaldean<br />"_s,
+                           u"Life path number 2009=<b>11</b> (day, month and year added as whole numbers, then "
+                           "reduced)<br />"_s,
+                           u"Age span periods for challenges and pinnacles 0-34, 34-43, 43-52, 52 onwards<br />"_s};
+        // Life path 3: the first cycle ends at 33, an age and no master number.
+        QTest::newRow("LP3 only, an age of 33")
+            << u"00111"_s << false << QDate(2011, 11, 15)
+            << QStringList{u"Life path number 12=3 (every digit of the birth date added, then reduced)<br />"_s,
+                           u"Age span periods for challenges and pinnacles 0-33, 33-42, 42-51, 51 onwards<br />"_s};
+    }
+    void summaryExplainsItsFigures()
+    {
+        QFETCH(QString, options);
+        QFETCH(bool, chaldean);
+        QFETCH(QDate, birth);
+        QFETCH(QStringList, lines);
+        const auto bit = [&options](int i) { return quint8(options.at(i) == u'1'); };
+        calcOptions() = CalcOptions{bit(0), bit(1), bit(2), bit(3), bit(4)};
+        CNumerology e;
+        QVERIFY(calculate(e, u"Anna Maria Lee"_s, u"Anna Lee"_s, birth, QDate(2026, 12, 15), chaldean));
+        for (const QString &line : lines)
+            QVERIFY2(e.reportHtml.contains(line), qPrintable(line));
+        QVERIFY(!e.reportHtml.contains(u"-E<"_s));
+    }
+
     void analyzer_data()
     {
         QTest::addColumn<QString>("text");
@@ -244,8 +342,8 @@ private slots:
         QCOMPARE(e.expression, nameNumber);
         QCOMPARE(e.expressionWordsText, wordsText);
         const QString body = e.reportHtml.mid(e.reportHtml.indexOf(u"<body>"_s));
-        const QString dateReading = u"<p>Analyzer reading %1.<br /><br /></p>\r\n"_s.arg(dateNumber);
-        const QString nameReading = u"<p>Analyzer reading %1.<br /><br /></p>\r\n"_s.arg(nameNumber);
+        const QString dateReading = u"<p>Analyzer reading %1.</p>\r\n"_s.arg(dateNumber);
+        const QString nameReading = u"<p>Analyzer reading %1.</p>\r\n"_s.arg(nameNumber);
         QVERIFY(body.contains(u"<h2>Numerology chart for</h2>"_s));
         QVERIFY(body.contains(u"<p>Date Number "_s + lifePathText));
         if (dateNumber != nameNumber)

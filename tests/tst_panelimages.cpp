@@ -15,6 +15,7 @@
 #include "panels/infocompmatrwidget.h"
 #include "panels/infoexprplanwidget.h"
 #include "panels/infomatrwidget.h"
+#include "panels/infomonthwidget.h"
 #include "panels/infotodaywidget.h"
 #include "panels/matrixcell.h"
 
@@ -105,6 +106,15 @@ std::unique_ptr<QWidget> makePanel(const QString &name)
         auto panel = captioned<CInfoCalendarWidget>(bar(600), u"Personal numbers calendar"_s);
         panel->rowLabels = {u"Years "_s, u"Months"_s, u"Days"_s};
         panel->calendar = personalCalendar(name == u"calendar" ? 4 : 0, QDate(2026, 12, 15));
+        return panel;
+    }
+    if (name.startsWith(u"month")) {
+        // December 2026 of the fixed person (base 4): master days on the 3rd, 12th, 21st and 30th,
+        // the 15th selected, today outlined.
+        auto panel = captioned<CInfoMonthWidget>(bar(600), u"Personal days"_s);
+        panel->setToday(QDate(2026, 12, 15));
+        panel->setGrid(personalMonthGrid(name == u"month" ? 4 : 0, 2026, 12, Qt::Monday));
+        panel->setSelectedDate(QDate(2026, 12, 15));
         return panel;
     }
     if (name.startsWith(u"essence")) {
@@ -213,8 +223,9 @@ void TestPanelImages::initTestCase()
 void TestPanelImages::panels_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"info", "info-plain", "today", "name", "name-unreduced", "name-hover", "calendar",
-                             "calendar-empty", "essence", "essence-page3", "planes", "matrix", "compmatrix"})
+    for (const char *name :
+         {"info", "info-plain", "today", "name", "name-unreduced", "name-hover", "calendar", "calendar-empty", "month",
+          "month-empty", "essence", "essence-page3", "planes", "matrix", "compmatrix"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -3,6 +3,8 @@
 
 #include "app/core/calculationflow.h"
 #include "documents/personfile.h"
+#include "smalldisk.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -312,6 +314,8 @@ private slots:
         QTest::newRow("missing file") << u"missing"_s << int(Contents::CantOpen);
         QTest::newRow("a folder") << u"folder"_s << int(Contents::CantOpen);
         QTest::newRow("endless device") << u"/dev/zero"_s << int(Contents::CantOpen);
+        QTest::newRow("a pipe nobody writes to") << u"pipe"_s << int(Contents::CantOpen);
+        QTest::newRow("larger than 64 MiB") << u"sparse"_s << int(Contents::WrongFormat);
         QTest::newRow("cancelled dialog") << QString() << int(Contents::NotChosen);
         QTest::newRow("one-character path") << u"x"_s << int(Contents::NotChosen);
     }
@@ -334,43 +338,104 @@ private slots:
             file = path(u"does-not-exist.num"_s);
         } else if (source == u"folder") {
             file = m_dir.path();
+        } else if (source == u"pipe") {
+            file = path(u"pipe.num"_s);
+            QVERIFY(specialfiles::isFifo(file) || specialfiles::makeFifo(file));
+        } else if (source == u"sparse") {
+            file = path(u"sparse.num"_s);
+            QVERIFY(specialfiles::makeSparseFile(file, PersonFile::maximumFileSize + 1));
         }
         for (Kind kind : {Kind::Saved, Kind::Automatic}) {
-            const Contents c = PersonFile::read(file, kind);
+            Contents c;
+            QVERIFY(specialfiles::returnsWithin(
+                5000, [&] { c = PersonFile::read(file, kind); }, file));
             QCOMPARE(int(c.status), status);
             QVERIFY(c.records.isEmpty());
+            // The system's reason for the message's details.
+            if (status == Contents::CantOpen || source == u"sparse")
+                QVERIFY2(c.reason.startsWith(u"cannot read "_s + file + u": "_s), qPrintable(c.reason));
         }
         if (status == Contents::CantOpen)
             QCOMPARE(PersonFile::read(file, Kind::Saved).message(), u"Can't open file!"_s);
     }
 
-    void saveCreatesTheDataFolder()
+    // The largest real recent-persons file: a hundred thousand persons are read whole.
+    void largeFilesAreRead()
     {
-        const QString file = path(u"new/data/folder/zonum6.num"_s);
-        QCOMPARE(PersonFile::writeAutomatic(file, {womanAlone()}, QDate(2026, 12, 15)), QString());
-        QCOMPARE(PersonFile::read(file, Kind::Automatic).records, QList<PersonRecord>{womanAlone()});
+        const QString file = path(u"many.num"_s);
+        QByteArray bytes;
+        for (int i = 0; i < 100000; ++i)
+            bytes += line15("1", "Anna Maria Lee of the Family Stone Number " + QByteArray::number(i)) + '\n';
+        QVERIFY(bytes.size() > 8 * 1024 * 1024);
+        writeBytes(file, bytes);
+        const Contents c = PersonFile::read(file, Kind::Automatic);
+        QCOMPARE(c.status, Contents::Records);
+        QCOMPARE(c.records.size(), 100000);
+        QCOMPARE(c.records.last().fullName, u"Anna Maria Lee of the Family Stone Number 99999"_s);
     }
 
     void failedSaveKeepsTheOldFile_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::newRow("folder is a file") << u"blocker/zonum6.num"_s;
-        QTest::newRow("target is a folder") << u"afolder"_s;
-        QTest::newRow("full device") << u"/dev/full"_s;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder is a file") << u"blocker/zonum6.num"_s << u"Not a directory"_s;
+        QTest::newRow("target is a folder") << u"afolder"_s << u"it is a folder"_s;
+        QTest::newRow("full device") << u"/dev/full"_s << u"it is not a regular file"_s;
+        QTest::newRow("a pipe") << u"pipe.num"_s << u"it is not a regular file"_s;
+        QTest::newRow("a missing folder, which a save does not make")
+            << u"new/data/folder/zonum6.num"_s << u"does not exist"_s;
     }
     void failedSaveKeepsTheOldFile()
     {
         QFETCH(QString, target);
+        QFETCH(QString, reason);
         writeBytes(path(u"blocker"_s), "not a folder");
         QVERIFY(QDir().mkpath(path(u"afolder"_s)));
+        QVERIFY(specialfiles::isFifo(path(u"pipe.num"_s)) || specialfiles::makeFifo(path(u"pipe.num"_s)));
         const QString file = target.startsWith(u'/') ? target : path(target);
-        QCOMPARE(PersonFile::writeSaved(file, womanAlone(), QDate(2026, 12, 15)), u"Can't create file!"_s);
+        QString why;
+        QCOMPARE(PersonFile::writeSaved(file, womanAlone(), QDate(2026, 12, 15), &why), u"Can't create file!"_s);
+        QVERIFY2(why.startsWith(u"cannot write "_s + file + u": "_s) && why.contains(reason), qPrintable(why));
         QCOMPARE(PersonFile::writeAutomatic(file, {womanAlone()}, QDate(2026, 12, 15)), u"Can't create file!"_s);
         QCOMPARE(readBytes(path(u"blocker"_s)), QByteArray("not a folder"));
         QVERIFY(QFileInfo(path(u"afolder"_s)).isDir());
-        struct stat st;
-        QCOMPARE(::stat("/dev/full", &st), 0);
-        QVERIFY2(S_ISCHR(st.st_mode), "/dev/full must stay a device");
+        QVERIFY(specialfiles::isFifo(path(u"pipe.num"_s)));
+        QVERIFY(!QFileInfo::exists(path(u"new"_s)));
+        QVERIFY2(specialfiles::isCharDevice("/dev/full"), "/dev/full must stay a device");
+    }
+
+    // On a really full disk (a small tmpfs) both writers keep the old file whole and give
+    // the system's reason; a file that fits only part-way fails the same way.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<int>("records");
+        QTest::newRow("Save, disk full") << false << qint64(0) << 1;
+        QTest::newRow("recent persons, disk full") << true << qint64(0) << 2;
+        QTest::newRow("recent persons, full after the first pages") << true << qint64(8192) << 300;
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(bool, automatic);
+        QFETCH(qint64, left);
+        QFETCH(int, records);
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.problem()));
+        const QString file = disk.filePath(u"anna.num"_s);
+        QCOMPARE(PersonFile::writeSaved(file, malePersonWithPartner(), QDate(2026, 12, 15)), QString());
+        const QByteArray before = readBytes(file);
+        QVERIFY(disk.fill(left));
+
+        const QList<PersonRecord> history(records, malePersonWithPartner());
+        QString why;
+        const QString message = automatic ? PersonFile::writeAutomatic(file, history, QDate(2026, 12, 16), &why)
+                                          : PersonFile::writeSaved(file, womanAlone(), QDate(2026, 12, 16), &why);
+        QCOMPARE(message, u"Can't create file!"_s);
+        QCOMPARE(why, u"cannot write %1: No space left on device"_s.arg(file));
+        QCOMPARE(readBytes(file), before);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{u"anna.num"_s});
     }
 
     // The disk fills up in the middle of a save (a file size limit makes the write fail

@@ -140,14 +140,18 @@ void TestPetReport::report()
     const QString open = u"<table border=\"0\"><tr><td>\r\n"_s;
     const QString close = u"</td></tr></table>\r\n"_s;
     const QString body = u"<title>Orlith Pet Numerology Report</title></head><body>\r\n"_s + open
-                         + u"<h2>Pet Numerology Chart</h2>\r\n<p>Pet number 2/11<br />\r\nPet Birthday Code 6<br />\r\n"
-                           "Forecast Day Code 2<br />\r\n</p>\r\n<p></p>\r\n"_s
+                         + u"<h2>Pet Numerology Chart</h2>\r\n<p>Pet number 2/11 (the letters of the name, reduced to "
+                           "one digit)<br />\r\nPet Birthday Code 6 (year, month and day of the pet's birth, each "
+                           "reduced, then added and reduced)<br />\r\nForecast Day Code 2 (pet number, birthday code "
+                           "and the code of the forecast date added and reduced; the day forecast below reads it)"
+                           "<br />\r\n</p>\r\n<p></p>\r\n"_s
+                         + close
+                         + open
+                         // every line of a reading is a paragraph of its own
+                         + u"<h2>Pet number 2/11</h2>\r\n<p>Pet general</p>\r\n<p>Pet number 2 reading</p>\r\n"_s
                          + close + open
-                         + u"<h2>Pet number 2/11</h2>\r\n<p>Pet general<br /><br /><br />Pet number 2 reading<br />"
-                           "</p>\r\n"_s
-                         + close + open
-                         + u"<h2>Day Forecast for Sun Mar 10 2024</h2>\r\n<p>Forecast day 2 reading<br /></p>\r\n"_s
-                         + close + u"</body></html>\r\n"_s;
+                         + u"<h2>Day Forecast for Sun Mar 10 2024</h2>\r\n<p>Forecast day 2 reading</p>\r\n"_s + close
+                         + u"</body></html>\r\n"_s;
     QVERIFY2(engine.reportHtml.endsWith(body), qPrintable(engine.reportHtml));
     // the typed name (and its markup) never reaches the document
     QVERIFY(!engine.reportHtml.contains(u"<i>"_s, Qt::CaseInsensitive));

@@ -19,6 +19,8 @@ private slots:
     void counts();
     void report_data();
     void report();
+    void adultPartsFrom18_data();
+    void adultPartsFrom18();
     void luckWithoutLineBreaks();
     void resetClearsEverything();
 };
@@ -117,41 +119,60 @@ void TestPsychomatrix::report_data()
         << u"Ann <b>& \"Bo\""_s << date
         << blockOpen + u"<h2>Numerology Psychomatrix Chart for</h2>\r\n"_s
                + u"<h2>Ann &lt;b&gt;&amp; &quot;Bo&quot;, Wed Mar 25 1987</h2>\r\n"_s;
-    QTest::newRow("summary of all 17 in order")
+    // Counts 2 1 3 1 2 0 1 2 1: the rows are 1-4-7, 2-5-8, 3-6-9, each digit as often as
+    // it occurs, a dash for none.
+    QTest::newRow("square drawn in rows 1-4-7, 2-5-8, 3-6-9")
         << u"A"_s << date
-        << u"<p>Character (1) - 2<br />\r\nEnergy (2) - 1<br />\r\nInterest (3) - 3<br />\r\n"
+        << u"<b>11</b><br /><span style=\"font-size: 12px; color: #666666;\">Character</span></td>"_s
+               + u"<td style=\"border: 1px solid #999999; width: 96px; height: 42px; text-align: center; "
+                 "vertical-align: middle;\"><b>4</b><br /><span style=\"font-size: 12px; color: #666666;\">Health"
+                 "</span></td>"_s
+               + u"<td style=\"border: 1px solid #999999; width: 96px; height: 42px; text-align: center; "
+                 "vertical-align: middle;\"><b>7</b><br /><span style=\"font-size: 12px; color: #666666;\">Luck"
+                 "</span></td>"_s;
+    QTest::newRow("square: a digit without count, and the line counts beside and below")
+        << u"A"_s << date << u"<b>&ndash;</b><br /><span style=\"font-size: 12px; color: #666666;\">Labour</span>"_s;
+    QTest::newRow("square: row line beside the row")
+        << u"A"_s << date << u"Purposeful<br />1-4-7: <b>4</b></td></tr>"_s;
+    QTest::newRow("square: diagonal 3-5-7 above the right-hand column")
+        << u"A"_s << date << u"<tr><td></td><td></td><td></td>"_s;
+    QTest::newRow("summary of all 17 in order, beside the square")
+        << u"A"_s << date
+        << u"<td style=\"vertical-align: top; padding-left: 24px;\">\r\n"
+           "<p>Character (1) - 2<br />\r\nEnergy (2) - 1<br />\r\nInterest (3) - 3<br />\r\n"
            "Health (4) - 1<br />\r\nIntuition (5) - 2<br />\r\nLabour (6) - 0<br />\r\nLuck (7) - 1<br />\r\n"
            "Duty (8) - 2<br />\r\nMemory (9) - 1<br />\r\nPurposeful (1-4-7) - 4<br />\r\n"
            "Family formation (2-5-8) - 5<br />\r\nStability (3-6-9) - 4<br />\r\n"
            "Self appraisal (1-2-3) - 6<br />\r\nFinance (4-5-6) - 3<br />\r\nTalent (7-8-9) - 4<br />\r\n"
-           "Spirituality (1-5-9) - 5<br />\r\nSexual life (3-5-7) - 6<br />\r\n</p>\r\n<p></p>\r\n"_s
+           "Spirituality (1-5-9) - 5<br />\r\nSexual life (3-5-7) - 6<br />\r\n</p>\r\n</td></tr></table>\r\n"
+           "<p></p>\r\n"_s
                + blockClose;
     QTest::newRow("digit section: general block, then count block (count 2 -> index 3)")
         << u"A"_s << date
         << blockOpen + u"<h2>"_s + image(u"res16.png"_s) + u"Character (1) - 2</h2>\r\n"_s
-               + u"<p>Character general<br /></p>\r\n"_s + blockClose + blockOpen
-               + u"<p>Character reading 3<br /></p>\r\n"_s + blockClose;
+               + u"<p>Character general</p>\r\n"_s + blockClose + blockOpen + u"<p>Character reading 3</p>\r\n"_s
+               + blockClose;
     QTest::newRow("count 0 selects index 1") << u"A"_s << date
-                                             << u"Labour (6) - 0</h2>\r\n<p>Labour general<br /></p>\r\n"_s + blockClose
-                                                    + blockOpen + u"<p>Labour reading 1<br /></p>\r\n"_s;
+                                             << u"Labour (6) - 0</h2>\r\n<p>Labour general</p>\r\n"_s + blockClose
+                                                    + blockOpen + u"<p>Labour reading 1</p>\r\n"_s;
     // "Luck first line<br />Luck second line<br />": three pieces, the last one empty.
     QTest::newRow("luck general split into blocks")
         << u"A"_s << date
         << blockOpen + u"<h2>"_s + image(u"res22.png"_s) + u"Luck (7) - 1</h2>\r\n<p>Luck first line</p>\r\n"_s
                + blockClose + blockOpen + u"<p>Luck second line</p>\r\n"_s + blockClose + blockOpen + u"<p></p>\r\n"_s
-               + blockClose + blockOpen + u"<p>Luck reading 2<br /></p>\r\n"_s + blockClose + blockOpen + u"<h2>"_s
+               + blockClose + blockOpen + u"<p>Luck reading 2</p>\r\n"_s + blockClose + blockOpen + u"<h2>"_s
                + image(u"res23.png"_s) + u"Duty (8) - 2</h2>\r\n"_s;
-    QTest::newRow("line section in one paragraph")
+    QTest::newRow("line section: general and count text as paragraphs of one block")
         << u"A"_s << date
         << blockOpen + u"<h2>"_s + image(u"res28.png"_s) + u"Self appraisal (1-2-3) - 6</h2>\r\n"_s
-               + u"<p>Self appraisal general<br /><br /><br />Self appraisal reading 7<br /></p>\r\n"_s + blockClose;
+               + u"<p>Self appraisal general</p>\r\n<p>Self appraisal reading 7</p>\r\n"_s + blockClose;
     QTest::newRow("line count 9 still reads index 7")
         << u"A"_s << QDate(1999, 12, 31)
-        << u"Self appraisal (1-2-3) - 9</h2>\r\n<p>Self appraisal general<br /><br /><br />"
-           "Self appraisal reading 7<br /></p>\r\n"_s;
+        << u"Self appraisal (1-2-3) - 9</h2>\r\n<p>Self appraisal general</p>\r\n"
+           "<p>Self appraisal reading 7</p>\r\n"_s;
     QTest::newRow("document ends after the last section")
         << u"A"_s << date
-        << u"Sexual life (3-5-7) - 6</h2>\r\n<p><br /><br /></p>\r\n"_s + blockClose + u"</body></html>\r\n"_s;
+        << u"Sexual life (3-5-7) - 6</h2>\r\n<p></p>\r\n<p></p>\r\n"_s + blockClose + u"</body></html>\r\n"_s;
 }
 
 void TestPsychomatrix::report()
@@ -161,10 +182,41 @@ void TestPsychomatrix::report()
     QFETCH(QString, expected);
     CNumerologyPMatrix matrix;
     matrix.imagesBase = imagesBase;
-    matrix.calculateMatrix(name, date);
+    matrix.calculateMatrix(name, date, QDate(2026, 12, 15));
     QVERIFY2(matrix.reportHtml.contains(expected), qPrintable(matrix.reportHtml));
     QVERIFY(matrix.reportHtml.contains(u"<title>Orlith Numerology Report</title>"_s));
     QVERIFY(!matrix.reportHtml.contains(u"<table border=\"0\"><tr>"_s));
+}
+
+// The age at the forecast date decides: under 18, the Sexual life line leaves the square,
+// the summary and the sections, and the report says once that it is shown from 18.
+void TestPsychomatrix::adultPartsFrom18_data()
+{
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<QDate>("forecast");
+    QTest::addColumn<bool>("adult");
+    QTest::newRow("14 years") << QDate(2012, 5, 9) << QDate(2026, 12, 15) << false;
+    QTest::newRow("18 tomorrow") << QDate(2008, 12, 16) << QDate(2026, 12, 15) << false;
+    QTest::newRow("18 today") << QDate(2008, 12, 15) << QDate(2026, 12, 15) << true;
+    QTest::newRow("forecast before birth") << QDate(1990, 1, 1) << QDate(1980, 1, 1) << false;
+    QTest::newRow("95 years") << QDate(1931, 5, 13) << QDate(2026, 12, 15) << true;
+}
+
+void TestPsychomatrix::adultPartsFrom18()
+{
+    QFETCH(QDate, birth);
+    QFETCH(QDate, forecast);
+    QFETCH(bool, adult);
+    CNumerologyPMatrix matrix;
+    matrix.calculateMatrix(u"A"_s, birth, forecast);
+    const QString &html = matrix.reportHtml;
+    QCOMPARE(matrix.adultReport, adult);
+    QCOMPARE(html.contains(u"Sexual life"_s), adult);
+    QCOMPARE(html.contains(u"3-5-7"_s), adult);
+    QCOMPARE(html.count(CNumerologyPMatrix::adultPartsNote()), adult ? 0 : 1);
+    // The counts themselves do not depend on the age.
+    QVERIFY(html.contains(u"Spirituality (1-5-9) - "_s));
+    QVERIFY(html.contains(u"Purposeful<br />1-4-7: <b>"_s));
 }
 
 void TestPsychomatrix::luckWithoutLineBreaks()

@@ -2,8 +2,11 @@
 // celebrity records.
 
 #include "reports/readings.h"
+#include "specialfiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -207,8 +210,44 @@ private slots:
         load({u"#10101"_s, u"text"_s});
         QVERIFY(!reading(101, 1).isEmpty());
         clearReadings();
-        loadReadingsFrom(m_dir.filePath(u"does-not-exist.dat"_s));
+        const QString missing = m_dir.filePath(u"does-not-exist.dat"_s);
+        QCOMPARE(loadReadingsFrom(missing), u"cannot read %1: No such file or directory"_s.arg(missing));
         QCOMPARE(reading(101, 1), QString());
+        QCOMPARE(celebrityRecord(0).firstNumber, 0);
+    }
+
+    // Refused before a byte is read, at once: a pipe would hold the window before it is
+    // shown, an endless device or a huge one-line file would take all the memory.
+    void specialAndHugeFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a pipe nobody writes to") << u"pipe"_s << u"it is not a regular file"_s;
+        QTest::newRow("an endless device") << u"/dev/zero"_s << u"it is not a regular file"_s;
+        QTest::newRow("a link to an endless device") << u"zero-link"_s << u"it is not a regular file"_s;
+        QTest::newRow("a folder") << u"folder"_s << u"it is a folder"_s;
+        QTest::newRow("200 MB on one line") << u"huge"_s << u"it is larger than 16 MiB"_s;
+    }
+    void specialAndHugeFilesAreRefused()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, reason);
+        QString file = source.startsWith(u'/') ? source : m_dir.filePath(source);
+        if (source == u"pipe" && !specialfiles::isFifo(file))
+            QVERIFY(specialfiles::makeFifo(file));
+        if (source == u"zero-link" && !QFileInfo(file).isSymLink())
+            QVERIFY(QFile::link(u"/dev/zero"_s, file));
+        if (source == u"folder")
+            QVERIFY(QDir().mkpath(file));
+        if (source == u"huge")
+            QVERIFY(specialfiles::makeSparseFile(file, 200 * 1000 * 1000));
+        load({u"#10101"_s, u"text"_s});
+        QString error;
+        QVERIFY(specialfiles::returnsWithin(
+            5000, [&] { error = loadReadingsFrom(file); }, file));
+        QCOMPARE(error, u"cannot read %1: %2"_s.arg(file, reason));
+        // The tables are as a missing file leaves them: the loader adds nothing.
+        QCOMPARE(reading(101, 1), u"text<br />"_s);
         QCOMPARE(celebrityRecord(0).firstNumber, 0);
     }
 };

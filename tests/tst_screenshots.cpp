@@ -1,7 +1,10 @@
 // The screenshot run, as a process: usage errors, rejected names, an unwritable folder,
 // and a whole run with its nine pictures.
 
+#include "smalldisk.h"
+
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -85,6 +88,37 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
         QVERIFY(!QDir(dir.filePath(u"shots"_s)).exists() || QDir(dir.filePath(u"shots"_s)).isEmpty());
+    }
+
+    // On a disk that fills up after the first pages, every picture of an earlier run is
+    // kept whole and each failure is named with the system's reason.
+    void fullDiskKeepsTheEarlierPictures()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.problem()));
+        QStringList names;
+        for (int page = 0; page < 8; ++page)
+            names << u"page-%1.png"_s.arg(page);
+        names << u"input.png"_s;
+        for (const QString &name : std::as_const(names))
+            QVERIFY(disk.put(name, "earlier " + name.toUtf8()));
+        QVERIFY(disk.fill(16384));
+        QTemporaryDir data;
+        const Run run = runProgram({u"--screenshots"_s, disk.path(), u"--full"_s, u"Anna Maria Lee"_s, u"--birth"_s,
+                                    u"1990-11-29"_s, u"--forecast"_s, u"2026-12-15"_s},
+                                   data.path());
+        QCOMPARE(run.exitCode, 1);
+        for (const QString &name : std::as_const(names)) {
+            QFile file(disk.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), "earlier " + name.toUtf8());
+            QVERIFY2(run.errors.contains(
+                         u"orlith-numerology: cannot write %1: No space left on device"_s.arg(disk.filePath(name))),
+                     qPrintable(run.errors));
+        }
+        names.sort();
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files, QDir::Name), names);
     }
 
     void wholeRun()

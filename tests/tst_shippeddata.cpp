@@ -422,6 +422,28 @@ private slots:
         QVERIFY2(problems.isEmpty(), listProblems(problems).constData());
     }
 
+    // The forecasts and the readings of the life cycles reach a pupil, a working adult and
+    // a retired person alike, so they speak of study, work and home, never of a stage of
+    // life only some readers are at.
+    void forecastsHoldForEveryAge()
+    {
+        static const QRegularExpression oneAge(
+            u"\\b(jobs?|promotions?|promoted|careers?|salar(y|ies)|pay rise|boss|employers?|colleagues?|"
+            "retire(d|ment)?|pension|marri(age|ages|ed|y)|weddings?|spouse|husband|wife|your children|"
+            "school|classmates?|homework|mortgage|invest(ment|ments|ing)?)\\b"_s,
+            QRegularExpression::CaseInsensitiveOption);
+        QStringList problems;
+        for (int id : {PersonalYearReadings, PersonalMonthDayReadings, PersonalDayReadings, ChallengeReadings,
+                       PinnacleReadings, TransitReadings, EssenceReadings}) {
+            for (int index = 0; index < 128; ++index) {
+                const QRegularExpressionMatch word = oneAge.match(reading(id, index));
+                if (word.hasMatch())
+                    problems.append(u"%1/%2 says '%3'"_s.arg(id).arg(index).arg(word.captured()));
+            }
+        }
+        QVERIFY2(problems.isEmpty(), listProblems(problems).constData());
+    }
+
     void sourceAndFileAgree()
     {
         const QList<CelebritySource> &source = celebritySources();

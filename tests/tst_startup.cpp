@@ -1,5 +1,5 @@
-// Start-up rules: one running copy per machine, and the licence agreement only while
-// the configuration file is missing.
+// Start-up rules: one running copy per user, and the licence agreement only while the
+// configuration file is missing.
 
 #include "app/core/configfile.h"
 #include "app/euladlg.h"
@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -20,7 +19,9 @@
 #include <QTimer>
 
 #include <atomic>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -190,8 +191,8 @@ private slots:
         qputenv("TMPDIR", tmp.path().toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         // This test is the running copy: it holds the lock and listens.
-        const auto held = acquireSingleInstance();
-        QVERIFY(held);
+        const CInstanceLock held;
+        QCOMPARE(held.status(), CInstanceLock::Taken);
         CInstanceServer server;
         QVERIFY(server.listen());
         QSignalSpy requested(&server, &CInstanceServer::openFileRequested);
@@ -211,29 +212,116 @@ private slots:
         qunsetenv("TMPDIR");
     }
 
-    void lockOfACrashedCopyIsTakenOver()
+    // Whatever stands at the lock's place never keeps the user from starting: a lock
+    // left by a copy that was killed is free again, anything that is not the user's own
+    // lock file is left alone and the program runs without it.
+    void lockNeverLocksOut_data()
     {
-        QTemporaryDir tmp;
-        qputenv("TMPDIR", tmp.path().toLocal8Bit());
-        {
-            const auto held = acquireSingleInstance();
-            QVERIFY(held);
-            QVERIFY(QFile::exists(tmp.path() + u"/TSKR_NUM_start_once_v6.lock"_s));
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("status");
+        QTest::newRow("nothing yet") << u"none"_s << int(CInstanceLock::Taken);
+        QTest::newRow("an empty file") << u"empty"_s << int(CInstanceLock::Taken);
+        QTest::newRow("garbage") << u"garbage"_s << int(CInstanceLock::Taken);
+        QTest::newRow("left by a copy killed with kill -9") << u"killed"_s << int(CInstanceLock::Taken);
+        QTest::newRow("held by a running copy") << u"held"_s << int(CInstanceLock::Running);
+        QTest::newRow("a folder") << u"folder"_s << int(CInstanceLock::Unavailable);
+        QTest::newRow("a pipe") << u"pipe"_s << int(CInstanceLock::Unavailable);
+        QTest::newRow("a link") << u"link"_s << int(CInstanceLock::Unavailable);
+        QTest::newRow("another user's file") << u"foreign"_s << int(CInstanceLock::Unavailable);
+    }
+    void lockNeverLocksOut()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, status);
+        QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString lock = lockFilePath();
+        QCOMPARE(QFileInfo(lock).absolutePath(), runtime.path());
+        const QByteArray native = QFile::encodeName(lock);
+        QProcess holder;
+        if (kind == u"empty" || kind == u"garbage" || kind == u"foreign") {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == u"garbage")
+                file.write(QByteArray("\x00\xff 99999 not a lock \n\n\x7f", 24));
+        } else if (kind == u"killed" || kind == u"held") {
+            // Another process holds the lock the way the program does; killed, it is gone.
+            holder.start(u"/bin/sh"_s,
+                         {u"-c"_s, u"exec 9>>\"$0\"; flock -n 9 && echo locked && exec sleep 60"_s, lock});
+            QVERIFY(holder.waitForReadyRead(10000));
+            QCOMPARE(holder.readAllStandardOutput(), QByteArray("locked\n"));
+            if (kind == u"killed") {
+                holder.kill();
+                QVERIFY(holder.waitForFinished());
+            }
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkpath(lock));
+        } else if (kind == u"pipe") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (kind == u"link") {
+            QVERIFY(QFile::link(runtime.filePath(u"elsewhere"_s), lock));
         }
-        // A lock file naming a process that no longer runs.
-        QProcess gone;
-        gone.start(u"true"_s, {});
-        QVERIFY(gone.waitForStarted());
-        const qint64 deadPid = gone.processId();
-        QVERIFY(gone.waitForFinished());
-        QFile lock(tmp.path() + u"/TSKR_NUM_start_once_v6.lock"_s);
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write(QByteArray::number(deadPid) + "\norlith-numerology\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        lock.close();
-        const auto taken = acquireSingleInstance();
-        QVERIFY(taken);
-        QVERIFY(taken->isLocked());
-        qunsetenv("TMPDIR");
+        if (kind == u"foreign") {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+        }
+        {
+            const CInstanceLock taken;
+            QCOMPARE(int(taken.status()), status);
+            // Only one holder at a time.
+            if (status == CInstanceLock::Taken)
+                QCOMPARE(CInstanceLock().status(), CInstanceLock::Running);
+        }
+        // What was there is still there.
+        if (kind == u"folder")
+            QVERIFY(QFileInfo(lock).isDir());
+        if (kind == u"link")
+            QVERIFY(QFileInfo(lock).isSymLink() && !QFileInfo::exists(runtime.filePath(u"elsewhere"_s)));
+        if (kind == u"held") {
+            holder.kill();
+            holder.waitForFinished();
+        }
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    // The program itself, started as the user would: it runs beside what stands at the
+    // lock's place, and beside another user's running copy (another runtime folder).
+    void startsDespiteTheLock_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder at the lock's place") << u"folder"_s;
+        QTest::newRow("left by a copy killed with kill -9") << u"killed"_s;
+        QTest::newRow("another user's copy runs") << u"other user"_s;
+    }
+    void startsDespiteTheLock()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir tmp, data, otherRuntime;
+        QVERIFY(QDir().mkpath(data.path() + u"/Orlith/Orlith Numerology"_s));
+        QVERIFY(saveConfig(data.path() + u"/Orlith/Orlith Numerology"_s, ConfigRecord{}));
+        if (kind == u"folder")
+            QVERIFY(QDir().mkpath(tmp.filePath(singleInstanceName() + u".lock"_s)));
+        if (kind == u"killed") {
+            QProcess *first = startProgram(tmp, data);
+            QVERIFY2(!first->waitForFinished(4000), "the first copy must keep running");
+            first->kill();
+            QVERIFY(first->waitForFinished());
+            QVERIFY(QFile::exists(tmp.filePath(singleInstanceName() + u".lock"_s)));
+        }
+        QProcess *other = nullptr;
+        if (kind == u"other user") {
+            other = startProgram(otherRuntime, data);
+            QVERIFY2(!other->waitForFinished(4000), "the other user's copy must keep running");
+        }
+        QProcess *started = startProgram(tmp, data);
+        QVERIFY2(!started->waitForFinished(4000), started->readAllStandardError().constData());
+        started->kill();
+        started->waitForFinished();
+        if (other) {
+            other->kill();
+            other->waitForFinished();
+        }
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +120,24 @@ private slots:
         QVERIFY2(request.startsWith("get /zonumupd.php http/1.1\r\n"), service.request.constData());
         QVERIFY(request.contains("\r\nuser-agent: check for updates\r\n"));
         QVERIFY(request.contains("\r\ncontent-type: application/x-www-form-urlencoded\r\n"));
+    }
+
+    // A service that sends without end while the program is busy elsewhere (the window
+    // calculating as the check runs): the download pauses at the limit and is stopped,
+    // instead of piling up what arrives meanwhile.
+    void endlessAnswerWhileBusy()
+    {
+        EndlessService service;
+        QVERIFY(service.port());
+        CUpdateChecker checker;
+        QSignalSpy finished(&checker, &CUpdateChecker::checkFinished);
+        checker.checkForUpdates(QUrl(u"http://127.0.0.1:%1/zonumupd.php"_s.arg(service.port())));
+        QThread::msleep(1500);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(service.hungUp(), 10000);
+        qInfo("%lld KiB sent before the check hung up", service.sent() / 1024);
+        QVERIFY2(service.sent() < 16 * 1024 * 1024, qPrintable(QString::number(service.sent())));
     }
 
     void unreachableServiceIsSilent()

@@ -8,11 +8,15 @@
 #include "badfiles.h"
 #include "chart/chartnumerology.h"
 #include "documents/aboutdlg.h"
+#include "documents/personfile.h"
+#include "documents/updatecheck.h"
 #include "engine/calcoptions.h"
 #include "localservice.h"
 #include "panels/infonamewidget.h"
 #include "pdftools.h"
+#include "smalldisk.h"
 #include "special/compnumerology.h"
+#include "specialfiles.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -22,7 +26,6 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
-#include <QNetworkAccessManager>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -31,7 +34,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace fixture;
@@ -97,6 +105,33 @@ void writeAll(const QString &path, const QByteArray &bytes)
 QString dataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// What the user chooses to write: "save" (the input panel's Save), "pdf", "pdfAll", or
+// "report" (Save Report: HTML, or the chart as a picture).
+void exportFrom(CZONum &window, const QString &action)
+{
+    if (action == u"save")
+        QTest::mouseClick(WindowProbe(window).input.saveButton, Qt::LeftButton);
+    else if (action == u"pdf")
+        window.OnExportPDF();
+    else if (action == u"pdfAll")
+        window.OnExportPDFAll();
+    else
+        window.OnExportRTF();
+}
+
+// The process's resident memory (VmRSS) in KiB.
+qint64 residentKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
 }
 
 // An empty data folder with a configuration whose update check is not due, so that the
@@ -489,18 +524,204 @@ private slots:
         dialogs.install(window.w);
         MessageSeen seen;
         answerNextMessage(this, seen, QMessageBox::Ok, 30000);
-        if (action == u"pdf")
-            window->OnExportPDF();
-        else if (action == u"pdfAll")
-            window->OnExportPDFAll();
-        else
-            window->OnExportRTF();
+        exportFrom(window.w, action);
         QCOMPARE(seen.title, u"Error"_s);
         QCOMPARE(seen.text, u"Can't create file!"_s);
         QVERIFY(!seen.detail.isEmpty());
         QVERIFY(!window.printBusy);
         blockersIntact();
         QVERIFY(!QFile::exists(path(u"chart.xyz"_s)));
+    }
+
+    // On a really full disk (a small tmpfs) every file the window writes keeps its old
+    // content byte for byte, and the message gives the system's reason.
+    void fullDiskKeepsEveryFile_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<qint64>("left");
+        QTest::newRow("Save") << int(CZONum::Numer) << u"save"_s << u"anna.num"_s << qint64(0);
+        QTest::newRow("Save Report as HTML") << int(CZONum::Numer) << u"report"_s << u"report.html"_s << qint64(0);
+        QTest::newRow("Save Report as HTML, full after the first pages")
+            << int(CZONum::Numer) << u"report"_s << u"report.html"_s << qint64(8192);
+        QTest::newRow("chart as PNG") << int(CZONum::Chart) << u"report"_s << u"chart.png"_s << qint64(0);
+        QTest::newRow("chart as PNG, full after the first pages")
+            << int(CZONum::Chart) << u"report"_s << u"chart.png"_s << qint64(16384);
+        QTest::newRow("Save to PDF") << int(CZONum::Numer) << u"pdf"_s << u"report.pdf"_s << qint64(0);
+        QTest::newRow("Save All to PDF, full after the first pages")
+            << int(CZONum::Numer) << u"pdfAll"_s << u"all.pdf"_s << qint64(16384);
+    }
+    void fullDiskKeepsEveryFile()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, action);
+        QFETCH(QString, target);
+        QFETCH(qint64, left);
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.problem()));
+        const QByteArray old = "the earlier file, which must survive";
+        QVERIFY(disk.put(target, old));
+        Window window;
+        calculateEverything(window.w);
+        window->switchPage(page);
+        FileDialogs dialogs;
+        dialogs.answers = {disk.filePath(target)};
+        dialogs.install(window.w);
+        QVERIFY(disk.fill(left));
+
+        MessageSeen seen;
+        answerNextMessage(this, seen, QMessageBox::Ok, 30000);
+        exportFrom(window.w, action);
+        QCOMPARE(seen.title, u"Error"_s);
+        QCOMPARE(seen.text, u"Can't create file!"_s);
+        QCOMPARE(seen.detail, u"cannot write %1: No space left on device"_s.arg(disk.filePath(target)));
+        QCOMPARE(readAll(disk.filePath(target)), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{target});
+    }
+
+    // The recent-persons file and the configuration, written when the window closes,
+    // on a data folder that is a full disk: both stay as the last run left them; the
+    // recent persons' failure is said, the configuration's is silent.
+    void fullDiskAtTheEnd()
+    {
+        QDir(dataFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(dataFolder()));
+        SmallDisk disk(dataFolder());
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.problem()));
+        ConfigRecord config;
+        config.options = CalcOptions{1, 1, 1, 1, 1};
+        config.lastUpdateCheck = QDateTime::currentDateTime();
+        QVERIFY(saveConfig(dataFolder(), config));
+        PersonRecord sam;
+        sam.fullName = u"Sam Stone"_s;
+        sam.birthDate = QDate(1980, 1, 5);
+        const QString recent = QDir(dataFolder()).filePath(u"zonum6.num"_s);
+        QCOMPARE(PersonFile::writeAutomatic(recent, {sam}, QDate(2026, 12, 15)), QString());
+        const QByteArray configBefore = readAll(QDir(dataFolder()).filePath(configFileName()));
+        const QByteArray recentBefore = readAll(recent);
+
+        auto window = std::make_unique<CZONum>();
+        window->show();
+        window->OnFinishedSU();
+        WindowProbe ui(*window);
+        QCOMPARE(ui.person.fullName->text(), u"Sam Stone"_s);
+        ui.person.fullName->setText(u"Anna Maria Lee"_s);
+        window->OnCalcNum();
+        QCOMPARE(ui.personHistory.first().fullName, u"Anna Maria Lee"_s);
+        QVERIFY(disk.fill());
+        MessageSeen seen;
+        answerNextMessage(this, seen, QMessageBox::Ok, 10000);
+        window->close();
+        // The window's end writes the recent persons, then the configuration.
+        window.reset();
+        QCOMPARE(seen.title, u"Error"_s);
+        QCOMPARE(seen.text, u"Can't create file!"_s);
+        QCOMPARE(seen.detail, u"cannot write %1: No space left on device"_s.arg(recent));
+        QCOMPARE(readAll(recent), recentBefore);
+        QCOMPARE(readAll(QDir(dataFolder()).filePath(configFileName())), configBefore);
+        QCOMPARE(QDir(dataFolder()).entryList(QDir::Files), (QStringList{configFileName(), u"zonum6.num"_s}));
+    }
+
+    // A pipe or a device where the configuration or the recent persons are kept: the
+    // start goes on at once (a pipe once held it on "Loading..." for good), and the end
+    // leaves them as they were instead of putting plain files in their place.
+    void specialFilesInTheDataFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("configuration is a pipe") << configFileName() << u"pipe"_s;
+        QTest::newRow("configuration links to an endless device") << configFileName() << u"zero"_s;
+        QTest::newRow("recent persons are a pipe") << u"zonum6.num"_s << u"pipe"_s;
+        QTest::newRow("recent persons link to an endless device") << u"zonum6.num"_s << u"zero"_s;
+    }
+    void specialFilesInTheDataFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        freshDataFolder();
+        const QString file = QDir(dataFolder()).filePath(name);
+        QFile::remove(file);
+        if (kind == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(u"/dev/zero"_s, file));
+
+        // Should the start wait on the pipe, this lets it go after a while, and says so.
+        std::atomic<bool> started = false, released = false;
+        std::thread guard([&] {
+            for (int i = 0; i < 1000 && !started; ++i)
+                ::usleep(10000);
+            if (!started && kind == u"pipe") {
+                released = true;
+                const int fd = ::open(QFile::encodeName(file).constData(), O_RDWR | O_NONBLOCK);
+                while (!started)
+                    ::usleep(10000);
+                ::close(fd);
+            }
+        });
+        auto window = std::make_unique<CZONum>();
+        window->show();
+        window->OnFinishedSU();
+        started = true;
+        guard.join();
+        QVERIFY2(!released, "the start waited on the pipe");
+        QCOMPARE(WindowProbe(*window).person.fullName->text(), QString());
+        window.reset();
+
+        if (kind == u"pipe")
+            QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile() && !QFileInfo(file).isSymLink());
+        else
+            QCOMPARE(QFileInfo(file).symLinkTarget(), u"/dev/zero"_s);
+        QVERIFY(specialfiles::isCharDevice("/dev/zero"));
+        QDir(dataFolder()).removeRecursively();
+    }
+
+    // Bad files handed to the running copy one after another (several selected and
+    // opened at once) end up in one message box, not one box stacked on the other.
+    void handedOverFailuresShareOneBox()
+    {
+        Window window;
+        QStringList bad;
+        for (int i = 1; i <= 3; ++i) {
+            bad << path(u"handed-%1.num"_s.arg(i));
+            writeAll(bad.last(), "not a person file");
+        }
+        bad << path(u"handed-missing.num"_s);
+        for (int i = 1; i < bad.size(); ++i)
+            QTimer::singleShot(100 * i, &window.w, [&window, file = bad.at(i)] { window->openPersonFile(file); });
+        // Answered once every file has been handed over; any second box is counted.
+        int boxes = 0;
+        QString detail;
+        QMessageBox *first = nullptr;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (box != first) {
+                ++boxes;
+                first = box;
+            }
+            if (box->informativeText().count(u'\n') < bad.size() - 1)
+                return;
+            detail = box->informativeText();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start();
+        window->openPersonFile(bad.first());
+        QTest::qWait(300);
+        poll.stop();
+        QCOMPARE(boxes, 1);
+        const QStringList lines = detail.split(u'\n');
+        QCOMPARE(lines.size(), bad.size());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(lines.at(i), u"Wrong file format! "_s + bad.at(i));
+        QVERIFY2(lines.last().startsWith(u"Can't open file! cannot read "_s + bad.last()), qPrintable(lines.last()));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void cancelledDialogsDoNothing()
@@ -726,7 +947,7 @@ private slots:
             opened << url;
             return true;
         };
-        QSignalSpy replies(window.findChild<QNetworkAccessManager *>(), &QNetworkAccessManager::finished);
+        QSignalSpy replies(window.findChild<CUpdateChecker *>(), &CUpdateChecker::checkFinished);
         MessageSeen seen;
         if (asked)
             answerNextMessage(this, seen, yes ? QMessageBox::Yes : QMessageBox::No, 10000);
@@ -735,6 +956,14 @@ private slots:
         window.OnFinishedSU();
         const bool due = daysSinceCheck < 0 || daysSinceCheck > 7;
         if (due) {
+            // The time of the check is kept at once (a copy that is never closed normally
+            // must not ask at every start), except on the first start, which writes no
+            // configuration until the window closes.
+            const QString file = QDir(dataFolder()).filePath(configFileName());
+            if (daysSinceCheck < 0)
+                QVERIFY(!QFile::exists(file));
+            else
+                QCOMPARE(loadConfig(dataFolder()).lastUpdateCheck, ui.lastUpdateCheck);
             QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, 10000);
             QVERIFY(service.request.startsWith("GET /zonumupd.php HTTP/1.1\r\n"));
             QVERIFY(ui.lastUpdateCheck >= start.addSecs(-1));
@@ -752,6 +981,43 @@ private slots:
             QCOMPARE(seen.title, u"(none)"_s);
         }
         QCOMPARE(opened, yes ? QList<QUrl>{window.links.productPage()} : QList<QUrl>());
+        window.useUserFiles = false;
+        QDir(dataFolder()).removeRecursively();
+    }
+
+    // An update service that sends without end: the window's check stops reading at the
+    // answer limit and hangs up, and the program's memory stays where it was.
+    void endlessUpdateAnswer()
+    {
+        QDir(dataFolder()).removeRecursively();
+        ConfigRecord config;
+        config.options = CalcOptions::defaults();
+        config.lastUpdateCheck = QDateTime::currentDateTime().addDays(-8);
+        QVERIFY(saveConfig(dataFolder(), config));
+        EndlessService service;
+        QVERIFY(service.port());
+
+        CZONum window;
+        window.links.updateServer = QUrl(u"http://127.0.0.1:%1"_s.arg(service.port()));
+        QSignalSpy finished(window.findChild<CUpdateChecker *>(), &CUpdateChecker::checkFinished);
+        // Should a question come up, it is answered; the poll ends with this test.
+        QObject poll;
+        MessageSeen seen;
+        answerNextMessage(&poll, seen, QMessageBox::No, 15000);
+        window.show();
+        window.OnFinishedSU();
+        const qint64 before = residentKiB();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(service.hungUp(), 10000);
+        const qint64 sent = service.sent();
+        QTest::qWait(2000);
+        const qint64 after = residentKiB();
+        qInfo("sent %lld KiB before the check hung up; resident memory %lld KiB, then %lld KiB", sent / 1024, before,
+              after);
+        QVERIFY2(sent < 16 * 1024 * 1024, qPrintable(QString::number(sent)));
+        QVERIFY2(after - before < 32 * 1024, qPrintable(u"grew by %1 KiB"_s.arg(after - before)));
+        QCOMPARE(seen.title, u"(none)"_s);
         window.useUserFiles = false;
         QDir(dataFolder()).removeRecursively();
     }

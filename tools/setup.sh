@@ -10,6 +10,7 @@ packages=(
   desktop-file-utils shared-mime-info
   clang-14 libclang-rt-14-dev
   python3 x11-utils
+  python3-icalendar  # the independent reader of the exported calendar files
   file lintian appstream help2man  # the Debian package, its checks and manual pages
 )
 missing=()

@@ -49,7 +49,7 @@ CalculationResult calculateAll(CCalculatorSet &c, const PersonRecord &typed, con
         c.celebEngine.calculateCelebrities(r.fullName, r.birthDate, r.chaldean, options);
     else
         reject(c.personEngine.errorMessage);
-    result.matrixOk = c.personMatrix.calculateMatrix(r.fullName, r.birthDate);
+    result.matrixOk = c.personMatrix.calculateMatrix(r.fullName, r.birthDate, forecastDate);
 
     if (!r.petName.isEmpty()) {
         result.petOk = c.petEngine.calculatePet(r.petName, QString(), r.petBirthDate, forecastDate, options);
@@ -65,7 +65,8 @@ CalculationResult calculateAll(CCalculatorSet &c, const PersonRecord &typed, con
                                                               forecastDate, false, options);
         if (!partnerOk)
             reject(c.partnerEngine.errorMessage);
-        const bool partnerMatrixOk = c.partnerMatrix.calculateMatrix(r.partnerFullName, r.partnerBirthDate);
+        const bool partnerMatrixOk = c.partnerMatrix.calculateMatrix(r.partnerFullName, r.partnerBirthDate,
+                                                                     forecastDate);
         if (partnerOk && partnerMatrixOk)
             result.compOk = c.compEngine.calculateCompatibility(c.personEngine, c.partnerEngine, c.personMatrix,
                                                                 c.partnerMatrix, r.isFemale);

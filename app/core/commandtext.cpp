@@ -49,6 +49,12 @@ void Params::addDefaults(const Params &defaults)
     }
 }
 
+void Params::setPersonFromFile(const PersonRecord &record, bool withPartner)
+{
+    m_fromFile = record;
+    m_partnerFromFile = withPartner;
+}
+
 // --- arguments ---------------------------------------------------------------------------
 
 Result<Params> readArguments(const QList<Flag> &flags, const QStringList &arguments, const QString &command)

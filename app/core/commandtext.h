@@ -44,8 +44,16 @@ public:
     /// Adds the flags of \a defaults that are not set here.
     void addDefaults(const Params &defaults);
 
+    /// The person read from a saved person file, as the window's Open puts it into the
+    /// input fields; its partner counts when \a withPartner (no partner flags were given).
+    void setPersonFromFile(const PersonRecord &record, bool withPartner);
+    const PersonRecord *personFromFile() const { return m_fromFile ? &*m_fromFile : nullptr; }
+    bool partnerFromFile() const { return m_partnerFromFile; }
+
 private:
     QList<std::pair<QString, QString>> m_values;
+    std::optional<PersonRecord> m_fromFile;
+    bool m_partnerFromFile = false;
 };
 
 /// Reads \a arguments (without the program's name) against \a flags: "--name VALUE",

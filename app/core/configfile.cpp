@@ -1,31 +1,41 @@
 #include "configfile.h"
 
+#include "reports/wholefile.h"
+
+#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString magic = u"TSKRNUMFILE"_s;
+// The file holds about sixty bytes; a larger one is not ours and is not read.
+constexpr qint64 maximumConfigSize = 64 * 1024;
 
 } // namespace
 
 ConfigRecord loadConfig(const QString &folder)
 {
-    QFile file(QDir(folder).filePath(configFileName()));
-    const bool isCurrentVersion = file.open(QIODevice::ReadOnly);
+    // Read whole and only from a regular file: a pipe or a device in its place must not
+    // hold the start-up.
+    WholeFile file = readWholeFile(QDir(folder).filePath(configFileName()), maximumConfigSize);
+    const bool isCurrentVersion = file.status != WholeFile::Unreadable;
     if (!isCurrentVersion) {
-        file.setFileName(QDir(folder).filePath(u"zonum5.cfg"_s));
-        if (!file.open(QIODevice::ReadOnly)) {
+        file = readWholeFile(QDir(folder).filePath(u"zonum5.cfg"_s), maximumConfigSize);
+        if (file.status == WholeFile::Unreadable) {
             ConfigRecord config;
             config.lastUpdateCheck = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
             return config;
         }
     }
-    return readConfig(file, isCurrentVersion);
+    // A file too large to be ours counts as a foreign one.
+    if (file.status == WholeFile::TooLarge)
+        return ConfigRecord{};
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readConfig(buffer, isCurrentVersion);
 }
 
 ConfigRecord readConfig(QIODevice &device, bool currentVersion)
@@ -51,15 +61,14 @@ ConfigRecord readConfig(QIODevice &device, bool currentVersion)
     return config;
 }
 
-bool saveConfig(const QString &folder, const ConfigRecord &config)
+bool saveConfig(const QString &folder, const ConfigRecord &config, QString *error)
 {
     QDir().mkpath(folder);
-    // Written through a temporary file so that a crash mid-write never leaves a
-    // truncated configuration behind.
-    QSaveFile file(QDir(folder).filePath(configFileName()));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return writeConfig(file, config) && file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeConfig(buffer, config);
+    return writeWholeFile(QDir(folder).filePath(configFileName()), bytes, error);
 }
 
 bool writeConfig(QIODevice &device, const ConfigRecord &config)

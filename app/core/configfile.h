@@ -19,8 +19,10 @@ struct ConfigRecord
 /// options are never taken). Missing or foreign files leave the defaults; a missing
 /// file gives a last check of 1 January 2000.
 ConfigRecord loadConfig(const QString &folder);
-/// Writes "zonum6.cfg" into \a folder. Returns false when the file cannot be written.
-bool saveConfig(const QString &folder, const ConfigRecord &config);
+/// Writes "zonum6.cfg" into \a folder (made when missing), replacing the old file only
+/// once the new one is complete. Returns false with the reason in \a error when the
+/// file cannot be written; the old file is then kept as it was.
+bool saveConfig(const QString &folder, const ConfigRecord &config, QString *error = nullptr);
 
 /// The configuration in \a device as loadConfig reads a file of the current version
 /// (\a currentVersion) or of the previous one. A foreign stream gives the default

@@ -8,6 +8,7 @@
 // It runs on the offscreen platform; --scale paints for a screen of that pixel density
 // (the pictures then come from their @2x files).
 
+#include "documents/imagefile.h"
 #include "panels/expandwidget.h"
 #include "panels/infocalendarwidget.h"
 #include "panels/infocompmatrwidget.h"
@@ -31,7 +32,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -321,9 +321,8 @@ int run(QApplication &app, const Params &params)
     sheet.resize(qMax(right, wide + 600) + margin, y);
     waitFor(popOut->animation);
     const QImage image = sheet.grab().toImage();
-    QImageWriter writer(params.value(u"out"), "png");
-    if (!writer.write(image)) {
-        say(u"panel-sheet: cannot write %1: %2"_s.arg(params.value(u"out"), writer.errorString()));
+    if (QString error; !writeImageFile(params.value(u"out"), image, &error, "png")) {
+        say(u"panel-sheet: "_s + error);
         return 1;
     }
     return 0;
