@@ -21,6 +21,7 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +31,40 @@ namespace {
 // Longer requests are not paths; the connection is dropped.
 constexpr qint64 maximumRequestSize = 64 * 1024;
 const QByteArray acknowledgement = "ok\n";
+
+// The folder the system's OpenGL driver (Mesa) keeps its shader cache in.
+QString shaderCacheFolder()
+{
+    if (const QString folder = qEnvironmentVariable("MESA_SHADER_CACHE_DIR"); !folder.isEmpty())
+        return folder;
+    if (const QString folder = qEnvironmentVariable("XDG_CACHE_HOME"); !folder.isEmpty())
+        return folder;
+    return QDir::homePath() + u"/.cache"_s;
+}
+
+// The OpenGL driver maps the index of its shader cache into memory: on a disk without
+// room the first drawing into that map ends the process with SIGBUS, before the window
+// shows, and later the close that would save the recent persons never comes. With
+// little room left on that disk the cache is switched off for this run.
+void avoidShaderCacheWithoutRoom()
+{
+    constexpr quint64 roomNeeded = 64 * 1024 * 1024;
+    if (qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE"))
+        return;
+    // The cache folder may not exist yet: its nearest existing parent holds it.
+    QString folder = shaderCacheFolder();
+    struct statvfs disk;
+    while (::statvfs(fileNameBytes(folder).constData(), &disk) != 0) {
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder)
+            return;
+        folder = parent;
+    }
+    if (quint64(disk.f_bavail) * disk.f_frsize >= roomNeeded)
+        return;
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    qputenv("MESA_GLSL_CACHE_DISABLE", "true"); // its name in older drivers
+}
 
 } // namespace
 
@@ -208,6 +243,7 @@ int runApplication(int argc, char **argv)
         // A lock that cannot be made is no reason to refuse the start.
     }
 
+    avoidShaderCacheWithoutRoom();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Orlith"_s);
     QApplication::setApplicationName(u"Orlith Numerology"_s);

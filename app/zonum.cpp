@@ -4,6 +4,8 @@
 
 #include "zonum.h"
 
+#include "forecastpage.h"
+
 #include "app/core/calculatorset.h"
 #include "chart/chartlayout.h"
 #include "chart/chartnumerology.h"
@@ -82,6 +84,7 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
 
     createSpecialPages();
     createAnalyzerPage();
+    createStudioPage();
     createPageAnimations();
     createToolButtons();
     createTodayBox();
@@ -188,7 +191,12 @@ void CZONum::createReportArea()
         r.views[view]->page()->scripts().insert(noHorizontalScroll);
 
     m_pageContent[Numer] = r.views[NumerologyView];
-    m_pageContent[Forecast] = r.views[NumerologyView];
+    r.forecast = new CForecastPage(styles, widePanelPicture, r.area);
+    r.forecast->move(1, 1);
+    r.forecast->hide();
+    connect(r.forecast, &CForecastPage::forecastDateChosen, this, &CZONum::setForecastDate);
+    connect(r.forecast, &CForecastPage::exportRequested, this, &CZONum::OnExportCalendar);
+    m_pageContent[Forecast] = r.forecast;
     m_pageContent[PMatr] = r.views[MatrixView];
     m_pageContent[Comp] = r.views[CompView];
     m_pageContent[Cel] = r.views[CelebView];

@@ -14,11 +14,13 @@
 #include <QUrl>
 #include <array>
 #include <functional>
+#include <memory>
 
 class CCalculatorSet;
 class CChartNumerology;
 class CCompNumerology;
 class CExpandWidget;
+class CForecastPage;
 class CInfoCalendarWidget;
 class CInfoCompMatrWidget;
 class CInfoEssenceWidget;
@@ -27,6 +29,7 @@ class CInfoMatrWidget;
 class CInfoNameWidget;
 class CInfoTodayWidget;
 class CInfoWidget;
+class CNameStudio;
 class CNumerologyPMatrix;
 class CUpdateChecker;
 class QAction;
@@ -38,11 +41,15 @@ class QLineEdit;
 class QMenu;
 class QParallelAnimationGroup;
 class QPropertyAnimation;
+class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
+class QSortFilterProxyModel;
+class QTableView;
 class QTimer;
 class QWebEngineView;
+class StudioResultsModel;
 struct WindowProbe;
 
 /// The main window: eight pages of reports and panels, the sliding input panel for
@@ -55,7 +62,7 @@ class CZONum : public QMainWindow
 public:
     /// The pages by index. A new page takes the next value before PageCount and one row
     /// in the page table (zonumpages.cpp), which says everything else about it.
-    enum Page { Numer, PMatr, Comp, Cel, Pet, Chart, Analize, Forecast, PageCount };
+    enum Page { Numer, PMatr, Comp, Cel, Pet, Chart, Analize, Forecast, Studio, PageCount };
 
     explicit CZONum(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~CZONum() override;
@@ -115,6 +122,11 @@ public slots:
     void OnCtrlButChart();
     void OnCtrlButAnalize();
     void OnCtrlButForecast();
+    void OnCtrlButStudio();
+    /// The name studio's results for the targets, sources and list as they are now.
+    void OnStudioChanged();
+    /// The chosen result of the name studio into the input fields, calculated.
+    void OnUseStudioName();
 
     void OnNameSel();
     void OnMenu();
@@ -150,6 +162,8 @@ public slots:
     void OnPrintPreviewAll();
     void OnExportPDF();
     void OnExportPDFAll();
+    /// Writes the Forecast page's personal days into a calendar file the user names.
+    void OnExportCalendar();
     void OnAbout();
     void OnHelp();
     void OnSupport();
@@ -198,6 +212,8 @@ private:
     {
         QWidget *area = nullptr;
         std::array<QWebEngineView *, ViewCount> views{};
+        /// The Forecast page's month view, reading and calendar export.
+        CForecastPage *forecast = nullptr;
         QLabel *chartLabel = nullptr;
         QLabel *chooseLayout = nullptr;
         QComboBox *layoutBox = nullptr;
@@ -276,6 +292,25 @@ private:
         QPushButton *nameButton = nullptr;
     };
 
+    /// The name studio page: what is wanted, where the names come from, the ranked names.
+    struct StudioPage
+    {
+        QWidget *page = nullptr;
+        QComboBox *chosen = nullptr; ///< short name or full name
+        QComboBox *expression = nullptr, *heartDesire = nullptr, *personality = nullptr;
+        QComboBox *masters = nullptr;
+        QCheckBox *harmony = nullptr, *avoidDebts = nullptr;
+        QCheckBox *own = nullptr, *given = nullptr, *variants = nullptr, *list = nullptr;
+        QComboBox *givenFor = nullptr;
+        QPlainTextEdit *userList = nullptr;
+        QTableView *table = nullptr;
+        QLabel *summary = nullptr;
+        QPushButton *use = nullptr;
+        std::shared_ptr<CNameStudio> studio;
+        StudioResultsModel *model = nullptr;
+        QSortFilterProxyModel *sorted = nullptr;
+    };
+
     /// The left panel groups; a page shows at most one.
     enum Group { NumerologyGroup, CompatibilityGroup, PetGroup, AnalyzerGroup, GroupCount, NoGroup = GroupCount };
     struct PanelGroup
@@ -330,6 +365,7 @@ private:
     void createReportArea();
     void createSpecialPages();
     void createAnalyzerPage();
+    void createStudioPage();
     void createPageAnimations();
     void createToolButtons();
     void createTodayBox();
@@ -421,6 +457,7 @@ private:
     Panels m_panels;
     PageInputs m_pet;
     PageInputs m_analyzer;
+    StudioPage m_studio;
     Tools m_tools;
     Today m_today;
     InputPanel m_input;

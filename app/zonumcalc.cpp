@@ -4,6 +4,8 @@
 
 #include "zonum.h"
 
+#include "forecastpage.h"
+
 #include "app/core/calculationflow.h"
 #include "app/core/configfile.h"
 #include "chart/chartnumerology.h"
@@ -175,6 +177,7 @@ void CZONum::fillPanels(const PersonRecord &record, bool petOk, bool compOk)
     fillPlanesPanel(*m_panels.planes, e);
     fillEssencePanel(*m_panels.essence, e);
     fillCalendarPanel(*m_panels.calendar, e);
+    m_report.forecast->setPerson(record.fullName, record.birthDate);
     slotPNC(e.forecastDate);
     fillMatrixPanel(*m_panels.matrix, calculatorSet->personMatrix);
 
@@ -231,6 +234,7 @@ void CZONum::clearPanels()
     clearPanel(*m_panels.essence);
     m_panels.calendar->calendar = {};
     clearPanel(*m_panels.calendar);
+    m_report.forecast->setPerson({}, {});
     clearPanel(*m_today.box);
     m_panels.matrix->matrixCells = {};
     m_panels.matrix->update();
@@ -349,6 +353,7 @@ void CZONum::OnCalcAnNum()
 
 void CZONum::slotPNC(const QDate &date)
 {
+    m_report.forecast->setForecastDate(date);
     if (m_panels.calendar->calendar.yearBase <= 0 || !date.isValid())
         return;
     // The today box counts from the birth date in the form, the calendar panel from the

@@ -3,6 +3,8 @@
 
 #include "zonum.h"
 
+#include "forecastpage.h"
+
 #include "app/core/calculatorset.h"
 #include "app/core/configfile.h"
 #include "chart/chartnumerology.h"
@@ -185,8 +187,8 @@ void CZONum::openUrl(const QUrl &url)
 QString CZONum::reportOfPage(int page) const
 {
     switch (page) {
-    case Numer:
-    case Forecast: return m_person.engine->reportHtml;
+    case Numer: return m_person.engine->reportHtml;
+    case Forecast: return m_report.forecast->monthPageHtml();
     case PMatr: return calculatorSet->personMatrix.reportHtml;
     case Comp: return calculatorSet->compEngine.reportHtml;
     case Cel: return calculatorSet->celebEngine.reportHtml;
@@ -198,7 +200,9 @@ QString CZONum::reportOfPage(int page) const
 
 AllReports CZONum::allReports() const
 {
-    return calculatorSet->printedReports();
+    AllReports reports = calculatorSet->printedReports();
+    reports.month = m_report.forecast->monthPageHtml();
+    return reports;
 }
 
 CReportPrinter::Result CZONum::printPreview(QPrinter *printer)
@@ -289,6 +293,21 @@ void CZONum::OnExportPDFAll()
     exportPdf([reports, chart](const CReportPrinter &printer, const QString &name) {
         return printer.exportAll(reports, chart, name);
     });
+}
+
+void CZONum::OnExportCalendar()
+{
+    CForecastPage &page = *m_report.forecast;
+    if (!page.hasPerson())
+        return;
+    QString name = askFileName(true, u"Export to calendar"_s, u"iCalendar Files (*.ics)"_s);
+    if (name.isEmpty())
+        return;
+    name = withSuffix(name, u"ics"_s);
+    QString error;
+    // Not silent: the user asked for this file and would otherwise look for it in vain.
+    if (!ICalendar::writePersonalDays(name, page.exportRequest(QDateTime::currentDateTimeUtc()), &error))
+        showFileError(PersonFile::cantCreateMessage(), error);
 }
 
 void CZONum::OnExportRTF()

@@ -77,6 +77,7 @@ const std::array<CZONum::PageInfo, CZONum::PageCount> &CZONum::pageTable()
         {u"Graphic\r\nChart"_s, u"chart-but.png"_s, &CZONum::OnCtrlButChart, 480, 10, 10, 209, 70, NoGroup},
         {u"Analyzer"_s, u"an-but.png"_s, &CZONum::OnCtrlButAnalize, 560, 216, 280, 415, 285, AnalyzerGroup},
         {u"Forecast"_s, u"fore-but.png"_s, &CZONum::OnCtrlButForecast, 160, 216, 10, 415, 265, NumerologyGroup},
+        {u"Name\r\nStudio"_s, u"studio-but.png"_s, &CZONum::OnCtrlButStudio, 640, 10, 10, 209, 100, NoGroup},
     }};
     return table;
 }
@@ -201,6 +202,9 @@ void CZONum::switchPage(int index)
     m_report.chartLabel->setVisible(chartPage);
     m_report.chooseLayout->setVisible(chartPage);
     m_report.layoutBox->setVisible(chartPage);
+
+    if (index == Studio)
+        OnStudioChanged();
 
     reportAreaAnimation->setEndValue(r);
     reportAreaAnimation->start();

@@ -130,20 +130,6 @@ int limitValue(const Params &params)
     return limit;
 }
 
-QStringList sourceNames(CandidateSources sources)
-{
-    QStringList names;
-    if (sources.testFlag(CandidateSource::Own))
-        names << u"own"_s;
-    if (sources.testFlag(CandidateSource::List))
-        names << u"list"_s;
-    if (sources.testFlag(CandidateSource::Given))
-        names << u"given"_s;
-    if (sources.testFlag(CandidateSource::Variant))
-        names << u"variant"_s;
-    return names;
-}
-
 QStringList metNames(const StudioResult &r)
 {
     QStringList names;
@@ -175,7 +161,7 @@ void writeJson(JsonWriter &w, const StudioResult &r, int lifePath)
     w.field("name", r.name);
     w.field("fullName", r.fullName);
     w.field("shortName", r.shortName);
-    w.stringArray("sources", sourceNames(r.sources));
+    w.stringArray("sources", candidateSourceNames(r.sources));
     if (!r.givenName.isEmpty()) {
         w.field("givenName", r.givenName);
         w.field("sex", sexName(r.givenSex));
@@ -223,7 +209,7 @@ void writeTsv(JsonWriter &w, const StudioResult &r)
                              tsvField(r.name),
                              tsvField(r.fullName),
                              tsvField(r.shortName),
-                             sourceNames(r.sources).join(u','),
+                             candidateSourceNames(r.sources).join(u','),
                              r.expressionText,
                              r.heartDesireText,
                              r.personalityText,

@@ -13,7 +13,7 @@ file(GLOB orlith_celebrity_present CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}
 
 set(orlith_image_outputs)
 foreach(name
-    numer-but.png matr-but.png love-but.png cel-but.png pet-but.png chart-but.png an-but.png fore-but.png
+    numer-but.png matr-but.png love-but.png cel-but.png pet-but.png chart-but.png an-but.png fore-but.png studio-but.png
     savebut.png savebuth.png printbut.png printbuth.png resbut.png resbuth.png menubut.png menubuth.png
     infobut.png infobuth.png savebbut.png savebbuth.png openbbut.png openbbuth.png newbbut.png newbbuth.png
     pselbut.png pselbuth.png darr.png darrh.png cbc.png tbar.png tbar2.png todaywidg.png expandwidget.png

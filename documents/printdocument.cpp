@@ -73,16 +73,16 @@ bool included(const QString &report, qsizetype minimumLength)
 }
 
 QString compose(const QStringList &reports, qsizetype minimumLength, const ChartPicture &chart,
-                const QSizeF &pageContentMm)
+                const QSizeF &pageContentMm, const QString &afterChart)
 {
     QStringList styles;
     QString body;
     int sections = 0;
-    for (const QString &report : reports) {
+    const auto addSection = [&](const QString &report) {
         const QString prepared = prepareHtml(report);
-        // The length rule of included(), on the embedded copy this loop needs anyway.
+        // The length rule of included(), on the embedded copy this needs anyway.
         if (prepared.size() < minimumLength)
-            continue;
+            return;
         const ReportParts parts = splitReport(prepared);
         for (const QString &style : parts.styles) {
             if (!styles.contains(style))
@@ -90,7 +90,9 @@ QString compose(const QStringList &reports, qsizetype minimumLength, const Chart
         }
         body += (sections++ ? u"<div class=\"orlith-section orlith-next\">\n"_s : u"<div class=\"orlith-section\">\n"_s)
                 + parts.body + u"\n</div>\n"_s;
-    }
+    };
+    for (const QString &report : reports)
+        addSection(report);
     if (!chart.isNull()) {
         const QRectF r = chartRect(pageContentMm, chart.size);
         // Padding rather than margins: margins next to a page break may be dropped.
@@ -100,6 +102,8 @@ QString compose(const QStringList &reports, qsizetype minimumLength, const Chart
                     QString::fromLatin1(chart.png.toBase64()));
         ++sections;
     }
+    if (!afterChart.isEmpty())
+        addSection(afterChart);
     if (sections == 0)
         return {};
     // The reports' own document type, so that the layout mode is theirs.

@@ -16,6 +16,8 @@ struct AllReports
     QString celebrities;
     QString pet;
     QString analyzer;
+    /// The month of personal days, printed after the chart.
+    QString month = {};
 
     QStringList inPrintOrder() const { return {numerology, psychomatrix, compatibility, celebrities, pet, analyzer}; }
     /// The names of the reports in the same order, as the command-line tool lists the
@@ -57,11 +59,12 @@ bool included(const QString &report, qsizetype minimumLength);
 /// One self-contained document: each report's pictures embedded, each report beginning
 /// a new page, reports shorter than \a minimumLength left out, and \a chart (when not
 /// null) alone on the last page, fitted into \a pageContentMm (the printable area in
-/// millimetres) and shrunk by 4 %. The print style sheet keeps every table on one page
-/// when it fits on one, and lets a taller one run on over the following pages. Returns
-/// an empty string when nothing is left to print.
+/// millimetres) and shrunk by 4 %, then \a afterChart (under the same length rule).
+/// The print style sheet keeps every table on one page when it fits on one, and lets a
+/// taller one run on over the following pages. Returns an empty string when nothing is
+/// left to print.
 QString compose(const QStringList &reports, qsizetype minimumLength, const ChartPicture &chart,
-                const QSizeF &pageContentMm);
+                const QSizeF &pageContentMm, const QString &afterChart = {});
 
 /// The chart's rectangle on the printable area (same unit as \a area): fitted to the
 /// area and centred, then scaled by 0.96 with its top-left corner moved in by 2 % of the

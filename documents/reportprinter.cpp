@@ -223,10 +223,11 @@ QString CReportPrinter::webEngineProblem()
     return {};
 }
 
-QString CReportPrinter::document(const QStringList &reports, qsizetype minimumLength, const QImage &chart) const
+QString CReportPrinter::document(const QStringList &reports, qsizetype minimumLength, const QImage &chart,
+                                 const QString &afterChart) const
 {
     return PrintDocument::compose(reports, minimumLength, chartPicture(chart),
-                                  m_layout.paintRect(QPageLayout::Millimeter).size());
+                                  m_layout.paintRect(QPageLayout::Millimeter).size(), afterChart);
 }
 
 CReportPrinter::Result CReportPrinter::exportReport(const QString &reportHtml, const QString &pdfPath) const
@@ -242,7 +243,8 @@ CReportPrinter::Result CReportPrinter::exportChart(const QImage &chart, const QS
 CReportPrinter::Result CReportPrinter::exportAll(const AllReports &reports, const QImage &chart,
                                                  const QString &pdfPath) const
 {
-    return writePdf(document(reports.inPrintOrder(), PrintDocument::sectionMinimumLength, chart), pdfPath);
+    return writePdf(document(reports.inPrintOrder(), PrintDocument::sectionMinimumLength, chart, reports.month),
+                    pdfPath);
 }
 
 CReportPrinter::Result CReportPrinter::printReport(const QString &reportHtml, QPrinter *printer)
@@ -254,7 +256,7 @@ CReportPrinter::Result CReportPrinter::printReport(const QString &reportHtml, QP
 CReportPrinter::Result CReportPrinter::printAll(const AllReports &reports, const QImage &chart, QPrinter *printer)
 {
     m_layout = printer->pageLayout();
-    return print(document(reports.inPrintOrder(), PrintDocument::sectionMinimumLength, chart), printer);
+    return print(document(reports.inPrintOrder(), PrintDocument::sectionMinimumLength, chart, reports.month), printer);
 }
 
 void CReportPrinter::paintChartPage(QPainter &painter, const QImage &chart)

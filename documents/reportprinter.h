@@ -39,7 +39,7 @@ public:
     /// The chart alone, fitted to the page.
     Result exportChart(const QImage &chart, const QString &pdfPath) const;
     /// Every report in print order, each on a new page, the short ones left out, then the
-    /// chart (when not null) as the last page.
+    /// chart (when not null), then the month of personal days (when there is one).
     Result exportAll(const AllReports &reports, const QImage &chart, const QString &pdfPath) const;
 
     /// The same documents sent to a printer: laid out for its page and margins, then each
@@ -51,7 +51,8 @@ public:
     static void paintChartPage(QPainter &painter, const QImage &chart);
 
     /// The print document for these inputs (see PrintDocument::compose).
-    QString document(const QStringList &reports, qsizetype minimumLength, const QImage &chart) const;
+    QString document(const QStringList &reports, qsizetype minimumLength, const QImage &chart,
+                     const QString &afterChart = {}) const;
     /// Lays \a html out and prints it to \a pdfPath.
     Result writePdf(const QString &html, const QString &pdfPath) const;
     /// Lays \a html out and prints it on \a printer.

@@ -254,7 +254,7 @@ void CCompNumerology::buildReport(const ReportInput &in)
     addSummaryTable(in);
     openBlock();
     // Said once, where the rows for adults would stand.
-    addParagraph(in.adults ? QString() : CNumerologyPMatrix::adultPartsNote());
+    addParagraph(in.adults ? QString() : CNumerologyPMatrix::adultPartsNote(true));
     closeBlock();
     addOverviewSection(in);
     openBlock();

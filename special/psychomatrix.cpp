@@ -134,11 +134,13 @@ QString CNumerologyPMatrix::matrixSummary(bool withSexualLife) const
     return summary;
 }
 
-const QString &CNumerologyPMatrix::adultPartsNote()
+const QString &CNumerologyPMatrix::adultPartsNote(bool couple)
 {
-    static const QString note = u"The parts on sexual life, carnal interests and marriage stability are shown from the "
-                                "age of 18."_s;
-    return note;
+    static const QString coupleNote = u"The parts on sexual life, carnal interests and marriage stability are shown "
+                                      "from the age of 18."_s;
+    static const QString squareNote =
+        u"The temperament line of the square and its reading are shown from the age of 18."_s;
+    return couple ? coupleNote : squareNote;
 }
 
 QString CNumerologyPMatrix::squareTable(bool withSexualLife) const
@@ -210,7 +212,7 @@ void CNumerologyPMatrix::addHeaderSection(const QString &fullName, const QDate &
            + u"</td><td style=\"vertical-align: top; padding-left: 24px;\">\r\n"_s);
     addParagraph(matrixSummary(adultReport));
     if (!adultReport)
-        addParagraph(adultPartsNote());
+        addParagraph(adultPartsNote(false));
     addRaw(u"</td></tr></table>\r\n"_s);
     addParagraph(QString());
     closeBlock();

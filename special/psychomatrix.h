@@ -72,8 +72,9 @@ public:
     /// below it; the 3-5-7 diagonal only when \a withSexualLife.
     QString squareTable(bool withSexualLife) const;
 
-    /// The note that stands once where a report leaves out the parts for adults.
-    static const QString &adultPartsNote();
+    /// The note that stands once where a report leaves out the parts for adults: the
+    /// couple's three parts in the compatibility report, the one line in the square's own.
+    static const QString &adultPartsNote(bool couple);
 
 private:
     void buildReport(const QString &fullName, const QDate &birthDate);

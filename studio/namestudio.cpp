@@ -176,6 +176,20 @@ struct CNameStudio::Prepared
     std::vector<Candidate> candidates;
 };
 
+QStringList candidateSourceNames(CandidateSources sources)
+{
+    QStringList names;
+    if (sources.testFlag(CandidateSource::Own))
+        names << u"own"_s;
+    if (sources.testFlag(CandidateSource::List))
+        names << u"list"_s;
+    if (sources.testFlag(CandidateSource::Given))
+        names << u"given"_s;
+    if (sources.testFlag(CandidateSource::Variant))
+        names << u"variant"_s;
+    return names;
+}
+
 CNameStudio::CNameStudio() = default;
 CNameStudio::~CNameStudio() = default;
 

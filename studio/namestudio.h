@@ -30,6 +30,9 @@ enum class CandidateSource : quint8 {
 Q_DECLARE_FLAGS(CandidateSources, CandidateSource)
 Q_DECLARE_OPERATORS_FOR_FLAGS(CandidateSources)
 
+/// The names of the sources, in the order own, list, given, variant.
+QStringList candidateSourceNames(CandidateSources sources);
+
 /// Which given names of the shipped list are candidates.
 enum class GivenNamesFor : quint8 { Anyone, Women, Men };
 

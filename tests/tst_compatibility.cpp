@@ -336,7 +336,7 @@ void TestCompatibility::adultPartsFrom18()
     for (const QString &part : {u"Carnal"_s, u"Sexual life"_s, u"Marriage stability term"_s, u"3-5-7) - "_s,
                                 u"3-5-7: <b>"_s, u"Carnal reading"_s})
         QVERIFY2(html.contains(part) == adults, qPrintable(part));
-    QCOMPARE(html.count(CNumerologyPMatrix::adultPartsNote()), adults ? 0 : 1);
+    QCOMPARE(html.count(CNumerologyPMatrix::adultPartsNote(true)), adults ? 0 : 1);
     QCOMPARE(html.contains(u"Family reading"_s), adults);
     // The figures the window shows are calculated all the same.
     QVERIFY(!c.comp.compatibilityTexts[CCompNumerology::MarriageTermText].isEmpty());

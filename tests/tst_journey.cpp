@@ -10,18 +10,24 @@
 
 #include "app/core/configfile.h"
 #include "app/euladlg.h"
+#include "app/forecastpage.h"
 #include "app/settingsdlg.h"
 #include "app/startup.h"
 #include "app/zonum.h"
 #include "chart/chartnumerology.h"
 #include "documents/personfile.h"
 #include "engine/calcoptions.h"
+#include "panels/infocalendarwidget.h"
 #include "panels/infomatrwidget.h"
+#include "panels/infomonthwidget.h"
 #include "panels/infonamewidget.h"
+#include "panels/infotodaywidget.h"
 #include "panels/matrixcell.h"
 #include "pdftools.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
+#include "studio/namestudio.h"
+#include "studio/studioresultsmodel.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -32,6 +38,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,9 +50,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStringDecoder>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -383,7 +393,13 @@ private slots:
             if (QWebEngineView *view = w()->viewOfPage(page)) {
                 QVERIFY(view->isVisible());
                 STEP(checkReport(page));
-            } else {
+            } else if (page == CZONum::Forecast) {
+                // The month of the forecast date, with the person's days.
+                const CInfoMonthWidget *month = w().report.forecast->monthView();
+                QVERIFY(month->isVisible());
+                QCOMPARE(month->selectedDate(), w().today.forecastDate->date());
+                QCOMPARE(month->grid().yearBase, person.personalYearBase);
+            } else if (page == CZONum::Chart) {
                 QVERIFY(w().report.chartLabel->isVisible());
                 QVERIFY(!w().report.chartLabel->pixmap().isNull());
             }
@@ -399,6 +415,64 @@ private slots:
         QVERIFY(!w().panels.compatibility->rowValues.join(QString()).isEmpty());
         QVERIFY(!w().panels.petFeatures->rowValues.join(QString()).isEmpty());
         QCOMPARE(w().panels.petNames->rowLabels.value(1), petName);
+    }
+
+    // The month of personal days on the Forecast page, by mouse and keyboard, and its
+    // days exported into a calendar file.
+    void forecastMonthByClicksAndKeys()
+    {
+        STEP(clickPage(CZONum::Forecast));
+        CForecastPage *page = w().report.forecast;
+        CInfoMonthWidget *month = page->monthView();
+        const auto *reading = page->findChild<QTextBrowser *>(u"dayReading"_s);
+        QVERIFY(reading);
+        const QDate started = w().today.forecastDate->date();
+        const int base = w().personEngine->personalYearBase;
+
+        // A click on a day: its reading beside the grid, and it is the forecast date everywhere.
+        const QDate clicked(started.year(), started.month(), started.day() == 10 ? 11 : 10);
+        QTest::mouseClick(month, Qt::LeftButton, {}, month->cellRect(month->grid().cellOf(clicked)).center());
+        QCOMPARE(w().today.forecastDate->date(), clicked);
+        QCOMPARE(w().panels.calendar->calendar.centre, clicked);
+        const PersonalNumbers day = personalNumbersOf(base, clicked);
+        QVERIFY2(reading->toPlainText().contains(u"Personal day "_s + personalNumberText(day.day, day.dayMaster)),
+                 qPrintable(reading->toPlainText()));
+        QVERIFY(!w().today.box->rowValues.isEmpty());
+
+        // Keys: a day to the right, a month on; Enter makes it the forecast date.
+        QTRY_VERIFY(month->hasFocus());
+        QTest::keyClick(month, Qt::Key_Right);
+        QTest::keyClick(month, Qt::Key_PageDown);
+        const QDate moved = clicked.addDays(1).addMonths(1);
+        QCOMPARE(month->selectedDate(), moved);
+        QCOMPARE(month->grid().month, moved.month());
+        QCOMPARE(w().today.forecastDate->date(), clicked);
+        QTest::keyClick(month, Qt::Key_Return);
+        QCOMPARE(w().today.forecastDate->date(), moved);
+        QCOMPARE(w().panels.calendar->calendar.centre, moved);
+
+        // The buttons: a month back, then today.
+        QTest::mouseClick(page->findChild<QPushButton *>(u"previousMonth"_s), Qt::LeftButton);
+        QCOMPARE(month->grid().month, clicked.month());
+        QTest::mouseClick(page->findChild<QPushButton *>(u"todayButton"_s), Qt::LeftButton);
+        QCOMPARE(w().today.forecastDate->date(), QDate::currentDate());
+        QCOMPARE(month->selectedDate(), QDate::currentDate());
+        STEP(saveScreenshot(u"forecast-month.png"_s));
+
+        // A year of days from the shown month into a calendar file.
+        const QString ics = m_files.filePath(u"days.ics"_s);
+        m_answers = {m_files.filePath(u"days"_s)};
+        QTest::mouseClick(page->findChild<QPushButton *>(u"exportCalendar"_s), Qt::LeftButton);
+        QCOMPARE(m_askedCaptions.constLast(), u"Export to calendar"_s);
+        QFile file(ics);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray calendar = file.readAll();
+        const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        QCOMPARE(calendar.count("BEGIN:VEVENT"), first.daysTo(first.addYears(1)) + 1);
+
+        // Back to the journey's forecast date.
+        w()->setForecastDate(started);
+        QCOMPARE(month->selectedDate(), started);
     }
 
     void layoutChangeRedrawsTheChart()
@@ -577,6 +651,64 @@ private slots:
         toggleInput();
         QVERIFY(w().chartReady);
         STEP(checkReport(CZONum::Numer));
+    }
+
+    // A target set with the keyboard, the results sorted by a click on a heading, a name
+    // double-clicked: it goes into the short-name field and the report follows. The
+    // journey's own short name is typed back afterwards. It comes after the restart, whose
+    // recent persons would otherwise hold the tried name too.
+    void nameStudioPutsTheChosenNameIn()
+    {
+        STEP(clickPage(CZONum::Studio));
+        const auto &studio = w().studio;
+        QVERIFY(studio.table->isVisible());
+        QTRY_VERIFY(studio.model->rowCount() > 0);
+        for (int press = 0; press < 8; ++press)
+            QTest::keyClick(studio.expression, Qt::Key_Down);
+        QCOMPARE(studio.expression->currentText(), u"8"_s);
+        // The table follows the target at once: the best names now bring an 8 (or a 44).
+        QTRY_VERIFY(studio.model->results().value(0).expressionMet);
+        QVERIFY(CNameStudio::meets(studio.model->results().value(0).expression, 8));
+
+        // Sorted by name with a click on its heading.
+        QHeaderView *header = studio.table->horizontalHeader();
+        const int nameX = header->sectionViewportPosition(StudioResultsModel::Name) + 10;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(nameX, header->height() / 2));
+        QStringList shownNames;
+        for (int row = 0; row < studio.sorted->rowCount(); ++row)
+            shownNames << studio.sorted->index(row, StudioResultsModel::Name).data().toString();
+        QVERIFY(shownNames.size() > 1);
+        for (qsizetype i = 1; i < shownNames.size(); ++i)
+            QVERIFY2(shownNames.at(i - 1).compare(shownNames.at(i), Qt::CaseInsensitive) <= 0,
+                     qPrintable(shownNames.mid(i - 1, 2).join(u" > "_s)));
+
+        // The second row shown is double-clicked.
+        const QModelIndex second = studio.sorted->index(1, StudioResultsModel::Name);
+        const StudioResult chosen = studio.model->results().value(studio.sorted->mapToSource(second).row());
+        QVERIFY(chosen.expressionMet);
+        const QRect cell = studio.table->visualRect(second);
+        QTest::mouseClick(studio.table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(studio.table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_COMPARE(w().currentPage, int(CZONum::Numer));
+        QCOMPARE(w().person.shortName->text(), chosen.shortName);
+        QCOMPARE(w().personEngine->minorExpressionText, chosen.expressionText);
+        const QStringList marks{u"("_s + chosen.shortName.toUpper() + u")"_s,
+                                u"Minor Expression number "_s + chosen.expressionText};
+        const QString text = viewText(w()->viewOfPage(CZONum::Numer), marks);
+        QVERIFY2(missing(text, marks).isEmpty(), qPrintable(text.left(1500)));
+
+        // The input panel shows the name; the journey's short name is typed back.
+        toggleInput();
+        QVERIFY(w().inputPanelShown);
+        QVERIFY(w().person.shortName->isVisible());
+        QCOMPARE(w().person.shortName->text(), chosen.shortName);
+        QVERIFY(clickInto(w().person.shortName));
+        QTest::keyClick(w().person.shortName, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(shortName);
+        QCOMPARE(w().person.shortName->text(), shortName);
+        toggleInput();
+        QVERIFY(!w().inputPanelShown);
+        QCOMPARE(w().personEngine->shortNameUpper, shortName.toUpper());
     }
 
     void secondStartStepsAside_data()

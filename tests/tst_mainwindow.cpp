@@ -3,6 +3,7 @@
 // platform.
 
 #include "app/core/configfile.h"
+#include "app/forecastpage.h"
 #include "app/settingsdlg.h"
 #include "app/zonum.h"
 #include "chart/chartnumerology.h"
@@ -212,6 +213,8 @@ private slots:
         QCOMPARE(window.report.area->geometry(), reportArea);
         if (QWebEngineView *view = window->viewOfPage(page))
             QCOMPARE(view->geometry(), QRect(QPoint(1, 1), reportArea.size() - QSize(2, 2)));
+        if (page == CZONum::Forecast)
+            QCOMPARE(window.report.forecast->geometry(), QRect(QPoint(1, 1), reportArea.size() - QSize(2, 2)));
         QHash<QString, QWidget *> bottoms;
         bottoms.insert(u"namePanel"_s, window.panels.names);
         bottoms.insert(u"planesPanel"_s, window.panels.planes);
@@ -262,7 +265,8 @@ private slots:
         QTest::newRow("chart") << int(CZONum::Chart) << QString() << QStringList() << 480;
         QTest::newRow("analyzer") << int(CZONum::Analize) << u"analyzerView"_s << QStringList{u"Main Features"_s}
                                   << 560;
-        QTest::newRow("forecast") << int(CZONum::Forecast) << u"numerologyView"_s << numerology << 160;
+        QTest::newRow("forecast shows the month") << int(CZONum::Forecast) << QString() << numerology << 160;
+        QTest::newRow("name studio") << int(CZONum::Studio) << QString() << QStringList() << 640;
     }
     void pagesShowTheirViewsAndPanels()
     {
@@ -285,6 +289,7 @@ private slots:
         QCOMPARE(shownViews, view.isEmpty() ? QStringList() : QStringList{view});
         QCOMPARE(window.report.chartLabel->isVisible(), page == CZONum::Chart);
         QCOMPARE(window.report.layoutBox->isVisible(), page == CZONum::Chart);
+        QCOMPARE(window.report.forecast->isVisible(), page == CZONum::Forecast);
 
         QStringList onScreen;
         const QList<QWidget *> left{window.panels.mainFeatures,  window.panels.additionalFeatures,

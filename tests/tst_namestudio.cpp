@@ -7,8 +7,10 @@
 #include "studio/namestudio.h"
 #include "studio/ownnames.h"
 #include "studio/spellingvariants.h"
+#include "studio/studioresultsmodel.h"
 
 #include <QSet>
+#include <QSortFilterProxyModel>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -325,6 +327,37 @@ private slots:
         QCOMPARE(find(u"Bob"_s).readingSentence, u"A Minor Expression of 1 opens doors!"_s);
         QCOMPARE(find(u"Max"_s).readingSentence, u"A Minor Expression of 11 sees further than most"_s);
         QCOMPARE(find(u"Lee"_s).readingSentence, QString());
+    }
+
+    // The table the page shows: a row per result in rank order, and a sort by a number
+    // column orders the numbers as numbers (11 after 9, not after 1).
+    void resultsModelSortsNumbersAsNumbers()
+    {
+        CNameStudio studio;
+        const StudioOutcome outcome = studio.search(listRequest(want({6})));
+        StudioResultsModel model;
+        model.setResults(outcome.results);
+        QCOMPARE(model.rowCount(), int(outcome.results.size()));
+        QCOMPARE(model.headerData(StudioResultsModel::HeartDesire, Qt::Horizontal).toString(), u"Heart's Desire"_s);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const StudioResult &r = outcome.results.at(row);
+            QCOMPARE(model.index(row, StudioResultsModel::Rank).data().toInt(), row + 1);
+            QCOMPARE(model.index(row, StudioResultsModel::Name).data().toString(), r.name);
+            QCOMPARE(model.index(row, StudioResultsModel::Expression).data().toString(), r.expressionText);
+            QCOMPARE(model.index(row, StudioResultsModel::Meets).data().toString().contains(u"expression"_s),
+                     r.expressionMet);
+        }
+
+        QSortFilterProxyModel sorted;
+        sorted.setSourceModel(&model);
+        sorted.setSortRole(StudioResultsModel::SortRole);
+        sorted.sort(StudioResultsModel::Expression, Qt::AscendingOrder);
+        QList<int> expressions;
+        for (int row = 0; row < sorted.rowCount(); ++row)
+            expressions << sorted.index(row, StudioResultsModel::Expression).data(StudioResultsModel::SortRole).toInt();
+        QVERIFY(std::is_sorted(expressions.cbegin(), expressions.cend()));
+        QVERIFY2(expressions.contains(11) && expressions.first() < 10, qPrintable(QString::number(expressions.size())));
+        QCOMPARE(expressions.size(), model.rowCount());
     }
 
     void tiesKeepTheCandidateOrder()

@@ -213,7 +213,7 @@ void TestPsychomatrix::adultPartsFrom18()
     QCOMPARE(matrix.adultReport, adult);
     QCOMPARE(html.contains(u"Sexual life"_s), adult);
     QCOMPARE(html.contains(u"3-5-7"_s), adult);
-    QCOMPARE(html.count(CNumerologyPMatrix::adultPartsNote()), adult ? 0 : 1);
+    QCOMPARE(html.count(CNumerologyPMatrix::adultPartsNote(false)), adult ? 0 : 1);
     // The counts themselves do not depend on the age.
     QVERIFY(html.contains(u"Spirituality (1-5-9) - "_s));
     QVERIFY(html.contains(u"Purposeful<br />1-4-7: <b>"_s));

@@ -98,7 +98,7 @@ private slots:
         if (!disk.isMounted())
             QSKIP(qPrintable(disk.problem()));
         QStringList names;
-        for (int page = 0; page < 8; ++page)
+        for (int page = 0; page < 9; ++page)
             names << u"page-%1.png"_s.arg(page);
         names << u"input.png"_s;
         for (const QString &name : std::as_const(names))
@@ -131,7 +131,7 @@ private slots:
                                    data.path());
         QCOMPARE(run.exitCode, 0);
         QStringList expected;
-        for (int page = 0; page < 8; ++page)
+        for (int page = 0; page < 9; ++page)
             expected << u"page-%1.png"_s.arg(page);
         expected << u"input.png"_s;
         QSize size;

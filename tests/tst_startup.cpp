@@ -4,6 +4,7 @@
 #include "app/core/configfile.h"
 #include "app/euladlg.h"
 #include "app/startup.h"
+#include "smalldisk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -322,6 +323,43 @@ private slots:
             other->kill();
             other->waitForFinished();
         }
+    }
+
+    // A full disk is no reason not to start: the OpenGL driver maps the index of its
+    // shader cache (in the cache folder) into memory, and on a disk without room its
+    // first drawing once ended the program with SIGBUS before the window showed. The
+    // program runs on a display of its own, as drawing on the offscreen platform never
+    // reaches the driver.
+    void startsWithAFullCacheDisk()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(u"xvfb-run"_s);
+        const QString timeout = QStandardPaths::findExecutable(u"timeout"_s);
+        if (xvfb.isEmpty() || timeout.isEmpty())
+            QSKIP("needs xvfb-run and timeout to draw on a display of its own");
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.problem()));
+        QTemporaryDir runtime, data;
+        QVERIFY(QDir().mkpath(data.path() + u"/Orlith/Orlith Numerology"_s));
+        QVERIFY(saveConfig(data.path() + u"/Orlith/Orlith Numerology"_s, ConfigRecord{}));
+        QVERIFY(disk.fill());
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(u"MESA_SHADER_CACHE_DISABLE"_s);
+        env.remove(u"MESA_SHADER_CACHE_DIR"_s);
+        env.insert(u"XDG_CACHE_HOME"_s, disk.path());
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+        env.insert(u"XDG_DATA_HOME"_s, data.path());
+        env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        env.insert(u"QTWEBENGINE_DISABLE_SANDBOX"_s, u"1"_s);
+        process.setProcessEnvironment(env);
+        // Still running when stopped after 20 s is status 124; a crash is the program's own.
+        process.start(timeout, {u"20"_s, xvfb, u"-a"_s, u"-s"_s, u"-screen 0 1280x800x24"_s, program()});
+        QVERIFY(process.waitForFinished(90000));
+        QVERIFY2(process.exitCode() == 124,
+                 qPrintable(u"status %1: %2"_s.arg(process.exitCode())
+                                .arg(QString::fromLocal8Bit(process.readAllStandardError()))));
     }
 };
 

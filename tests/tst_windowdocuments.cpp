@@ -4,6 +4,7 @@
 // provider; message boxes and the print dialog are answered as they come up.
 
 #include "app/core/configfile.h"
+#include "app/forecastpage.h"
 #include "app/zonum.h"
 #include "badfiles.h"
 #include "chart/chartnumerology.h"
@@ -371,7 +372,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("marker");
         QTest::newRow("numerology") << int(CZONum::Numer) << numerologyMark;
-        QTest::newRow("forecast shows the numerology report") << int(CZONum::Forecast) << numerologyMark;
+        QTest::newRow("forecast prints its month") << int(CZONum::Forecast) << u"Personal month"_s;
         QTest::newRow("psycho matrix") << int(CZONum::PMatr) << matrixMark;
         QTest::newRow("compatibility") << int(CZONum::Comp) << compatibilityMark;
         QTest::newRow("celebrities") << int(CZONum::Cel) << celebritiesMark;
@@ -442,10 +443,15 @@ private slots:
         }
         if (!partner)
             QCOMPARE(pageOf(out, compatibilityMark), 0);
-        // The chart alone on the last page.
-        QCOMPARE(pageText(out, pages).trimmed(), QString());
+        // The chart alone on a page, then the month of the forecast date on the last.
+        QCOMPARE(pageText(out, pages - 1).trimmed(), QString());
         const QSize chart = window.chartEngine->chartImage.size();
-        QVERIFY2(hasImage(images(out, pages), chart), qPrintable(images(out, pages)));
+        QVERIFY2(hasImage(images(out, pages - 1), chart), qPrintable(images(out, pages - 1)));
+        const QDate forecast = window.today.forecastDate->date();
+        const QString month = pageText(out, pages);
+        QCOMPARE(firstLine(month),
+                 QLocale().standaloneMonthName(forecast.month()) + u' ' + QString::number(forecast.year()));
+        QVERIFY2(month.contains(u"Anna Maria Lee"_s) && month.contains(u"Personal month"_s), qPrintable(month));
     }
 
     void saveReportAsHtmlOrPicture_data()
@@ -531,6 +537,47 @@ private slots:
         QVERIFY(!window.printBusy);
         blockersIntact();
         QVERIFY(!QFile::exists(path(u"chart.xyz"_s)));
+    }
+
+    // "Export to calendar..." on the Forecast page: the range box's months from the shown
+    // month into the file named, with ".ics" added; a file that cannot be written says so
+    // and leaves what was there; without a person there is nothing to export.
+    void exportToCalendar()
+    {
+        makeBlockers();
+        Window window;
+        CForecastPage *page = window.report.forecast;
+        auto *exportButton = page->findChild<QPushButton *>(u"exportCalendar"_s);
+        auto *range = page->findChild<QComboBox *>(u"exportRange"_s);
+        QVERIFY(exportButton && range);
+        QVERIFY(!exportButton->isEnabled());
+
+        calculateEverything(window.w);
+        window->switchPage(CZONum::Forecast);
+        window->setForecastDate(QDate(2027, 2, 14));
+        QVERIFY(exportButton->isEnabled());
+        range->setCurrentIndex(range->findText(u"3 months"_s));
+        QCOMPARE(page->exportRange(), std::make_pair(QDate(2027, 2, 1), QDate(2027, 4, 30)));
+        FileDialogs dialogs;
+        dialogs.answers = {path(u"days"_s)};
+        dialogs.install(window.w);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QCOMPARE(dialogs.asked.value(0).caption, u"Export to calendar"_s);
+        QCOMPARE(dialogs.asked.value(0).filter, u"iCalendar Files (*.ics)"_s);
+        const QByteArray days = readAll(path(u"days.ics"_s));
+        QCOMPARE(days.count("BEGIN:VEVENT"), 28 + 31 + 30 + 1);
+        QVERIFY(days.contains("DTSTART;VALUE=DATE:20270201\r\n"));
+        QVERIFY(days.contains("DTSTART;VALUE=DATE:20270430\r\n"));
+        QVERIFY(days.contains("X-WR-CALNAME:Personal days of Anna Maria Lee\r\n"));
+
+        dialogs.answers = {path(u"blocker/days.ics"_s)};
+        MessageSeen seen;
+        answerNextMessage(this, seen);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QCOMPARE(seen.title, u"Error"_s);
+        QCOMPARE(seen.text, u"Can't create file!"_s);
+        QVERIFY(!seen.detail.isEmpty());
+        blockersIntact();
     }
 
     // On a really full disk (a small tmpfs) every file the window writes keeps its old

@@ -27,6 +27,7 @@ struct WindowProbe
           panels(window.m_panels),
           pet(window.m_pet),
           analyzer(window.m_analyzer),
+          studio(window.m_studio),
           tools(window.m_tools),
           today(window.m_today),
           input(window.m_input),
@@ -60,6 +61,7 @@ struct WindowProbe
     CZONum::Panels &panels;
     CZONum::PageInputs &pet;
     CZONum::PageInputs &analyzer;
+    CZONum::StudioPage &studio;
     CZONum::Tools &tools;
     CZONum::Today &today;
     CZONum::InputPanel &input;

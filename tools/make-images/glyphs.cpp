@@ -415,6 +415,31 @@ void forecast(QPainter &p, const Ink &ink)
     p.fillPath(kit::star({74, 74}, 11, 4.5, 5), goldFill(63, 85));
 }
 
+void studio(QPainter &p, const Ink &ink)
+{
+    // A name tag on its string, its lines of writing, and the star of the number it brings.
+    p.save();
+    p.translate(50, 52);
+    p.rotate(-14);
+    p.translate(-50, -52);
+    const QPainterPath tag = poly({{8, 52}, {26, 30}, {90, 30}, {90, 74}, {26, 74}});
+    p.fillPath(tag, kit::alpha(pal::panel, 0.6));
+    p.save();
+    p.setClipPath(tag);
+    p.fillRect(QRectF(8, 30, 82, 14), greenFill(30, 44));
+    p.restore();
+    line(p, ink, tag, 0.85);
+    line(p, ink, kit::circle({24, 52}, 4.5), 0.6);
+    stroke(p, seg({38, 55}, {78, 55}), kit::alpha(ink.line, 0.8), ink.width * 0.6);
+    stroke(p, seg({38, 65}, {64, 65}), kit::alpha(ink.line, 0.55), ink.width * 0.45);
+    p.restore();
+    QPainterPath string;
+    string.moveTo(25, 57);
+    string.cubicTo(14, 72, 10, 84, 20, 94);
+    stroke(p, string, ink.gold, ink.width * 0.5);
+    p.fillPath(kit::star({78, 20}, 13, 5.5, 5), goldFill(7, 33));
+}
+
 // ---- Report sections -------------------------------------------------------
 
 void lifePath(QPainter &p, const Ink &ink)

@@ -36,6 +36,7 @@ void pet(QPainter &, const Ink &);
 void chart(QPainter &, const Ink &);
 void analyzer(QPainter &, const Ink &);
 void forecast(QPainter &, const Ink &);
+void studio(QPainter &, const Ink &);
 
 // Report sections, in report order (res01..res37).
 extern const Glyph sections[37];

@@ -604,7 +604,7 @@ void addInterfacePictures(QList<Picture> &list)
     } pages[] = {
         {"numer-but.png", glyph::numerology}, {"matr-but.png", glyph::psychomatrix}, {"love-but.png", glyph::love},
         {"cel-but.png", glyph::celebrity},    {"pet-but.png", glyph::pet},           {"chart-but.png", glyph::chart},
-        {"an-but.png", glyph::analyzer},      {"fore-but.png", glyph::forecast},
+        {"an-but.png", glyph::analyzer},      {"fore-but.png", glyph::forecast},     {"studio-but.png", glyph::studio},
     };
     for (const auto &page : pages) {
         const Glyph g = page.glyph;
