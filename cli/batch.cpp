@@ -25,12 +25,59 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-void writeInvalid(JsonWriter &w, qint64 lineNumber, const QString &error)
+QString withLine(qint64 lineNumber, const QString &error)
 {
+    return lineNumber ? u"line %1: "_s.arg(lineNumber) + error : error;
+}
+
+// A rejected request: an error object in JSON, a reason on standard error in a table,
+// whose rows hold results only.
+void writeInvalid(JsonWriter &w, const OutputFormat &format, qint64 lineNumber, const QString &error)
+{
+    if (format.kind != OutputFormat::Json) {
+        printError(withLine(lineNumber, error));
+        return;
+    }
     w.beginObject();
     w.field("valid", false);
-    w.field("error", lineNumber ? u"line %1: "_s.arg(lineNumber) + error : error);
+    w.field("error", withLine(lineNumber, error));
+    if (lineNumber)
+        w.field("line", lineNumber);
     w.endObject();
+}
+
+QByteArray tsvCell(QString text)
+{
+    // A tab or line end inside a cell would split it: they become blanks.
+    for (QChar &c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    }
+    return text.toUtf8();
+}
+
+QByteArray csvCell(const QString &text)
+{
+    QByteArray cell = text.toUtf8();
+    if (!cell.contains(',') && !cell.contains('"') && !cell.contains('\n') && !cell.contains('\r'))
+        return cell;
+    return '"' + cell.replace('"', "\"\"") + '"';
+}
+
+QString cellText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String: return value.toString();
+    case QJsonValue::Double: return QString::number(value.toInteger(qint64(value.toDouble())));
+    case QJsonValue::Bool: return value.toBool() ? u"true"_s : u"false"_s;
+    case QJsonValue::Array: {
+        QStringList items;
+        for (const QJsonValue &item : value.toArray())
+            items.append(cellText(item));
+        return items.join(u' ');
+    }
+    default: return {};
+    }
 }
 
 /// Lines of a file or standard input, read in blocks; a read error is an error, never
@@ -158,8 +205,8 @@ bool isBlank(const QByteArray &line)
 class BatchRun
 {
 public:
-    BatchRun(const Command &command, const Params &batchWide, LineReader &reader)
-        : m_command(command), m_batchWide(batchWide), m_reader(reader)
+    BatchRun(const Command &command, const OutputFormat &format, const Params &batchWide, LineReader &reader)
+        : m_command(command), m_format(format), m_batchWide(batchWide), m_reader(reader)
     {}
 
     int run(int threads)
@@ -231,9 +278,11 @@ private:
         while (readChunk(lines, sequence, endsWithError)) {
             bool rejected = false;
             for (const Line &line : lines) {
+                const qsizetype before = writer.mark();
                 if (!process(line, writer))
                     rejected = true;
-                writer.newline();
+                if (writer.mark() != before) // a table has no row for a rejected line
+                    writer.newline();
             }
             std::unique_lock lock(m_writeMutex);
             m_written.wait(lock, [&] { return m_nextWrite == sequence; });
@@ -261,7 +310,7 @@ private:
     bool process(const Line &line, JsonWriter &writer)
     {
         if (line.tooLong) {
-            writeInvalid(writer, line.number, u"longer than %1 bytes"_s.arg(maxBatchLineBytes));
+            writeInvalid(writer, m_format, line.number, u"longer than %1 bytes"_s.arg(maxBatchLineBytes));
             return false;
         }
         Params params;
@@ -269,18 +318,19 @@ private:
         if (error.isEmpty()) {
             params.addDefaults(m_batchWide);
             try {
-                return runRequest(m_command, params, writer, line.number);
+                return runRequest(m_command, params, writer, m_format, line.number);
             } catch (const UsageError &e) {
                 error = e.message;
             } catch (const OutputError &e) {
                 error = e.message;
             }
         }
-        writeInvalid(writer, line.number, error);
+        writeInvalid(writer, m_format, line.number, error);
         return false;
     }
 
     const Command &m_command;
+    const OutputFormat &m_format;
     const Params &m_batchWide;
     LineReader &m_reader;
 
@@ -299,24 +349,76 @@ private:
 
 } // namespace
 
-bool runRequest(const Command &command, const Params &request, JsonWriter &writer, qint64 lineNumber)
+OutputFormat::Kind OutputFormat::kindOf(const QString &name)
+{
+    if (name == u"json"_s)
+        return Json;
+    if (name == u"tsv"_s)
+        return Tsv;
+    if (name == u"csv"_s)
+        return Csv;
+    throw UsageError{u"--format: '%1' is not json, tsv or csv"_s.arg(name)};
+}
+
+QByteArray OutputFormat::header() const
+{
+    if (kind == Json)
+        return {};
+    return columns.join(kind == Tsv ? u'\t' : u',').toUtf8() + '\n';
+}
+
+QByteArray OutputFormat::row(const QJsonObject &object) const
+{
+    QByteArray line;
+    for (const QString &column : columns) {
+        if (&column != &columns.first())
+            line += kind == Tsv ? '\t' : ',';
+        const QString text = cellText(object.value(column));
+        line += kind == Tsv ? tsvCell(text) : csvCell(text);
+    }
+    return line;
+}
+
+bool runRequest(const Command &command, const Params &request, JsonWriter &writer, const OutputFormat &format,
+                qint64 lineNumber)
 {
     const qsizetype mark = writer.mark();
     try {
         const Params params = withPersonFile(request);
+        bool valid = true;
         if (command.write) {
             const QString error = command.write(params, writer);
-            if (error.isEmpty())
-                return true;
-            writer.rewind(mark);
-            writeInvalid(writer, lineNumber, error);
-            return false;
+            if (!error.isEmpty()) {
+                writer.rewind(mark);
+                writeInvalid(writer, format, lineNumber, error);
+                return false;
+            }
+        } else {
+            const QJsonObject object = command.run(params);
+            valid = object.value(u"valid"_s).toBool(true);
+            if (!valid) {
+                const QString error = object.value(u"error"_s).toString();
+                if (format.kind != OutputFormat::Json) {
+                    writeInvalid(writer, format, lineNumber, error);
+                    return false;
+                }
+                // The rejection keeps what was derived before it (the pet's name texts).
+                QJsonObject rejected = object;
+                rejected.insert(u"error"_s, withLine(lineNumber, error));
+                if (lineNumber)
+                    rejected.insert(u"line"_s, lineNumber);
+                writer.raw(QJsonDocument(rejected).toJson(QJsonDocument::Compact));
+                return false;
+            }
+            writer.raw(QJsonDocument(object).toJson(QJsonDocument::Compact));
         }
-        QJsonObject object = command.run(params);
-        const bool valid = object.value(u"valid"_s).toBool(true);
-        if (!valid && lineNumber)
-            object.insert(u"error"_s, QString(u"line %1: "_s.arg(lineNumber) + object.value(u"error"_s).toString()));
-        writer.raw(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        if (format.kind != OutputFormat::Json) {
+            const std::string_view written = writer.data().substr(size_t(mark));
+            const QJsonObject object = QJsonDocument::fromJson(QByteArray(written.data(), qsizetype(written.size())))
+                                           .object();
+            writer.rewind(mark);
+            writer.raw(format.row(object));
+        }
         return valid;
     } catch (...) {
         writer.rewind(mark);
@@ -324,14 +426,22 @@ bool runRequest(const Command &command, const Params &request, JsonWriter &write
     }
 }
 
-int runBatch(const Command &command, const QString &path, const Params &batchWide, int threads)
+int runBatch(const Command &command, const QString &path, const Params &batchWide, int threads,
+             const OutputFormat &format)
 {
     LineReader reader;
     if (!reader.open(path)) {
         printError(reader.error());
         return 2;
     }
-    BatchRun batch(command, batchWide, reader);
+    if (path == u"-"_s)
+        reserveStandardInput(u"the batch"_s);
+    const QByteArray header = format.header();
+    if (!header.isEmpty() && !writeOut({header.constData(), size_t(header.size())})) {
+        printError(outputError());
+        return 2;
+    }
+    BatchRun batch(command, format, batchWide, reader);
     return batch.run(command.parallel ? std::max(1, threads) : 1);
 }
 

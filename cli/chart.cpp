@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 
 using namespace Qt::StringLiterals;
 
@@ -21,18 +22,39 @@ QList<Flag> chartFlags()
     QList<Flag> flags = personFlags();
     flags << personFileFlag();
     flags << forecastFlag() << chaldeanFlag() << optionsFlag() << layoutFlag()
-          << Flag{u"out"_s, true, u"image file; the suffix picks the format (.png, .jpg, ...)"_s} << imagesFlag();
+          << Flag{u"out"_s, true,
+                  u"image file; the suffix picks the format (.png, .jpg); - writes standard output "
+                  "(and prints no object)"_s}
+          << Flag{u"format"_s, true, u"png, jpg (or another image format), for --out - or a name without that suffix"_s}
+          << imagesFlag();
     return flags;
 }
 
 namespace {
 
-QByteArray imageFormatFor(const QString &path)
+// PNG first, the default of standard output, then every other format the image writer
+// knows.
+QStringList imageFormats()
 {
-    const QByteArray format = imageFormatOf(path);
-    if (format.isEmpty())
-        throw UsageError{u"--out: '%1' has no image suffix this tool can write (.png, .jpg, ...)"_s.arg(path)};
-    return format;
+    QStringList formats{u"png"_s, u"jpg"_s};
+    for (const QByteArray &format : QImageWriter::supportedImageFormats()) {
+        const QString name = QString::fromLatin1(format).toLower();
+        if (!formats.contains(name) && name != u"jpeg"_s)
+            formats.append(name);
+    }
+    return formats;
+}
+
+// Encoded in memory first: the file then sees one plain write whose failure it can name
+// (a full disk), and the encoder never meets a device that refuses.
+QByteArray encodeImage(const QImage &image, const QByteArray &format, const QString &path)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        throw OutputError{u"cannot write %1: %2"_s.arg(path, writer.errorString())};
+    return buffer.data();
 }
 
 } // namespace
@@ -46,7 +68,7 @@ QJsonObject runChart(const Params &params)
     if (!hasFlag(params, u"out"_s))
         throw UsageError{u"missing --out FILE.png"_s};
     const QString out = textValue(params, u"out"_s);
-    const QByteArray format = imageFormatFor(out);
+    const QByteArray format = documentFormat(params, imageFormats()).toLatin1();
     const QImage picture = layoutPicture(params, layout);
 
     CNumerology engine;
@@ -60,9 +82,13 @@ QJsonObject runChart(const Params &params)
     chart.setChartBackground(picture);
     // The partner is not drawn; the person stands in for it.
     chart.renderChart(engine, engine, matrix, matrix, true, layout);
-    QString error;
-    if (!writeImageFile(out, chart.chartImage, &error))
-        throw OutputError{error};
+    if (out == u"-"_s) {
+        writeDocument(out, encodeImage(chart.chartImage, format, out));
+    } else {
+        QString error;
+        if (!writeImageFile(out, chart.chartImage, &error, format))
+            throw OutputError{error};
+    }
     return QJsonObject{{u"valid"_s, true},
                        {u"layout"_s, layout},
                        {u"layoutName"_s, chartLayoutName(layout)},

@@ -1,9 +1,19 @@
 #include "cli.h"
 
 #include "documents/personfile.h"
+#include "output.h"
 #include "reports/readings.h"
+#include "reports/wholefile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -108,7 +118,16 @@ Params withPersonFile(const Params &params)
         if (params.has(flag))
             throw UsageError{u"--person-file and --%1 exclude each other"_s.arg(flag)};
     }
-    const PersonFile::Contents file = PersonFile::read(*path, PersonFile::Kind::Saved);
+    PersonFile::Contents file;
+    if (*path == u"-"_s) {
+        const QByteArray bytes = standardInput(u"--person-file"_s);
+        file.status = PersonFile::Contents::WrongFormat;
+        // Refused as a larger file is: such a size is no person file.
+        if (bytes.size() <= PersonFile::maximumFileSize)
+            file = PersonFile::parse(bytes, PersonFile::Kind::Saved);
+    } else {
+        file = PersonFile::read(*path, PersonFile::Kind::Saved);
+    }
     if (file.status == PersonFile::Contents::NotChosen || file.status == PersonFile::Contents::CantOpen)
         throw UsageError{u"--person-file: "_s + (file.reason.isEmpty() ? u"cannot read "_s + *path : file.reason)};
     if (file.status == PersonFile::Contents::WrongFormat)
@@ -159,6 +178,118 @@ QJsonObject nameTexts(const CNumerology &e)
     };
 }
 
+QJsonValue typedNumber(const QString &text)
+{
+    // "2/11" shows a reduced number with the master number it came from.
+    const QString shown = text.section(u'/', 0, 0);
+    bool ok = false;
+    const int number = (shown.endsWith(u'%') ? shown.chopped(1) : shown).toInt(&ok);
+    return ok ? QJsonValue(number) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue packedDateJson(int packed)
+{
+    const QDate date(packed / 65536, packed / 256 % 256, packed % 256);
+    return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
+}
+
+namespace {
+
+struct StandardInput
+{
+    std::mutex mutex;
+    bool read = false;
+    QByteArray bytes;
+    QString error;
+    QString reservedFor;
+};
+
+StandardInput &stdinState()
+{
+    static StandardInput state;
+    return state;
+}
+
+// The most a "-" file may hold; the readings file is the largest the tool reads.
+constexpr qint64 standardInputLimit = qint64(64) << 20;
+
+} // namespace
+
+QByteArray standardInput(const QString &what)
+{
+    StandardInput &in = stdinState();
+    std::lock_guard lock(in.mutex);
+    if (!in.reservedFor.isEmpty())
+        throw UsageError{u"%1 -: standard input is %2"_s.arg(what, in.reservedFor)};
+    if (!in.read) {
+        in.read = true;
+        char block[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
+            if (n > 0) {
+                in.bytes.append(block, n);
+                if (in.bytes.size() > standardInputLimit)
+                    break;
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                in.error = QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
+        }
+    }
+    if (!in.error.isEmpty())
+        throw UsageError{u"%1 -: cannot read standard input: %2"_s.arg(what, in.error)};
+    if (in.bytes.size() > standardInputLimit)
+        throw UsageError{u"%1 -: standard input holds more than %2 MiB"_s.arg(what).arg(standardInputLimit >> 20)};
+    return in.bytes;
+}
+
+void reserveStandardInput(const QString &what)
+{
+    StandardInput &in = stdinState();
+    std::lock_guard lock(in.mutex);
+    in.reservedFor = what;
+}
+
+QString documentFormat(const Params &params, const QStringList &formats, const QString &otherSuffix)
+{
+    const QString out = params.value(u"out");
+    const QString suffix = out == u"-"_s ? QString() : QFileInfo(out).suffix().toLower();
+    const auto alias = [](const QString &f) { return f == u"jpeg"_s ? u"jpg"_s : f == u"htm"_s ? u"html"_s : f; };
+    if (params.has(u"format")) {
+        const QString format = alias(params.value(u"format").toLower());
+        if (!formats.contains(format))
+            throw UsageError{u"--format: '%1' is not one of %2"_s.arg(params.value(u"format"), formats.join(u", "_s))};
+        if (formats.contains(alias(suffix)) && alias(suffix) != format)
+            throw UsageError{u"--format %1 but --out %2 names another format"_s.arg(format, out)};
+        return format;
+    }
+    if (out == u"-"_s)
+        return formats.first();
+    if (formats.contains(alias(suffix)))
+        return alias(suffix);
+    if (otherSuffix.isEmpty())
+        throw UsageError{u"--out: '%1' has no suffix of a format this command writes (%2); --format chooses one"_s.arg(
+            out, formats.join(u", "_s))};
+    return otherSuffix;
+}
+
+void writeDocument(const QString &path, const QByteArray &bytes)
+{
+    if (path == u"-"_s) {
+        // The web engine ignores SIGPIPE; a reader that has seen enough (head -c 15)
+        // ends the tool as quietly as it does for every other output.
+        std::signal(SIGPIPE, SIG_DFL);
+        if (!writeOut({bytes.constData(), size_t(bytes.size())}) || !flushOut())
+            throw OutputError{outputError()};
+        return;
+    }
+    QString error;
+    if (!writeWholeFile(path, bytes, &error))
+        throw OutputError{error};
+}
+
 QString appDir()
 {
     return QCoreApplication::applicationDirPath();
@@ -170,6 +301,15 @@ void loadReadingsFor(const Params &params)
     const QString path = params.has(u"data") ? params.value(u"data") : appDir() + u"/eng.dat"_s;
     if (path == loaded)
         return;
+    if (path == u"-"_s) {
+        QByteArray bytes = standardInput(u"--data"_s);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        clearReadings();
+        loadReadingsFrom(buffer);
+        loaded = path;
+        return;
+    }
     // A file that cannot be read leaves no half-loaded tables for the next request.
     loaded.clear();
     clearReadings();

@@ -63,6 +63,9 @@ struct Command
     QStringList batchWideFlags = {};
     /// Checks the batch-wide flags; throws UsageError.
     std::function<void(const Params &)> checkBatchWide = {};
+    /// The columns of its table for --format tsv|csv (keys of the objects it writes),
+    /// given the command line's flags; commands without it print JSON only.
+    std::function<QStringList(const Params &)> columns = {};
 };
 
 // --- reading flag values ---------------------------------------------------------------
@@ -121,6 +124,30 @@ QJsonObject invalid(const QString &error);
 /// The name texts the analyzer and pet pages show: expression, heart's desire and
 /// personality with their per-word texts, and the two value lines.
 QJsonObject nameTexts(const CNumerology &engine);
+
+/// A celebrity record's date as YYYY-MM-DD, or null when it holds none.
+QJsonValue packedDateJson(int packed);
+/// The number a display text shows ("7", "75%", 2 of "2/11"), or null for a text that
+/// is none.
+QJsonValue typedNumber(const QString &text);
+
+// --- standard input and output -------------------------------------------------------------
+
+/// Standard input, read whole the first time \a what (a flag given "-") asks for it;
+/// throws UsageError when it cannot be read, holds more than 64 MiB or carries
+/// something else (reserveStandardInput).
+QByteArray standardInput(const QString &what);
+/// Standard input carries \a what (the batch): no flag may read it as a file.
+void reserveStandardInput(const QString &what);
+
+/// The format of the document --out names: \a formats lists those the command
+/// writes (lower case, the first the default of "-"); --format chooses one, else the
+/// name's suffix does. \a otherSuffix is what a name with another suffix (or none)
+/// gives; empty when that is an error. Throws UsageError.
+QString documentFormat(const Params &params, const QStringList &formats, const QString &otherSuffix = {});
+/// Writes a document to the file --out names, or to standard output for "-". Throws
+/// OutputError.
+void writeDocument(const QString &path, const QByteArray &bytes);
 
 /// Folder of the tool, which holds eng.dat and images/.
 QString appDir();

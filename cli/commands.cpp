@@ -27,6 +27,7 @@ const QList<Command> &commands()
             .parallel = true,
             .batchWideFlags = {u"fields"_s},
             .checkBatchWide = checkFields,
+            .columns = numbersColumns,
         },
         {
             .name = u"analyze"_s,

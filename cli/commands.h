@@ -19,6 +19,8 @@ const QList<Command> &commands();
 QList<Flag> numbersFlags();
 /// Checks --fields beside --batch.
 void checkFields(const Params &params);
+/// The fields --fields names (all when it is absent), the columns of a table.
+QStringList numbersColumns(const Params &params);
 QString writeNumbers(const Params &params, JsonWriter &writer);
 QJsonObject runAnalyze(const Params &params);
 QJsonObject runReport(const Params &params);

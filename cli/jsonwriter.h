@@ -43,6 +43,11 @@ public:
         name(key);
         number(v);
     }
+    void field(const char *key, qint64 v)
+    {
+        name(key);
+        number(v);
+    }
     void field(const char *key, bool v)
     {
         name(key);
@@ -130,10 +135,10 @@ private:
         append("\":");
         m_needComma = false;
     }
-    void number(int v)
+    template <typename Integer> void number(Integer v)
     {
-        char *p = room(16);
-        m_size += std::to_chars(p, p + 16, v).ptr - p;
+        char *p = room(24);
+        m_size += std::to_chars(p, p + 24, v).ptr - p;
         m_needComma = true;
     }
     void string(const QString &v);

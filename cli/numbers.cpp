@@ -181,14 +181,6 @@ QDate analyzerDate(const Params &params)
     return dateValue(params, u"date"_s, false, QDate(2000, 1, 1));
 }
 
-// --- readings ----------------------------------------------------------------------------
-
-QJsonValue packedDateJson(int packed)
-{
-    const QDate date(packed / 65536, packed / 256 % 256, packed % 256);
-    return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
-}
-
 } // namespace
 
 QList<Flag> numbersFlags()
@@ -203,6 +195,14 @@ QList<Flag> numbersFlags()
 void checkFields(const Params &params)
 {
     selectedFields(params);
+}
+
+QStringList numbersColumns(const Params &params)
+{
+    QStringList columns;
+    for (const int i : selectedFields(params))
+        columns.append(QString::fromLatin1(numberFields[std::size_t(i)].name));
+    return columns;
 }
 
 QString writeNumbers(const Params &params, JsonWriter &w)
@@ -266,9 +266,12 @@ QJsonObject runReport(const Params &params)
     if (!params.has(u"out"))
         throw UsageError{u"missing --out FILE.html or FILE.pdf"_s};
     const QString out = params.value(u"out");
-    const bool pdf = isPdfPath(out);
+    // Any other name is HTML, as the window's "Save" writes it.
+    const QString format = documentFormat(
+        params, printed ? QStringList{u"pdf"_s, u"html"_s} : QStringList{u"html"_s, u"pdf"_s}, u"html"_s);
+    const bool pdf = format == u"pdf"_s;
     if (printed && !pdf)
-        throw UsageError{u"--kind %1 is written as PDF: --out FILE.pdf"_s.arg(kind)};
+        throw UsageError{u"--kind %1 is written as PDF: --out FILE.pdf or --format pdf"_s.arg(kind)};
     if (pdf)
         requirePdf();
     if (printed)

@@ -9,7 +9,8 @@
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <QTemporaryDir>
 
 #if ORLITH_CLI_PDF
 #include "documents/reportprinter.h"
@@ -30,6 +31,24 @@ void check(const CReportPrinter::Result &result, const QString &path)
     throw OutputError{result.message.startsWith(u"cannot write "_s)
                           ? result.message
                           : u"cannot write %1: %2"_s.arg(path, result.message)};
+}
+
+// The printer writes files: standard output gets the one it wrote in a temporary folder.
+template <typename Print> void print(const QString &path, Print &&printTo)
+{
+    if (path != u"-"_s) {
+        check(printTo(path), path);
+        return;
+    }
+    const QTemporaryDir dir;
+    if (!dir.isValid())
+        throw OutputError{u"cannot write standard output: no temporary folder: "_s + dir.errorString()};
+    const QString file = dir.filePath(u"out.pdf"_s);
+    check(printTo(file), u"standard output"_s);
+    QFile written(file);
+    if (!written.open(QIODevice::ReadOnly))
+        throw OutputError{u"cannot write standard output: %1"_s.arg(written.errorString())};
+    writeDocument(path, written.readAll());
 }
 #else
 [[noreturn]] void noPdf()
@@ -109,11 +128,6 @@ QString calculatePrinted(const Params &params, Printed &printed)
 
 } // namespace
 
-bool isPdfPath(const QString &path)
-{
-    return QFileInfo(path).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) == 0;
-}
-
 void requirePdf()
 {
 #if ORLITH_CLI_PDF
@@ -128,7 +142,7 @@ void requirePdf()
 void writeReportPdf(const QString &path, const QString &html)
 {
 #if ORLITH_CLI_PDF
-    check(CReportPrinter().exportReport(html, path), path);
+    print(path, [&html](const QString &file) { return CReportPrinter().exportReport(html, file); });
 #else
     Q_UNUSED(path);
     Q_UNUSED(html);
@@ -143,10 +157,12 @@ QJsonObject writePrintedKind(const QString &kind, const Params &params, const QS
         return invalid(error);
 #if ORLITH_CLI_PDF
     if (kind == u"chart"_s) {
-        check(CReportPrinter().exportChart(printed.chart, path), path);
+        print(path, [&printed](const QString &file) { return CReportPrinter().exportChart(printed.chart, file); });
         printed.sections = QStringList{u"chart"_s};
     } else {
-        check(CReportPrinter().exportAll(printed.reports, printed.chart, path), path);
+        print(path, [&printed](const QString &file) {
+            return CReportPrinter().exportAll(printed.reports, printed.chart, file);
+        });
     }
 #else
     Q_UNUSED(path);

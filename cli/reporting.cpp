@@ -12,7 +12,10 @@ QList<Flag> reportFlags()
         {u"kind"_s, true,
          u"numerology, analyzer, psychomatrix, compatibility, celebrities, pet, chart (the chart page) or all "
          "(every report its input allows, then the chart)"_s},
-        {u"out"_s, true, u"the file to write: FILE.html (self-contained HTML) or FILE.pdf"_s},
+        {u"out"_s, true,
+         u"the file to write: FILE.html (self-contained HTML) or FILE.pdf; - writes standard output "
+         "(and prints no object)"_s},
+        {u"format"_s, true, u"html or pdf, for --out - or a name without that suffix"_s},
         dataFlag(),
     };
     flags += personFlags();
@@ -35,9 +38,7 @@ CCalculatorSet &reportCalculators()
 
 void writeReportFile(const QString &path, const QString &html)
 {
-    QString error;
-    if (!writePreparedHtmlFile(path, html, picturesFolder(), &error))
-        throw OutputError{error};
+    writeDocument(path, prepareHtml(html, picturesFolder()).toUtf8());
 }
 
 } // namespace cli

@@ -22,17 +22,15 @@ QList<Flag> reportFlags();
 /// The program's calculators over the pictures beside the tool, one set per thread.
 CCalculatorSet &reportCalculators();
 
-/// Writes a report as one self-contained HTML file (pictures embedded). Throws
-/// OutputError when the file cannot be written.
+/// Writes a report as one self-contained HTML file (pictures embedded), or to standard
+/// output for "-". Throws OutputError when it cannot be written.
 void writeReportFile(const QString &path, const QString &html);
 
-/// Whether \a path names a PDF file (by its suffix).
-bool isPdfPath(const QString &path);
 /// Throws unless this tool can write PDF files now: UsageError when it was built
 /// without the web engine, OutputError saying why the web engine cannot start.
 void requirePdf();
-/// Writes one report as a PDF laid out like the window's "Save to PDF"; throws
-/// OutputError when it cannot be written or the report is empty.
+/// Writes one report as a PDF laid out like the window's "Save to PDF" (to standard
+/// output for "-"); throws OutputError when it cannot be written or the report is empty.
 void writeReportPdf(const QString &path, const QString &html);
 /// The kinds made for paper, written as PDF: "chart", the chart page of the person (and
 /// partner), and "all", every report its input allows (the person's numerology,

@@ -6,6 +6,7 @@
 #include "reporting.h"
 
 #include "engine/textnormalize.h"
+#include "reports/readings.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
 
@@ -120,8 +121,29 @@ QJsonObject runCompat(const Params &params)
     const QString error = calculateCouple(params);
     if (!error.isEmpty())
         return invalid(error);
-    return QJsonObject{{u"compatibilityTexts"_s, toJsonArray(reportCalculators().compEngine.compatibilityTexts)},
-                       {u"valid"_s, true}};
+    const CCompNumerology &comp = reportCalculators().compEngine;
+    QJsonObject o{{u"compatibilityTexts"_s, toJsonArray(comp.compatibilityTexts)}, {u"valid"_s, true}};
+    // Each text by name, as a number where it is one ("75%" is 75); the three sums
+    // ("11+2=4") stay texts, their codes beside them.
+    static const std::array<const char16_t *, 16> names{u"homeProduct",      u"partnerHomeProduct",
+                                                        u"spiritualProduct", u"partnerSpiritualProduct",
+                                                        u"homeStability",    u"spiritualStability",
+                                                        u"marriageTerm",     u"lifePathSum",
+                                                        u"lifePathPercent",  u"birthDaySum",
+                                                        u"birthdayPercent",  u"familyPercent",
+                                                        u"carnalPercent",    u"nameSum",
+                                                        u"namePercent",      u"overallPercent"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString &text = comp.compatibilityTexts[i];
+        const QString name = QString::fromUtf16(names[i]);
+        if (name.endsWith(u"Sum"_s)) {
+            o.insert(name, text);
+            o.insert(name.chopped(3) + u"Code"_s, typedNumber(text.section(u'=', -1)));
+        } else {
+            o.insert(name, typedNumber(text));
+        }
+    }
+    return o;
 }
 
 QString compatibilityReport(const Params &params, QString &error)
@@ -138,6 +160,13 @@ QJsonObject runPet(const Params &params)
     QJsonObject o = nameTexts(engine);
     o.insert(u"birthdayText"_s, engine.birthdayText);
     o.insert(u"personalYearText"_s, engine.personalYearText);
+    // The numbers the texts show: the pet number, its heart and outer numbers, the
+    // birthday code and the code of the forecast day (null when the name is rejected).
+    o.insert(u"petNumber"_s, typedNumber(engine.expressionText));
+    o.insert(u"heartDesire"_s, typedNumber(engine.heartDesireText));
+    o.insert(u"personality"_s, typedNumber(engine.personalityText));
+    o.insert(u"birthdayCode"_s, typedNumber(engine.birthdayText));
+    o.insert(u"forecastDayCode"_s, typedNumber(engine.personalYearText));
     o.insert(u"valid"_s, error.isEmpty());
     if (!error.isEmpty())
         o.insert(u"error"_s, error);
@@ -165,7 +194,30 @@ QJsonObject runCelebrities(const Params &params)
     if (!error.isEmpty())
         return invalid(error);
     const CNumerology &engine = reportCalculators().celebEngine;
+    // Every matched person once, in the order of the readings file, with the numbers
+    // shared with the person.
+    QMap<int, QJsonObject> shared;
+    for (const auto &[key, matches] :
+         {std::pair{u"lifePath"_s, &engine.lifePathCelebrities}, std::pair{u"birthDay"_s, &engine.birthDayCelebrities},
+          std::pair{u"expression"_s, &engine.expressionCelebrities}}) {
+        for (const int index : *matches) {
+            const CelebrityRecord &r = celebrityRecord(index);
+            shared[index].insert(key, key == u"lifePath"_s   ? r.firstNumber
+                                      : key == u"birthDay"_s ? r.secondNumber
+                                                             : r.thirdNumber);
+        }
+    }
+    QJsonArray people;
+    for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+        const CelebrityRecord &r = celebrityRecord(it.key());
+        people.append(QJsonObject{{u"index"_s, it.key()},
+                                  {u"name"_s, r.firstText},
+                                  {u"description"_s, r.secondText},
+                                  {u"date"_s, packedDateJson(r.packedDate)},
+                                  {u"shared"_s, it.value()}});
+    }
     return QJsonObject{
+        {u"celebrities"_s, people},
         {u"lifePath"_s, engine.lifePath},
         {u"lifePathText"_s, engine.lifePathText},
         {u"expression"_s, engine.expression},

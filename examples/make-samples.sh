@@ -13,6 +13,8 @@ person=(--full "Anna Maria Lee" --birth 1990-11-29)
 
 "$cli" numbers "${person[@]}" --forecast 2026-12-15 >"$out/numbers.json"
 "$cli" numbers --batch persons.jsonl --fields lifePath,expression,heartDesire,karmicLessons >"$out/numbers-batch.jsonl"
+"$cli" numbers --batch persons.jsonl --format tsv --fields fullNameUpper,lifePath,expression,karmicLessons \
+  >"$out/numbers-batch.tsv"
 "$cli" analyze --text "Orlith" --date 2026-12-15 >"$out/analyze.json"
 "$cli" compat --person-file anna.num --forecast 2026-12-15 >"$out/compat.json"
 "$cli" celebrities "${person[@]}" >"$out/celebrities.json"
@@ -22,8 +24,10 @@ person=(--full "Anna Maria Lee" --birth 1990-11-29)
   --limit 5 >"$out/names.jsonl"
 "$cli" chart "${person[@]}" --layout 11 --out "$work/chart.png" | sed "s|$work/||" >"$out/chart.json"
 "$cli" report --kind numerology "${person[@]}" --out "$work/r.html" | sed "s|$work/||" >"$out/report.json"
-# The report's first lines, up to its first picture (the pictures are inlined).
-sed -n '1,/data:image/p' "$work/r.html" | cut -c1-200 >"$out/report-head.html"
+# The report's first lines, up to its first picture (the pictures are inlined), as the
+# report prints them on standard output.
+"$cli" report --kind numerology "${person[@]}" --out - | sed -n '1,/data:image/p' | cut -c1-200 \
+  >"$out/report-head.html"
 # The readings file is one line of about a megabyte: two celebrities and two readings
 # of two sections show its shape.
 "$cli" readings | python3 -c 'import json, sys

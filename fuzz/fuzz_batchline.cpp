@@ -40,6 +40,9 @@ std::optional<QByteArray> runLine(const QByteArray &input)
     if (!command)
         return std::nullopt;
     const QByteArray line = input.mid(space + 1);
+    // "-" would read the fuzzer's own standard input.
+    static const bool stdinKept = (cli::reserveStandardInput(u"the fuzzer's"_s), true);
+    Q_UNUSED(stdinKept);
     cli::JsonWriter writer;
     cli::Params params;
     QString error = cli::paramsFromJson(*command, line, params);
@@ -49,7 +52,7 @@ std::optional<QByteArray> runLine(const QByteArray &input)
     }
     if (error.isEmpty()) {
         try {
-            cli::runRequest(*command, params, writer, 1);
+            cli::runRequest(*command, params, writer, {}, 1);
         } catch (const cli::UsageError &e) {
             error = e.message;
         } catch (const cli::OutputError &e) {

@@ -74,6 +74,7 @@ expect ' \./usr/share/doc/orlith-numerology/changelog\.gz$'
 expect ' \./usr/share/man/man1/orlith-numerology\.1\.gz$'
 expect ' \./usr/share/man/man1/orlith-cli\.1\.gz$'
 expect ' \./usr/share/metainfo/example\.orlith\.numerology\.metainfo\.xml$'
+expect ' \./usr/share/bash-completion/completions/orlith-cli$'
 
 # The description as dpkg and apt show it: a summary and an extended text, every line
 # within 80 columns.
@@ -108,8 +109,13 @@ for program in orlith-numerology orlith-cli; do
     fail "$program --help"
   grep -q "Usage: $program" "$work/help.txt" || fail "$program --help prints no usage"
 done
-[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/orlith-numerology" --version | head -1)" \
-  = "orlith-numerology $version" ] || fail "orlith-numerology --version"
+for program in orlith-numerology orlith-cli; do
+  [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/$program" --version | head -1)" \
+    = "$program $version" ] || fail "$program --version"
+done
+# The installed completion offers the tool's commands.
+[ "$(bash -c 'source "$1"; COMP_WORDS=(orlith-cli rep); COMP_CWORD=1; _orlith_cli; echo "${COMPREPLY[*]}"' \
+  bash "$work/root/usr/share/bash-completion/completions/orlith-cli")" = report ] || fail "bash completion"
 desktop-file-validate "$work/root/usr/share/applications/orlith-numerology.desktop" || fail "desktop entry"
 update-mime-database "$work/root/usr/share/mime"
 grep -q '<glob pattern="\*\.num"/>' "$work/root/usr/share/mime/application/x-orlith-numerology-person.xml" ||

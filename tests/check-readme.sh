@@ -3,7 +3,8 @@
 # where build/ is the build tree and examples/ the repository's examples (so the
 # commands read the examples and leave what they write in a temporary folder), and
 # checks each one's exit status; what a command prints on standard output must be JSON
-# lines, and every file it names with --out must exist and be non-empty.
+# lines, and every file it names with --out or sends its output to must exist and be
+# non-empty.
 #
 #   check-readme.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -44,7 +45,8 @@ for n, line in enumerate(open(sys.argv[1], encoding="utf-8"), 1):
       failures=$((failures + 1))
     }
   fi
-  for out in $(grep -oE -- '--out [^ ]+' <<<"$command" | awk '{print $2}'); do
+  # Files named with --out, and those standard output is sent to.
+  for out in $(grep -oE -- '(--out|>) [^ ]+' <<<"$command" | awk '{print $2}'); do
     [ "$out" = - ] || [ -s "$work/$out" ] || {
       echo "FAIL: $out was not written" >&2
       failures=$((failures + 1))

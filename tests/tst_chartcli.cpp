@@ -129,8 +129,8 @@ void TestChartCli::rejectsBadInput_data()
     QTest::newRow("negative layout") << person + QStringList{u"--layout=-1"_s, out} << u"--layout"_s;
     QTest::newRow("layout not a number") << person + QStringList{u"--layout"_s, u"two"_s, out} << u"--layout"_s;
     QTest::newRow("no output") << person << u"--out"_s;
-    QTest::newRow("no image suffix") << person + QStringList{u"--out"_s, u"chart.txt"_s} << u"image suffix"_s;
-    QTest::newRow("no suffix at all") << person + QStringList{u"--out"_s, u"chart"_s} << u"image suffix"_s;
+    QTest::newRow("no image suffix") << person + QStringList{u"--out"_s, u"chart.txt"_s} << u"no suffix of a format"_s;
+    QTest::newRow("no suffix at all") << person + QStringList{u"--out"_s, u"chart"_s} << u"no suffix of a format"_s;
     QTest::newRow("no name") << QStringList{u"--birth"_s, u"1990-11-29"_s, out} << u"--full"_s;
     QTest::newRow("bad date") << QStringList{u"--full"_s, u"Ann"_s, u"--birth"_s, u"1990-02-30"_s, out}
                               << u"not a date"_s;
@@ -170,7 +170,7 @@ void TestChartCli::writeFailures_data()
     QTest::addColumn<QString>("message");
     // The format comes from the suffix, so the full disk is reached through a link.
     QTest::newRow("full disk") << m_dir.filePath(u"full.png"_s) << u"cannot write"_s;
-    QTest::newRow("device without suffix") << u"/dev/full"_s << u"image suffix"_s;
+    QTest::newRow("device without suffix") << u"/dev/full"_s << u"no suffix of a format"_s;
     QTest::newRow("missing folder") << m_dir.filePath(u"no/such/folder/chart.png"_s) << u"cannot write"_s;
     QTest::newRow("a folder") << m_dir.filePath(u"folder.png"_s) << u"cannot write"_s;
 }

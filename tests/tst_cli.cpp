@@ -53,6 +53,12 @@ QStringList flagsOf(const QJsonObject &request)
     return args;
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray jsonLine(const QJsonObject &o)
 {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
@@ -77,10 +83,7 @@ class TestCli : public QObject
 
     QTemporaryDir m_dir;
 
-    QString write(const QString &name, const QByteArray &content)
-    {
-        return writeFileIn(m_dir, name, content);
-    }
+    QString write(const QString &name, const QByteArray &content) { return writeFileIn(m_dir, name, content); }
 
 private slots:
     void initTestCase()
@@ -353,6 +356,7 @@ private slots:
             const int r = requestOfLine.at(i);
             QJsonObject got = objects.at(i);
             if (!got.value(u"valid"_s).toBool(true)) {
+                QCOMPARE(got.take(u"line"_s), QJsonValue(lineNumbers.at(i)));
                 const QString prefix = u"line %1: "_s.arg(lineNumbers.at(i));
                 const QString error = got.value(u"error"_s).toString();
                 QVERIFY2(error.startsWith(prefix), qPrintable(error + u" at "_s + prefix));
@@ -380,10 +384,10 @@ private slots:
             << ann + "\n\n{\"full\":\n" + ann + "\n"
             << 1
             << QStringList{uR"j({"lifePath":3})j"_s,
-                           uR"j({"valid":false,"error":"line 3: not valid JSON (unterminated object)"})j"_s,
+                           uR"j({"valid":false,"error":"line 3: not valid JSON (unterminated object)","line":3})j"_s,
                            uR"j({"lifePath":3})j"_s};
-        QTest::newRow("not an object") << QByteArray("[1]\n") << 1
-                                       << QStringList{uR"j({"valid":false,"error":"line 1: not a JSON object"})j"_s};
+        QTest::newRow("not an object") << QByteArray(
+            "[1]\n") << 1 << QStringList{uR"j({"valid":false,"error":"line 1: not a JSON object","line":1})j"_s};
         QTest::newRow("wrong types")
             << QByteArray(R"({"full":"Ann","birth":"1990-01-01","chaldean":"yes"})"
                           "\n"
@@ -392,9 +396,9 @@ private slots:
                           R"({"full":"Ann","birth":"1990-01-01","x":null})"
                           "\n")
             << 1
-            << QStringList{uR"j({"valid":false,"error":"line 1: 'chaldean' must be true or false"})j"_s,
-                           uR"j({"valid":false,"error":"line 2: 'full' must be a string"})j"_s,
-                           uR"j({"valid":false,"error":"line 3: unknown key 'x'"})j"_s};
+            << QStringList{uR"j({"valid":false,"error":"line 1: 'chaldean' must be true or false","line":1})j"_s,
+                           uR"j({"valid":false,"error":"line 2: 'full' must be a string","line":2})j"_s,
+                           uR"j({"valid":false,"error":"line 3: unknown key 'x'","line":3})j"_s};
         QTest::newRow("escapes and nulls") << QByteArray(
             R"({"full":"\u00c9mile \ud83d\ude00 Lee","short":null,"birth":"1990-01-01","fields":"fullNameUpper"})"
             "\n") << 0 << QStringList{u"{\"fullNameUpper\":\"EMILE \U0001F600 LEE\"}"_s};
@@ -410,7 +414,7 @@ private slots:
         QTest::newRow("a line too long, held nowhere")
             << ann + "\n{\"full\":\"" + QByteArray(1100000, 'A') + "\",\"birth\":\"1990-01-01\"}\n" + ann << 1
             << QStringList{uR"j({"lifePath":3})j"_s,
-                           uR"j({"valid":false,"error":"line 2: longer than 1048576 bytes"})j"_s,
+                           uR"j({"valid":false,"error":"line 2: longer than 1048576 bytes","line":2})j"_s,
                            uR"j({"lifePath":3})j"_s};
         // Both JSON readers (the fast one for flat lines, the full one here forced by a
         // \u escape) let the last of a repeated key count.
@@ -424,9 +428,9 @@ private slots:
                           R"({"full":null,"birth":"1990-01-01","fields":"life\u0050ath","full":"Ann"})"
                           "\n")
             << 1
-            << QStringList{uR"j({"valid":false,"error":"line 1: missing --full TEXT"})j"_s,
-                           uR"j({"valid":false,"error":"line 2: missing --full TEXT"})j"_s, uR"j({"lifePath":3})j"_s,
-                           uR"j({"lifePath":3})j"_s};
+            << QStringList{uR"j({"valid":false,"error":"line 1: missing --full TEXT","line":1})j"_s,
+                           uR"j({"valid":false,"error":"line 2: missing --full TEXT","line":2})j"_s,
+                           uR"j({"lifePath":3})j"_s, uR"j({"lifePath":3})j"_s};
         // The limit counts the line, not its line end.
         const QByteArray open = R"({"full":"Ann","birth":"1990-01-01","fields":"lifePath")";
         const QByteArray exactly = open + QByteArray(1048576 - open.size() - 1, ' ') + '}';
@@ -434,10 +438,10 @@ private slots:
             << exactly + "\r\n" + open + ' ' + exactly.mid(open.size()) + "\r\n"
             << 1
             << QStringList{uR"j({"lifePath":3})j"_s,
-                           uR"j({"valid":false,"error":"line 2: longer than 1048576 bytes"})j"_s};
+                           uR"j({"valid":false,"error":"line 2: longer than 1048576 bytes","line":2})j"_s};
         QTest::newRow("invalid UTF-8")
             << QByteArray("{\"full\":\"A\xff\",\"birth\":\"1990-01-01\"}\n") << 1
-            << QStringList{uR"j({"valid":false,"error":"line 1: not valid JSON (invalid UTF8 string)"})j"_s};
+            << QStringList{uR"j({"valid":false,"error":"line 1: not valid JSON (invalid UTF8 string)","line":1})j"_s};
     }
     void batchInput()
     {
@@ -677,6 +681,206 @@ private slots:
             QCOMPARE(process.exitStatus(), QProcess::NormalExit);
             QCOMPARE(process.exitCode(), 128 + SIGTERM);
         }
+    }
+
+    void help_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("starts");
+        QTest::addColumn<QString>("absent"); // text another command's help would hold
+        QTest::newRow("version") << QStringList{u"--version"_s} << u"orlith-cli " ORLITH_VERSION "\n"_s << u"Usage"_s;
+        QTest::newRow("all commands") << QStringList{u"--help"_s} << u"orlith-cli - "_s << QString();
+        QTest::newRow("one command") << QStringList{u"numbers"_s, u"--help"_s} << u"Usage: orlith-cli numbers "_s
+                                     << u"partner-full"_s;
+        QTest::newRow("short, after flags") << QStringList{u"compat"_s, u"--full"_s, u"Ann"_s, u"-h"_s}
+                                            << u"Usage: orlith-cli compat "_s << u"--fields"_s;
+        QTest::newRow("a painting command")
+            << QStringList{u"chart"_s, u"-h"_s} << u"Usage: orlith-cli chart "_s << u"--kind"_s;
+        QTest::newRow("completion") << QStringList{u"--bash-completion"_s} << u"# bash completion for orlith-cli"_s
+                                    << QString();
+    }
+    void help()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, starts);
+        QFETCH(QString, absent);
+        const Run run = runCli(args);
+        QCOMPARE(run.exitCode, 0);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(out.startsWith(starts), qPrintable(out.left(200)));
+        if (!absent.isEmpty())
+            QVERIFY2(!out.contains(absent), qPrintable(out));
+        if (args.size() > 1 && args.at(1) != u"--help"_s) {
+            // Every flag of the command, and nothing else: the lines of the full help.
+            const QString all = QString::fromUtf8(runCli({u"--help"_s}).out);
+            const QString own = out.mid(out.indexOf(u"\n\n"_s) + 2);
+            QVERIFY2(all.contains(own), qPrintable(own));
+        }
+    }
+
+    void helpIsNoValue()
+    {
+        // "-h" as the value of a flag is a name like any other.
+        const Run run = runCli({u"numbers"_s, u"--full"_s, u"-h"_s, u"--birth"_s, u"1990-01-01"_s});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(objectsOf(run.out).value(0).value(u"error"_s).toString(), u"Error! Incorrect full or short name!"_s);
+    }
+
+    void completion()
+    {
+        const QString script = write(u"completion.bash"_s, runCli({u"--bash-completion"_s}).out);
+        const auto complete = [&script](const QString &words) {
+            QProcess bash;
+            bash.start(u"bash"_s, {u"-c"_s,
+                                   u"source \"$1\"; COMP_WORDS=(%1); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+                                   "_orlith_cli; echo \"${COMPREPLY[*]}\""_s.arg(words),
+                                   u"bash"_s, script});
+            bash.waitForFinished();
+            return QString::fromUtf8(bash.readAllStandardOutput()).trimmed();
+        };
+        QCOMPARE(complete(u"orlith-cli ce"_s), u"celebrities"_s);
+        QCOMPARE(complete(u"orlith-cli numbers --fo"_s), u"--forecast --format"_s);
+        QCOMPARE(complete(u"orlith-cli numbers --format ''"_s), u"json tsv csv"_s);
+        QCOMPARE(complete(u"orlith-cli report --format ''"_s), u"html pdf"_s);
+        QCOMPARE(complete(u"orlith-cli report --kind ps"_s), u"psychomatrix"_s);
+        QCOMPARE(complete(u"orlith-cli matrix --"_s), u"--help --birth --full --person-file --batch --threads"_s);
+    }
+
+    void standardStreams_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("starts"); // of standard output, or of standard error for exit 2
+        const QStringList ann{u"--full"_s, u"Ann Lee"_s, u"--birth"_s, u"1990-11-29"_s};
+        const QStringList html{u"report"_s, u"--kind"_s, u"numerology"_s, u"--out"_s, u"-"_s};
+        const QStringList chart{u"chart"_s, u"--out"_s, u"-"_s};
+        QTest::newRow("report as HTML") << html + ann << QByteArray() << 0 << QByteArray("<!DOCTYPE html ");
+        QTest::newRow("report, format named")
+            << html + ann + QStringList{u"--format"_s, u"html"_s} << QByteArray() << 0 << QByteArray("<!DOCTYPE html ");
+        QTest::newRow("report of a rejected name")
+            << html + QStringList{u"--full"_s, u"Bcd"_s, u"--birth"_s, u"1990-01-01"_s} << QByteArray() << 1
+            << QByteArray();
+        QTest::newRow("report, format against the suffix")
+            << QStringList{u"report"_s,   u"--kind"_s, u"numerology"_s, u"--out"_s, m_dir.filePath(u"x.html"_s),
+                           u"--format"_s, u"pdf"_s}
+                   + ann
+            << QByteArray() << 2 << QByteArray("orlith-cli: --format pdf but --out");
+        QTest::newRow("report, unknown format") << html + ann + QStringList{u"--format"_s, u"png"_s} << QByteArray()
+                                                << 2 << QByteArray("orlith-cli: --format: 'png' is not one of");
+        QTest::newRow("chart as PNG") << chart + ann << QByteArray() << 0 << QByteArray("\x89PNG\r\n");
+        QTest::newRow("chart as JPEG") << chart + ann + QStringList{u"--format"_s, u"jpg"_s} << QByteArray() << 0
+                                       << QByteArray("\xFF\xD8\xFF");
+        QTest::newRow("chart into a name without suffix")
+            << QStringList{u"chart"_s, u"--out"_s, m_dir.filePath(u"picture"_s), u"--format"_s, u"jpeg"_s} + ann
+            << QByteArray() << 0 << QByteArray("{\"format\":\"jpg\"");
+        QTest::newRow("readings from standard input")
+            << QStringList{u"readings"_s, u"--data"_s, u"-"_s} << readAll(fixture) << 0
+            << runCli({u"readings"_s, u"--data"_s, fixture}).out;
+        QTest::newRow("person file from standard input")
+            << QStringList{u"matrix"_s, u"--person-file"_s, u"-"_s}
+            << QByteArray("29.11.1990,Ann Lee,,0,,,,01.01.2000,,01.01.2000,,,,,0") << 0
+            << runCli({u"matrix"_s, u"--birth"_s, u"1990-11-29"_s}).out;
+        QTest::newRow("empty standard input is no person file")
+            << QStringList{u"matrix"_s, u"--person-file"_s, u"-"_s} << QByteArray() << 2
+            << QByteArray("orlith-cli: --person-file: - is not a person file");
+        QTest::newRow("standard input holds the batch")
+            << QStringList{u"matrix"_s, u"--batch"_s, u"-"_s} << QByteArray("{\"personFile\":\"-\"}\n") << 1
+            << QByteArray(R"({"valid":false,"error":"line 1: --person-file -: standard input is the batch","line":1})");
+    }
+    void standardStreams()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, starts);
+        const Run run = runCli(args, input);
+        QVERIFY2(run.exitCode == exitCode, run.err.constData());
+        const QByteArray &said = exitCode == 2 ? run.err : run.out;
+        QVERIFY2(said.startsWith(starts), said.left(300).constData());
+        if (args.contains(u"--out"_s) && args.at(args.indexOf(u"--out"_s) + 1) == u"-"_s) {
+            // The document alone: no object after it, a rejection on standard error.
+            QVERIFY(!run.out.contains("\"valid\""));
+            if (exitCode == 1) {
+                QVERIFY(run.out.isEmpty());
+                QCOMPARE(run.err, QByteArray("orlith-cli: Error! Incorrect full or short name!\n"));
+            } else if (exitCode == 0) {
+                QVERIFY(run.out.size() > 1000);
+            }
+        }
+    }
+
+    void tables_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        const QStringList ann{u"--full"_s, u"Ann Lee"_s, u"--birth"_s, u"1990-11-29"_s};
+        const QByteArray batch = R"({"full":"Ann Lee","birth":"1990-11-29"})"
+                                 "\n"
+                                 R"({"full":"Bcd","birth":"1990-11-29"})"
+                                 "\n\n"
+                                 "{\"full\":\"Kay O\\\"Hara, Jr\",\"birth\":\"2000-02-29\",\"fields\":\"lifePath\"}\n";
+        const QStringList fields{u"--fields"_s, u"fullNameUpper,lifePath,karmicLessons"_s};
+        QTest::newRow("tsv, one person") << QStringList{u"numbers"_s, u"--format"_s, u"tsv"_s, u"--fields"_s,
+                                                        u"lifePath,challenges,lifePathText"_s}
+                                                + ann
+                                         << QByteArray() << 0
+                                         << QByteArray("lifePath\tchallenges\tlifePathText\n5\t0 1 1 1\t11+11+1=23=5\n")
+                                         << QByteArray();
+        QTest::newRow("csv, quoted cells")
+            << QStringList{u"numbers"_s, u"--format"_s, u"csv"_s, u"--fields"_s, u"fullNameUpper,planesGrid"_s} + ann
+            << QByteArray() << 0
+            << QByteArray(
+                   "fullNameUpper,planesGrid\nANN LEE,\"A1=1, 1 E2=1/10, 2   2, 3 N2=1/10, 2    1, 2 L1=3, 1    3, "
+                   "1 5, 4 1, 2 0, 0 0, 0 \"\n")
+            << QByteArray();
+        QTest::newRow("json is the default")
+            << QStringList{u"numbers"_s, u"--format"_s, u"json"_s, u"--fields"_s, u"lifePath"_s} + ann << QByteArray()
+            << 0 << QByteArray("{\"lifePath\":5}\n") << QByteArray();
+        QTest::newRow("rejected person: the header, the reason on standard error")
+            << QStringList{u"numbers"_s, u"--format"_s, u"tsv"_s, u"--full"_s, u"Bcd"_s, u"--birth"_s, u"1990-01-01"_s}
+                   + QStringList{u"--fields"_s, u"lifePath"_s}
+            << QByteArray() << 1 << QByteArray("lifePath\n")
+            << QByteArray("orlith-cli: Error! Incorrect full or short name!\n");
+        // A line's own --fields leaves the columns as they are: its missing cells are empty.
+        QTest::newRow("csv batch") << QStringList{u"numbers"_s, u"--batch"_s, u"-"_s, u"--format"_s, u"csv"_s} + fields
+                                   << batch << 1
+                                   << QByteArray("fullNameUpper,lifePath,karmicLessons\nANN LEE,5,2 4 6 7 8 9\n,6,\n")
+                                   << QByteArray("orlith-cli: line 2: Error! Incorrect full or short name!\n");
+        QTest::newRow("tsv batch on two threads")
+            << QStringList{u"numbers"_s, u"--batch"_s, u"-"_s, u"--threads"_s, u"2"_s, u"--format"_s, u"tsv"_s}
+                   + QStringList{u"--fields"_s, u"fullNameUpper,lifePath"_s}
+            << QByteArray("{\"full\":\"Kay O\\\"Hara\\tJr\",\"birth\":\"2000-02-29\"}\n") << 0
+            << QByteArray("fullNameUpper\tlifePath\nKAY O\"HARA JR\t6\n") << QByteArray();
+        QTest::newRow("unknown format") << QStringList{u"numbers"_s, u"--format"_s, u"xml"_s} + ann << QByteArray() << 2
+                                        << QByteArray()
+                                        << QByteArray("orlith-cli: --format: 'xml' is not json, tsv or csv\n");
+        QTest::newRow("a command without tables")
+            << QStringList{u"matrix"_s, u"--birth"_s, u"1990-01-01"_s, u"--format"_s, u"tsv"_s} << QByteArray() << 2
+            << QByteArray() << QByteArray("orlith-cli: unknown flag '--format' for matrix\n");
+        QTest::newRow("no format key in a batch line")
+            << QStringList{u"numbers"_s, u"--batch"_s, u"-"_s}
+            << QByteArray(R"({"full":"Ann","birth":"1990-01-01","format":"tsv"})"
+                          "\n")
+            << 1
+            << QByteArray(R"({"valid":false,"error":"line 1: unknown key 'format'","line":1})"
+                          "\n")
+            << QByteArray();
+    }
+    void tables()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const Run run = runCli(args, input);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.err, err);
     }
 
     void batchWideFields()

@@ -144,6 +144,9 @@ private slots:
         writeAll(num, file);
         const Run fromFile = runTool(command + QStringList{u"--person-file"_s, num});
         const Run fromFlags = runTool(command + flags);
+        // "-" reads the file from standard input.
+        const Run fromInput = runTool(command + QStringList{u"--person-file"_s, u"-"_s}, file);
+        QCOMPARE(fromInput.out, fromFile.out);
         QVERIFY2(fromFile.exitCode == 0, fromFile.err.constData());
         QVERIFY2(fromFlags.exitCode == 0, fromFlags.err.constData());
         QVERIFY(!onlyObject(fromFile).isEmpty());
@@ -278,6 +281,15 @@ private slots:
         } else {
             QCOMPARE(pdftools::firstLine(pageText(out, 1)), firstLine);
         }
+
+        // The same document on standard output, and no object beside it.
+        const QString piped = path(kind + u"-piped.pdf"_s);
+        const Run toOutput = runTool(
+            QStringList{u"report"_s, u"--kind"_s, kind, u"--out"_s, u"-"_s, u"--format"_s, u"pdf"_s} + input, {},
+            piped);
+        QVERIFY2(toOutput.exitCode == 0, toOutput.err.constData());
+        QCOMPARE(pageCount(piped), pageCount(out));
+        QCOMPARE(pageText(piped, 1), pageText(out, 1));
     }
 
     void pdfRefused_data()
@@ -302,6 +314,10 @@ private slots:
                                                      u"--pet-name"_s, u"!!!"_s, u"--pet-birth"_s, u"2018-05-02"_s}
                                              + anna
                                       << 1 << u"Error! Incorrect pet name!"_s;
+        QTest::newRow("rejected name to standard output")
+            << QStringList{u"--kind"_s, u"numerology"_s, u"--out"_s, u"-"_s,       u"--format"_s,
+                           u"pdf"_s,    u"--full"_s,     u"Bcd"_s,   u"--birth"_s, u"1990-01-01"_s}
+            << 1 << u"orlith-cli: Error! Incorrect full or short name!"_s;
         QTest::newRow("pet birth without a pet")
             << QStringList{u"--kind"_s, u"all"_s, u"--out"_s, path(u"no.pdf"_s), u"--pet-birth"_s, u"2018-05-02"_s}
                    + anna
@@ -315,14 +331,30 @@ private slots:
         QFile::remove(path(u"no.pdf"_s));
         const Run run = runTool(QStringList{u"report"_s} + args);
         QCOMPARE(run.exitCode, exitCode);
-        const QString said = QString::fromUtf8(exitCode == 2 ? run.err : run.out);
+        // Standard output is the document's (--out -): the reason goes to standard error.
+        const bool toOutput = args.contains(u"-"_s);
+        const QString said = QString::fromUtf8(exitCode == 2 || toOutput ? run.err : run.out);
         QVERIFY2(said.contains(reason), qPrintable(said));
-        if (exitCode == 2)
+        if (exitCode == 2 || toOutput)
             QVERIFY(run.out.isEmpty());
         QVERIFY(!QFile::exists(path(u"no.pdf"_s)));
         QVERIFY(!QFile::exists(path(u"no"_s)));
         QVERIFY(!QFile::exists(path(u"c.html"_s)));
         QCOMPARE(QFileInfo(path(u"full.pdf"_s)).symLinkTarget(), u"/dev/full"_s);
+    }
+
+    // A reader that closes the pipe early ends the tool without a word, as for any
+    // other output, although the web engine has been running.
+    void closedPipeIsQuiet()
+    {
+        QProcess shell;
+        shell.start(u"bash"_s, {u"-c"_s,
+                                u"\"$1\" report --kind chart --full 'Anna Lee' --birth 1990-11-29 --out - | head -c 5; "
+                                "echo \" ${PIPESTATUS[0]}\""_s,
+                                u"bash"_s, QStringLiteral(ORLITH_BIN_DIR "/orlith-cli")});
+        QVERIFY(shell.waitForFinished(120000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.readAllStandardOutput(), QByteArray("%PDF- 141\n"));
     }
 
     // On a really full disk the PDF that was there stays whole, the reason is the

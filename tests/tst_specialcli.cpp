@@ -67,7 +67,14 @@ void TestSpecialCli::subcommands_data()
     // the texts worked out by hand in tst_compatibility
     QTest::newRow("compat") << (QStringList{u"compat"_s} + adaAndBob + QStringList{u"--male"_s}) << 0
                             << QByteArray(R"({"compatibilityTexts":["24","120","60","120","8","20","28","3+8=2",)"
-                                          R"("35%","4+25=2","75%","88%","75%","1+2=3","90%","69%"],"valid":true})");
+                                          R"("35%","4+25=2","75%","88%","75%","1+2=3","90%","69%"],"valid":true,)"
+                                          // the same texts by name, typed; the sums keep their text
+                                          R"("homeProduct":24,"partnerHomeProduct":120,"spiritualProduct":60,)"
+                                          R"("partnerSpiritualProduct":120,"homeStability":8,"spiritualStability":20,)"
+                                          R"("marriageTerm":28,"lifePathSum":"3+8=2","lifePathCode":2,)"
+                                          R"("lifePathPercent":35,"birthDaySum":"4+25=2","birthDayCode":2,)"
+                                          R"("birthdayPercent":75,"familyPercent":88,"carnalPercent":75,)"
+                                          R"("nameSum":"1+2=3","nameCode":3,"namePercent":90,"overallPercent":69})");
     QTest::newRow("compat with a rejected partner name")
         << QStringList{u"compat"_s,         u"--full"_s, u"Ada Lee"_s,         u"--birth"_s,   u"1990-07-04"_s,
                        u"--partner-full"_s, u"!!!"_s,    u"--partner-birth"_s, u"1987-03-25"_s}
@@ -82,14 +89,18 @@ void TestSpecialCli::subcommands_data()
                                        R"("heartDesireText":"1","heartDesireWordsText":"=1/10+0+0=1",)"
                                        R"("personalityText":"1/10","personalityWordsText":"=3+0+7=10=1",)"
                                        R"("birthdayText":"6","personalYearText":"2","vowelValuesLine":" 55   ",)"
-                                       R"("consonantValuesLine":"3    7","valid":true})");
+                                       R"("consonantValuesLine":"3    7","valid":true,)"
+                                       // the numbers of the texts: 2 of "2/11"
+                                       R"("petNumber":2,"heartDesire":1,"personality":1,"birthdayCode":6,)"
+                                       R"("forecastDayCode":2})");
     QTest::newRow("pet with a blank name")
         << QStringList{u"pet"_s, u"--name"_s, u"  "_s, u"--birth"_s, u"2015-05-20"_s, u"--forecast"_s, u"2024-03-10"_s}
         << 1
         << QByteArray(R"({"expressionText":"0","expressionWordsText":"=0+0+0=0","heartDesireText":"0",)"
                       R"("heartDesireWordsText":"=0+0+0=0","personalityText":"0","personalityWordsText":"=0+0+0=0",)"
                       R"("birthdayText":"6","personalYearText":"","vowelValuesLine":"  ","consonantValuesLine":"  ",)"
-                      R"("valid":false,"error":"Error! Incorrect pet name!"})");
+                      R"("valid":false,"error":"Error! Incorrect pet name!",)"
+                      R"("petNumber":0,"heartDesire":0,"personality":0,"birthdayCode":6,"forecastDayCode":null})");
     QTest::newRow("pet without a name") << QStringList{u"pet"_s, u"--birth"_s, u"2015-05-20"_s} << 2 << QByteArray();
     // the lists of tst_celebrities for the same person and fixture
     QTest::newRow("celebrities")
@@ -98,7 +109,21 @@ void TestSpecialCli::subcommands_data()
         << 0
         << QByteArray(R"({"lifePath":3,"lifePathText":"4+7+1=12=3","expression":1,"expressionText":"1/10",)"
                       R"("lifePathMatches":[0,2,5],"birthDayMatches":[0,1,123],"expressionMatches":[0,3,123],)"
-                      R"("valid":true})");
+                      R"("valid":true,"celebrities":[)"
+                      // each matched record once, with what it shares (its description says what it should)
+                      R"({"index":0,"name":"Alpha Both","date":"1950-07-04",)"
+                      R"("description":"Shares life path, day and expression with Ada Lee",)"
+                      R"("shared":{"lifePath":3,"birthDay":4,"expression":1}},)"
+                      R"({"index":1,"name":"Beta Day","date":"1960-11-04",)"
+                      R"("description":"Same day of the month, another month","shared":{"birthDay":4}},)"
+                      R"({"index":2,"name":"Gamma Nobirthday","date":"1970-07-04",)"
+                      R"("description":"Birthday number line held 0","shared":{"lifePath":3}},)"
+                      R"({"index":3,"name":"Delta Master","date":"1945-02-13",)"
+                      R"("description":"Master life path","shared":{"expression":1}},)"
+                      R"({"index":5,"name":"Epsilon Noexpression","date":"1980-03-05",)"
+                      R"("description":"Expression line held 0","shared":{"lifePath":3}},)"
+                      R"({"index":123,"name":"Zeta Late","date":"1999-01-04",)"
+                      R"("description":"Record 123","shared":{"birthDay":4,"expression":1}}]})");
     QTest::newRow("celebrities for a rejected name")
         << QStringList{u"celebrities"_s, u"--full"_s, u"Bcd"_s, u"--birth"_s, u"1990-07-04"_s, u"--data"_s, fixture}
         << 1 << QByteArray(R"({"valid":false,"error":"Error! Incorrect full or short name!"})");
@@ -139,7 +164,8 @@ void TestSpecialCli::batch()
     QCOMPARE(parse(lines.at(0)).value(u"valid"_s).toBool(), true);
     QCOMPARE(parse(lines.at(1)).value(u"valid"_s).toBool(), false);
     QVERIFY(parse(lines.at(1)).value(u"error"_s).toString().startsWith(u"line 2: --partner-birth"_s));
-    QCOMPARE(parse(lines.at(2)), parse(R"({"valid":false,"error":"line 3: Error! Incorrect full or short name!"})"));
+    QCOMPARE(parse(lines.at(2)),
+             parse(R"({"valid":false,"error":"line 3: Error! Incorrect full or short name!","line":3})"));
 }
 
 void TestSpecialCli::reportKinds_data()
