@@ -53,8 +53,9 @@ bool isAsciiAlnum(QChar c)
 // Whether a tag the report builders write starts at html[i] (a "<").
 bool knownTagAt(QStringView html, qsizetype i)
 {
-    static const QStringList names{u"html"_s, u"head"_s, u"meta"_s,  u"style"_s, u"title"_s, u"body"_s, u"h2"_s,
-                                   u"p"_s,    u"img"_s,  u"table"_s, u"tr"_s,    u"td"_s,    u"br"_s,   u"b"_s};
+    static const QStringList names{u"html"_s, u"head"_s, u"meta"_s, u"style"_s, u"title"_s,
+                                   u"body"_s, u"h2"_s,   u"p"_s,    u"img"_s,   u"table"_s,
+                                   u"tr"_s,   u"td"_s,   u"br"_s,   u"b"_s,     u"span"_s};
     QStringView rest = html.mid(i + 1);
     if (rest.startsWith(u"!DOCTYPE "))
         return true;

@@ -410,7 +410,7 @@ private slots:
                           "\n")
             << 1
             << QStringList{uR"j({"lifePath":3})j"_s,
-                           uR"j({"valid":false,"error":"line 2: missing --birth YYYY-MM-DD"})j"_s};
+                           uR"j({"valid":false,"error":"line 2: missing --birth YYYY-MM-DD","line":2})j"_s};
         QTest::newRow("a line too long, held nowhere")
             << ann + "\n{\"full\":\"" + QByteArray(1100000, 'A') + "\",\"birth\":\"1990-01-01\"}\n" + ann << 1
             << QStringList{uR"j({"lifePath":3})j"_s,

@@ -205,6 +205,12 @@ class TestJourney : public QObject
     // mouse wheel over it until the wanted button is in view, then clicks it.
     void clickPage(int page)
     {
+        // Under a window manager the click itself would make the window active again
+        // after a dialog closed; the bare X server of the test leaves that to us.
+        if (!w()->isActiveWindow()) {
+            w()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w().w));
+        }
         QPushButton *button = w().selector.buttons[size_t(page)];
         QWidget *viewport = w().selector.area->viewport();
         for (int turn = 0; turn < 20; ++turn) {
@@ -607,7 +613,10 @@ private slots:
         QCOMPARE(w().panels.calendar->calendar.centre, forecast);
         QVERIFY(w().chartEngine->chartImage != chartBefore);
         QCOMPARE(w().input.nameButton->text(), fullName + u"\n07/14/1985"_s);
-        STEP(checkReport(CZONum::Forecast));
+        // The Forecast page's month turns to the new date with the person's days.
+        const CInfoMonthWidget *month = w().report.forecast->monthView();
+        QCOMPARE(month->selectedDate(), forecast);
+        QCOMPARE(month->grid().yearBase, w().personEngine->personalYearBase);
         STEP(saveScreenshot(u"forecast-changed.png"_s));
     }
 
