@@ -11,6 +11,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   python3 x11-utils
   python3-icalendar  # the independent reader of the exported calendar files
+  libcups2-dev  # printing hands the laid-out PDF to the printer queue
   file lintian appstream help2man  # the Debian package, its checks and manual pages
 )
 missing=()
