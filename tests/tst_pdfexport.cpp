@@ -291,6 +291,15 @@ private slots:
         QVERIFY2(r.message.startsWith(u"the printer no-such-printer/copy did not take the job: "_s),
                  qPrintable(r.message));
         QVERIFY2(r.message.size() > 55, qPrintable(r.message));
+
+        // A printer that is neither a file nor a queue (this machine has no printers) is
+        // not told "printed" either.
+        QPrinter nowhere(QPrinter::HighResolution);
+        if (!nowhere.printerName().isEmpty())
+            QSKIP("this machine has a printer, which would really print");
+        const CReportPrinter::Result none = CReportPrinter().printReport(report(u"X"_s, 2), &nowhere);
+        QCOMPARE(none.status, CReportPrinter::Result::Failed);
+        QCOMPARE(none.message, u"no printer and no file was chosen"_s);
     }
 
     void chartPageOnAPrinter_data()
