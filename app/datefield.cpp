@@ -145,6 +145,8 @@ bool CDateField::startTyping()
     m_digits.clear();
     m_shownBefore = m_parts[section].text;
     m_before = date();
+    // An earlier refusal is old news once new digits come.
+    setRefused(QString());
     // The toolkit's validator would mend every half-typed text as it goes, moving days it
     // finds too large: it is out of the way while the digits come and back before the
     // date is read.

@@ -177,24 +177,26 @@ private slots:
         QTest::addColumn<QString>("bottomWidget");
         QTest::addColumn<QPoint>("bottomPos");
 
-        const QSize small(1015, 570), large(1100, 700);
-        // x0 = (W - 1024) / 2 + 220, truncated toward zero: 216 at 1015, 258 at 1100.
+        const QSize small(1015, 570), large(1100, 700), wide(1600, 900);
+        // The bottom panels keep to the report's left edge, x 216, at every width.
         QTest::newRow("numerology, smallest")
             << small << int(CZONum::Numer) << QRect(216, 10, 600, 305) << u"namePanel"_s << QPoint(216, 321);
         QTest::newRow("numerology, large")
-            << large << int(CZONum::Numer) << QRect(216, 10, 685, 435) << u"planesPanel"_s << QPoint(258, 592);
+            << large << int(CZONum::Numer) << QRect(216, 10, 685, 435) << u"planesPanel"_s << QPoint(216, 592);
+        QTest::newRow("numerology, wide")
+            << wide << int(CZONum::Numer) << QRect(216, 10, 1185, 635) << u"namePanel"_s << QPoint(216, 651);
         QTest::newRow("psycho matrix") << small << int(CZONum::PMatr) << QRect(216, 10, 600, 256) << u"matrixPanel"_s
                                        << QPoint(216, 272);
         QTest::newRow("compatibility") << large << int(CZONum::Comp) << QRect(216, 10, 685, 386) << u"compMatrixPanel"_s
-                                       << QPoint(258, 402);
+                                       << QPoint(216, 402);
         QTest::newRow("celebrities") << small << int(CZONum::Cel) << QRect(216, 10, 600, 550) << u"namePanel"_s
                                      << QPoint(216, 1321);
         QTest::newRow("pet") << large << int(CZONum::Pet) << QRect(216, 10, 685, 590) << u"petNamePanel"_s
-                             << QPoint(258, 605);
+                             << QPoint(216, 605);
         QTest::newRow("chart") << small << int(CZONum::Chart) << QRect(10, 10, 806, 500) << u"calendarPanel"_s
                                << QPoint(216, 1321);
         QTest::newRow("analyzer") << large << int(CZONum::Analize) << QRect(216, 280, 685, 415)
-                                  << u"analyzerCalcButton"_s << QPoint(758, 155);
+                                  << u"analyzerCalcButton"_s << QPoint(716, 155);
         QTest::newRow("forecast") << small << int(CZONum::Forecast) << QRect(216, 10, 600, 305) << u"essencePanel"_s
                                   << QPoint(216, 415);
     }
@@ -231,6 +233,8 @@ private slots:
         QCOMPARE(window.today.box->pos(), QPoint(size.width() - 190, size.height() - 110));
         QCOMPARE(window.today.forecastDate->geometry(), QRect(30, 70, 135, 28));
         QCOMPARE(window.input.panel->geometry(), QRect(-size.width(), 0, size.width(), size.height()));
+        // The input boxes' frame is the window's edge: nothing of it crosses the panel.
+        QCOMPARE(window.input.content->geometry(), QRect(0, 0, size.width() + 1, size.height()));
     }
 
     void resizeMovesPanelsAtOnce()
@@ -240,9 +244,22 @@ private slots:
         window->switchPage(CZONum::Comp);
         QTRY_VERIFY(!slidesRunning(window.w));
         window->resize(1200, 800);
-        QCOMPARE(window.panels.compMatrix->pos(), QPoint(308, 502));
+        QCOMPARE(window.panels.compMatrix->pos(), QPoint(216, 502));
         QCOMPARE(window.report.area->geometry(), QRect(216, 10, 785, 486));
-        QCOMPARE(window.today.popout->pos(), QPoint(1200 - 13 - 177, 800 - 107));
+        QCOMPARE(window.today.popout->geometry(), QRect(1200 - 13 - 177, 800 - 107, 13, 98));
+
+        // Open, the reading's strip keeps its tab beside the today box (not where the
+        // open width would put it, over the bottom panels) and still closes onto it.
+        CExpandWidget *popout = window.today.popout;
+        QTest::mouseClick(popout->expandButton, Qt::LeftButton);
+        QTRY_VERIFY(!slidesRunning(window.w));
+        window->resize(1015, 570);
+        QCOMPARE(popout->geometry(), QRect(1015 - 13 - 177 - 600, 570 - 107, 613, 98));
+        window->resize(1600, 900);
+        QCOMPARE(popout->geometry(), QRect(1600 - 13 - 177 - 600, 900 - 107, 613, 98));
+        QTest::mouseClick(popout->expandButton, Qt::LeftButton);
+        QTRY_VERIFY(!slidesRunning(window.w));
+        QCOMPARE(popout->geometry(), QRect(1600 - 13 - 177, 900 - 107, 13, 98));
     }
 
     void pagesShowTheirViewsAndPanels_data()
