@@ -16,6 +16,8 @@
 #include "panels/infonamewidget.h"
 #include "panels/infotodaywidget.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -33,12 +35,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Left edge of the centred bottom panels.
-int bottomPanelX(int windowWidth)
-{
-    return (windowWidth - 1024) / 2 + 220;
-}
 
 constexpr int groupShownX = 8;
 constexpr int groupHiddenX = -300;
@@ -76,7 +72,10 @@ void CZONum::createPageAnimations()
 
 QPoint CZONum::bottomPoint(const BottomPlace &place, QSize size, bool visible) const
 {
-    const int x = bottomPanelX(size.width()) + place.dx;
+    // Lined up with the report above them (the panels are as wide as the report at the
+    // smallest window), not centred under it: on a wider window a centred panel stands
+    // apart from the report's text and from the panels on the left.
+    const int x = reportRect(place.page, size).x() + place.dx;
     const int y = visible ? (place.visibleFromBottom ? size.height() : 0) + place.visibleY
                           : (place.parkedFromBottom ? size.height() : 0) + place.parkedY;
     return {x, y};
@@ -146,6 +145,9 @@ void CZONum::placeWidgets(QSize size)
 
     m_input.nameButton->move(8, h - m_input.nameButton->height() - 8);
     m_input.panel->setGeometry(inputPanelShown ? 0 : -w, 0, w, h);
+    // Its frame runs along the window's edges (the right one just outside), not across
+    // the empty strip a larger window leaves beside and below the boxes.
+    m_input.content->resize(std::max(w + 1, 1016), std::max(h, 570));
 
     for (const BottomPanel &bottom : std::as_const(m_bottoms)) {
         const bool onPage = bottom.place.page == currentPage;
@@ -165,11 +167,8 @@ void CZONum::placeWidgets(QSize size)
     m_tools.menuButton->move(w - 70, toolY);
     m_tools.about->move(w - 30, toolY);
 
-    CExpandWidget *popout = m_today.popout;
     m_today.box->move(w - 190, h - 110);
-    popout->anchorX = w - popout->width() - 177;
-    popout->anchorY = h - 107;
-    popout->move(popout->anchorX, popout->anchorY);
+    m_today.popout->placeAt(w - CExpandWidget::closedWidth - 177, h - 107);
 }
 
 void CZONum::placeChartPage(QSize reportSize)

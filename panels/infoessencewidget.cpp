@@ -4,6 +4,7 @@
 #include "panelstyle.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -44,7 +45,16 @@ CInfoEssenceWidget::CInfoEssenceWidget(const QImage &headerImage, QWidget *paren
         "QPushButton:hover { border-image: url(%1agebuth.png); }"_s.arg(images));
     ageButton->setCursor(Qt::PointingHandCursor);
     ageButton->setGeometry(528, 0, 64, headerHeight());
-    connect(ageButton, &QPushButton::clicked, this, &CInfoEssenceWidget::OnSwitchAge);
+    ageButton->setToolTip(u"Earlier ages on the left half, later ages on the right half"_s);
+    // The caption points both ways: where the click lands on it says which way to page.
+    ageButton->installEventFilter(this);
+    connect(ageButton, &QPushButton::clicked, this, [this] {
+        if (m_ageBackwards)
+            OnSwitchAgeBack();
+        else
+            OnSwitchAge();
+        m_ageBackwards = false;
+    });
     essenceStrip = emptyStrip(devicePixelRatioF());
 }
 
@@ -52,6 +62,19 @@ void CInfoEssenceWidget::OnSwitchAge()
 {
     ageMode = (ageMode + 1) % 3;
     update();
+}
+
+void CInfoEssenceWidget::OnSwitchAgeBack()
+{
+    ageMode = (ageMode + 2) % 3;
+    update();
+}
+
+bool CInfoEssenceWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ageButton && event->type() == QEvent::MouseButtonRelease)
+        m_ageBackwards = static_cast<QMouseEvent *>(event)->position().x() < ageButton->width() / 2.0;
+    return CInfoWidget::eventFilter(watched, event);
 }
 
 void CInfoEssenceWidget::renderEssenceStrip()

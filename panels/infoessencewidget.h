@@ -9,7 +9,7 @@ class QPushButton;
 /// Essence and transit cycles by age. The window writes the three 128-letter transit
 /// strings (physical, mental, spiritual) into the first three rowLabels and the two
 /// series, then calls renderEssenceStrip; "< Age >" pages through the strip 32 ages at
-/// a time.
+/// a time, back from its left half and on from its right half.
 class CInfoEssenceWidget : public CInfoWidget
 {
     Q_OBJECT
@@ -41,13 +41,17 @@ public:
 
 public slots:
     void OnSwitchAge();
+    void OnSwitchAgeBack();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void drawStrip(qreal devicePixelRatio);
     /// The first age in view and how many ages the panel shows.
     int firstShownAge() const;
     int shownAges() const;
+
+    bool m_ageBackwards = false; // the last click on ageButton landed on its left half
 };

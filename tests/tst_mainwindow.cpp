@@ -177,24 +177,26 @@ private slots:
         QTest::addColumn<QString>("bottomWidget");
         QTest::addColumn<QPoint>("bottomPos");
 
-        const QSize small(1015, 570), large(1100, 700);
-        // x0 = (W - 1024) / 2 + 220, truncated toward zero: 216 at 1015, 258 at 1100.
+        const QSize small(1015, 570), large(1100, 700), wide(1600, 900);
+        // The bottom panels keep to the report's left edge, x 216, at every width.
         QTest::newRow("numerology, smallest")
             << small << int(CZONum::Numer) << QRect(216, 10, 600, 305) << u"namePanel"_s << QPoint(216, 321);
         QTest::newRow("numerology, large")
-            << large << int(CZONum::Numer) << QRect(216, 10, 685, 435) << u"planesPanel"_s << QPoint(258, 592);
+            << large << int(CZONum::Numer) << QRect(216, 10, 685, 435) << u"planesPanel"_s << QPoint(216, 592);
+        QTest::newRow("numerology, wide")
+            << wide << int(CZONum::Numer) << QRect(216, 10, 1185, 635) << u"namePanel"_s << QPoint(216, 651);
         QTest::newRow("psycho matrix") << small << int(CZONum::PMatr) << QRect(216, 10, 600, 256) << u"matrixPanel"_s
                                        << QPoint(216, 272);
         QTest::newRow("compatibility") << large << int(CZONum::Comp) << QRect(216, 10, 685, 386) << u"compMatrixPanel"_s
-                                       << QPoint(258, 402);
+                                       << QPoint(216, 402);
         QTest::newRow("celebrities") << small << int(CZONum::Cel) << QRect(216, 10, 600, 550) << u"namePanel"_s
                                      << QPoint(216, 1321);
         QTest::newRow("pet") << large << int(CZONum::Pet) << QRect(216, 10, 685, 590) << u"petNamePanel"_s
-                             << QPoint(258, 605);
+                             << QPoint(216, 605);
         QTest::newRow("chart") << small << int(CZONum::Chart) << QRect(10, 10, 806, 500) << u"calendarPanel"_s
                                << QPoint(216, 1321);
         QTest::newRow("analyzer") << large << int(CZONum::Analize) << QRect(216, 280, 685, 415)
-                                  << u"analyzerCalcButton"_s << QPoint(758, 155);
+                                  << u"analyzerCalcButton"_s << QPoint(716, 155);
         QTest::newRow("forecast") << small << int(CZONum::Forecast) << QRect(216, 10, 600, 305) << u"essencePanel"_s
                                   << QPoint(216, 415);
     }
@@ -231,6 +233,8 @@ private slots:
         QCOMPARE(window.today.box->pos(), QPoint(size.width() - 190, size.height() - 110));
         QCOMPARE(window.today.forecastDate->geometry(), QRect(30, 70, 135, 28));
         QCOMPARE(window.input.panel->geometry(), QRect(-size.width(), 0, size.width(), size.height()));
+        // The input boxes' frame is the window's edge: nothing of it crosses the panel.
+        QCOMPARE(window.input.content->geometry(), QRect(0, 0, size.width() + 1, size.height()));
     }
 
     void resizeMovesPanelsAtOnce()
@@ -240,9 +244,22 @@ private slots:
         window->switchPage(CZONum::Comp);
         QTRY_VERIFY(!slidesRunning(window.w));
         window->resize(1200, 800);
-        QCOMPARE(window.panels.compMatrix->pos(), QPoint(308, 502));
+        QCOMPARE(window.panels.compMatrix->pos(), QPoint(216, 502));
         QCOMPARE(window.report.area->geometry(), QRect(216, 10, 785, 486));
-        QCOMPARE(window.today.popout->pos(), QPoint(1200 - 13 - 177, 800 - 107));
+        QCOMPARE(window.today.popout->geometry(), QRect(1200 - 13 - 177, 800 - 107, 13, 98));
+
+        // Open, the reading's strip keeps its tab beside the today box (not where the
+        // open width would put it, over the bottom panels) and still closes onto it.
+        CExpandWidget *popout = window.today.popout;
+        QTest::mouseClick(popout->expandButton, Qt::LeftButton);
+        QTRY_VERIFY(!slidesRunning(window.w));
+        window->resize(1015, 570);
+        QCOMPARE(popout->geometry(), QRect(1015 - 13 - 177 - 600, 570 - 107, 613, 98));
+        window->resize(1600, 900);
+        QCOMPARE(popout->geometry(), QRect(1600 - 13 - 177 - 600, 900 - 107, 613, 98));
+        QTest::mouseClick(popout->expandButton, Qt::LeftButton);
+        QTRY_VERIFY(!slidesRunning(window.w));
+        QCOMPARE(popout->geometry(), QRect(1600 - 13 - 177, 900 - 107, 13, 98));
     }
 
     void pagesShowTheirViewsAndPanels_data()
@@ -624,46 +641,75 @@ private slots:
         QCOMPARE(window.chartEngine->chartImage, fresh.chartEngine->chartImage);
     }
 
-    // Digits typed into a date field after a click, and whole dates that do not exist.
+    // Digits typed into a date field after a click into one of its sections, whole dates
+    // and single sections that make a date that does not exist. The field is left at the
+    // end, as a user moves on to the next field.
     void dateFieldTyping_data()
     {
-        QTest::addColumn<bool>("atTheEnd");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("section");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QDate>("expected");
         QTest::addColumn<QString>("refused");
-        QTest::newRow("whole date") << false << u"07141985"_s << QDate(1985, 7, 14) << QString();
-        QTest::newRow("click after the year, a new year") << true << u"1985"_s << QDate(1985, 1, 1) << QString();
-        QTest::newRow("29 February of a leap year") << false << u"02292000"_s << QDate(2000, 2, 29) << QString();
-        QTest::newRow("30 February") << false << u"02301990"_s << QDate(2000, 1, 1) << u"02/30/1990"_s;
-        QTest::newRow("29 February 1990") << false << u"02291990"_s << QDate(2000, 1, 1) << u"02/29/1990"_s;
-        QTest::newRow("month 13") << false << u"13011990"_s << QDate(2000, 1, 1) << u"13/01/1990"_s;
+        QTest::addColumn<bool>("markedBeforeLeaving");
+        const QDate jan1(2000, 1, 1);
+        QTest::newRow("whole date") << jan1 << 0 << u"07141985"_s << QDate(1985, 7, 14) << QString() << false;
+        QTest::newRow("click after the year, a new year") << jan1 << 2 << u"1985"_s << QDate(1985, 1, 1) << QString() << false;
+        QTest::newRow("29 February of a leap year") << jan1 << 0 << u"02292000"_s << QDate(2000, 2, 29) << QString() << false;
+        QTest::newRow("30 February") << jan1 << 0 << u"02301990"_s << jan1 << u"02/30/1990"_s << true;
+        QTest::newRow("29 February 1990") << jan1 << 0 << u"02291990"_s << jan1 << u"02/29/1990"_s << true;
+        QTest::newRow("month 13") << jan1 << 0 << u"13011990"_s << jan1 << u"13/01/1990"_s << true;
+        QTest::newRow("month 4 needs no second digit") << jan1 << 0 << u"4151990"_s << QDate(1990, 4, 15) << QString() << false;
+        QTest::newRow("month 02 then its day, over day 31")
+            << QDate(1990, 1, 31) << 0 << u"0228"_s << QDate(1990, 2, 28) << QString() << false;
+        QTest::newRow("a day left at one digit") << QDate(1990, 2, 10) << 1 << u"3"_s << QDate(1990, 2, 3) << QString() << false;
+        QTest::newRow("day 30 while the month is 02")
+            << QDate(1990, 2, 15) << 1 << u"30"_s << QDate(1990, 2, 15) << u"02/30/1990"_s << true;
+        QTest::newRow("day 31 in April, the year typed on")
+            << QDate(1990, 4, 10) << 1 << u"311991"_s << QDate(1990, 4, 10) << u"04/31/1991"_s << true;
+        QTest::newRow("month 02 while the day is 31")
+            << QDate(1990, 1, 31) << 0 << u"02"_s << QDate(1990, 1, 31) << u"02/31/1990"_s << false;
+        QTest::newRow("day 29 then a leap year") << QDate(1991, 2, 10) << 1 << u"291992"_s << QDate(1992, 2, 29) << QString() << false;
+        QTest::newRow("29 February, a year not leap typed last")
+            << QDate(2000, 2, 29) << 2 << u"1990"_s << QDate(2000, 2, 29) << u"02/29/1990"_s << true;
+        QTest::newRow("year before the calendar the field takes")
+            << QDate(2000, 2, 29) << 2 << u"0800"_s << QDate(2000, 2, 29) << u"02/29/0800"_s << true;
     }
     void dateFieldTyping()
     {
-        QFETCH(bool, atTheEnd);
+        QFETCH(QDate, start);
+        QFETCH(int, section);
         QFETCH(QString, digits);
         QFETCH(QDate, expected);
         QFETCH(QString, refused);
+        QFETCH(bool, markedBeforeLeaving);
         Window window;
         toggleInput(window);
         QVERIFY(window.inputPanelShown);
         auto *field = qobject_cast<CDateField *>(window.person.birthDate);
         QVERIFY(field);
-        field->setDate(QDate(2000, 1, 1));
+        field->setDate(start);
         QLineEdit *text = field->findChild<QLineEdit *>();
         QVERIFY(text);
-        // Focused already: the click itself places the cursor.
+        // Focused already: the click itself places the cursor, inside the section's digits.
         field->setFocus();
-        QTest::mouseClick(text, Qt::LeftButton, {},
-                          atTheEnd ? QPoint(text->width() - 4, text->height() / 2) : QPoint(3, text->height() / 2));
+        const int sectionStart = int(text->text().indexOf(field->sectionText(field->sectionAt(section))));
+        const int x = 4 + text->fontMetrics().horizontalAdvance(text->text().left(sectionStart + 1));
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
         QTest::qWait(50);
+        QCOMPARE(field->currentSectionIndex(), section);
         typeText(field, digits);
+        // Marked while typing when no digit still to come can make the date exist.
+        QCOMPARE(!field->refusedText().isEmpty(), markedBeforeLeaving);
+        QCOMPARE(field->date(), markedBeforeLeaving ? start : field->date());
+        window.person.fullName->setFocus();
+        QTRY_VERIFY(!field->hasFocus());
         QCOMPARE(field->date(), expected);
         QCOMPARE(field->refusedText(), refused);
         QCOMPARE(field->toolTip().contains(refused), true);
-        // Once refused, the field keeps its date as typed text too.
-        if (!refused.isEmpty())
-            QCOMPARE(field->text(), u"01/01/2000"_s);
+        QCOMPARE(field->styleSheet().contains(u"#e04a2a"_s), !refused.isEmpty());
+        // What the field shows is the date it keeps, never a date nobody typed.
+        QCOMPARE(field->text(), expected.toString(u"MM/dd/yyyy"_s));
     }
 
     void analyzer_data()

@@ -180,6 +180,8 @@ private slots:
     void calendarTexts();
 
     void essencePages();
+    void essenceAgeDirection_data();
+    void essenceAgeDirection();
     void essenceStripAges();
     void essenceStripKeepsSumsUnderAFourthLabel();
 
@@ -192,6 +194,8 @@ private slots:
     void expandTurnsRoundMidSlide();
     void expandDecidesByWidth_data();
     void expandDecidesByWidth();
+    void expandKeepsItsStateWhenPlaced_data();
+    void expandKeepsItsStateWhenPlaced();
     void expandCaptionFits_data();
     void expandCaptionFits();
 
@@ -764,8 +768,9 @@ void TestPanels::essencePages()
     const QRect pastLastColumn(598, 26, 1, 16 * 6);
     QCOMPARE(countNear(pages.first(), pastLastColumn, panelColors::rowBackground, 0),
              pastLastColumn.width() * pastLastColumn.height());
+    const QPoint laterAges(48, 12);
     for (int press = 1; press <= 3; ++press) {
-        QTest::mouseClick(essence.ageButton, Qt::LeftButton);
+        QTest::mouseClick(essence.ageButton, Qt::LeftButton, {}, laterAges);
         QCOMPARE(essence.ageMode, press % 3);
         pages << rendered(essence);
     }
@@ -774,9 +779,38 @@ void TestPanels::essencePages()
     QCOMPARE(pages.at(3), pages.at(0));
 
     // A new strip starts on the first page again.
-    QTest::mouseClick(essence.ageButton, Qt::LeftButton);
+    QTest::mouseClick(essence.ageButton, Qt::LeftButton, {}, laterAges);
     essence.renderEssenceStrip();
     QCOMPARE(essence.ageMode, 0);
+}
+
+// "< Age >" points both ways: its left half pages back, its right half and the keyboard on.
+void TestPanels::essenceAgeDirection_data()
+{
+    QTest::addColumn<QList<int>>("clicksAtX"); // -1: the space bar on the focused button
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("right half pages on") << QList<int>{56, 56, 56} << QList<int>{1, 2, 0};
+    QTest::newRow("left half from the first page") << QList<int>{8, 8, 8} << QList<int>{2, 1, 0};
+    QTest::newRow("on and back again") << QList<int>{60, 4, 4} << QList<int>{1, 0, 2};
+    QTest::newRow("keyboard after a left click") << QList<int>{8, -1} << QList<int>{2, 0};
+}
+
+void TestPanels::essenceAgeDirection()
+{
+    QFETCH(QList<int>, clicksAtX);
+    QFETCH(QList<int>, pages);
+    CInfoEssenceWidget essence(header(600, 25));
+    fillEssence(essence);
+    essence.renderEssenceStrip();
+    const QImage first = rendered(essence);
+    for (qsizetype i = 0; i < clicksAtX.size(); ++i) {
+        if (clicksAtX.at(i) < 0)
+            QTest::keyClick(essence.ageButton, Qt::Key_Space);
+        else
+            QTest::mouseClick(essence.ageButton, Qt::LeftButton, {}, QPoint(clicksAtX.at(i), 12));
+        QCOMPARE(essence.ageMode, pages.at(i));
+        QCOMPARE(rendered(essence) == first, pages.at(i) == 0);
+    }
 }
 
 // Ages, sums and essences are written up to age 100 (columns starting below 1616).
@@ -956,6 +990,38 @@ void TestPanels::expandDecidesByWidth()
     expand.slotExpand();
     QCOMPARE(expand.animation->startValue().toRect(), QRect(800 + 13 - width, 0, width, 98));
     QCOMPARE(expand.animation->endValue().toRect().width(), opens ? 613 : 13);
+}
+
+// The window places the tab anew on every resize: open or closed, settled or sliding,
+// it ends up at the new place in the state it was in or going to.
+void TestPanels::expandKeepsItsStateWhenPlaced_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("settled");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("closed") << 0 << true << false;
+    QTest::newRow("open") << 1 << true << true;
+    QTest::newRow("opening") << 1 << false << true;
+    QTest::newRow("closing") << 2 << false << false;
+}
+
+void TestPanels::expandKeepsItsStateWhenPlaced()
+{
+    QFETCH(int, clicks);
+    QFETCH(bool, settled);
+    QFETCH(bool, open);
+    QWidget window;
+    window.resize(1000, 300);
+    CExpandWidget expand(&window, 600, 200);
+    expand.placeAt(800, 0);
+    for (int i = 0; i < clicks; ++i) {
+        expand.slotExpand();
+        if (settled || i + 1 < clicks)
+            QTRY_VERIFY(expand.animation->state() != QAbstractAnimation::Running);
+    }
+    expand.placeAt(700, 40);
+    QTRY_VERIFY(expand.animation->state() != QAbstractAnimation::Running);
+    QCOMPARE(expand.geometry(), open ? QRect(100, 40, 613, 98) : QRect(700, 40, 13, 98));
 }
 
 void TestPanels::expandCaptionFits_data()
