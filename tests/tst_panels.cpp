@@ -84,6 +84,17 @@ int countReddish(const QImage &image, const QRect &area)
 using fixture::fillEssence;
 using fixture::fillNames;
 
+// Name block \a block (0 full, 1 short) as \a words words "Konstantin", each with its
+// sum, and no vowel or consonant values.
+void setLongName(CInfoNameWidget &panel, int block, int words)
+{
+    const QString name = QStringList(words, u"Konstantin"_s).join(u' ');
+    panel.rowLabels[3 * block] = QString(name.size(), u' ');
+    panel.rowLabels[3 * block + 1] = name;
+    panel.rowLabels[3 * block + 2] = QString(name.size(), u' ');
+    panel.rowValues[3 * block + 1] = QStringList(words, u"=7/34"_s).join(u'+');
+}
+
 // The window's panels of the numerology page, filled as the window fills them after a
 // calculation of \a full, \a shortName born on \a birth, on 15 January 2013.
 struct PanelSet
@@ -449,13 +460,8 @@ void TestPanels::nameScrollsSideways()
     CInfoNameWidget panel(header(600, 25));
     fillNames(panel);
     panel.interactive = true;
-    if (words > 0) {
-        const QString name = QStringList(words, u"Konstantin"_s).join(u' ');
-        panel.rowLabels[0] = QString(name.size(), u' ');
-        panel.rowLabels[1] = name;
-        panel.rowLabels[2] = QString(name.size(), u' ');
-        panel.rowValues[1] = QStringList(words, u"=7/34"_s).join(u'+');
-    }
+    if (words > 0)
+        setLongName(panel, 0, words);
     const QImage before = rendered(panel);
     QWheelEvent wheel(QPointF(300, 60), QPointF(300, 60), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -491,17 +497,10 @@ void TestPanels::nameScrollBar()
     CInfoNameWidget panel(header(600, 25));
     fillNames(panel);
     panel.interactive = true;
-    const auto setName = [&panel](int block, int words) {
-        const QString name = QStringList(words, u"Konstantin"_s).join(u' ');
-        panel.rowLabels[3 * block] = QString(name.size(), u' ');
-        panel.rowLabels[3 * block + 1] = name;
-        panel.rowLabels[3 * block + 2] = QString(name.size(), u' ');
-        panel.rowValues[3 * block + 1] = QStringList(words, u"=7/34"_s).join(u'+');
-    };
     if (fullWords > 0)
-        setName(0, fullWords);
+        setLongName(panel, 0, fullWords);
     if (shortWords > 0)
-        setName(1, shortWords);
+        setLongName(panel, 1, shortWords);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QScrollBar *scrollBar = panel.scrollBar();
@@ -545,10 +544,9 @@ void TestPanels::nameToolTips()
 {
     CInfoNameWidget panel(header(600, 25));
     fillNames(panel);
-    const QString name = QStringList(9, u"Konstantin"_s).join(u' ');
-    const QString sums = QStringList(9, u"=7/34"_s).join(u'+') + u"=63=9"_s;
-    panel.rowLabels[1] = name;
-    panel.rowValues[1] = sums;
+    setLongName(panel, 0, 9);
+    const QString name = panel.rowLabels[1];
+    const QString sums = panel.rowValues[1];
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     const QPoint at(300, 25 + 3 + 16 + 8);
