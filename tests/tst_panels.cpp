@@ -106,6 +106,7 @@ struct PanelSet
     CInfoTodayWidget today{header(180, 25)};
     CInfoEssenceWidget essence{header(600, 25)};
     CInfoMatrWidget matrix{header(600, 291)};
+    CInfoCompMatrWidget couple{header(600, 291)};
 
     PanelSet()
     {
@@ -121,6 +122,7 @@ struct PanelSet
         essence.titleLabel->setText(u"Essence and Transit"_s);
         essence.rowLabels = panelRows::planes();
         matrix.titleLabel->setText(u"Psycho Matrix"_s);
+        couple.titleLabel->setText(u"Compatibility"_s);
     }
 
     bool fill(const QString &full, const QString &shortName, const QDate &birth)
@@ -140,6 +142,7 @@ struct PanelSet
         counts[1] = e.lifePath % 4;
         counts[2] = 2;
         matrix.matrixCells = matrixCellsFromCounts(counts);
+        couple.matrixCells[0] = matrix.matrixCells; // a partner without any digit
         return true;
     }
 
@@ -147,7 +150,7 @@ struct PanelSet
     {
         const std::map<QString, QWidget *> panels{
             {u"features"_s, &features}, {u"names"_s, &names},     {u"planes"_s, &planes}, {u"calendar"_s, &calendar},
-            {u"today"_s, &today},       {u"essence"_s, &essence}, {u"matrix"_s, &matrix}};
+            {u"today"_s, &today},       {u"essence"_s, &essence}, {u"matrix"_s, &matrix}, {u"couple"_s, &couple}};
         return panels.at(name);
     }
 };
@@ -667,6 +670,13 @@ void TestPanels::accessibleRows_data()
                                       "26 27 28 29 30 31 32 33 34 35 36"_s;
     QTest::newRow("matrix: character") << u"matrix"_s << u"Psycho Matrix"_s << 17 << 0 << u"Character: 1"_s
                                        << u"Character: 11"_s;
+    QTest::newRow("couple: character") << u"couple"_s << u"Compatibility"_s << 17 << 0 << u"Character: 1/-"_s
+                                       << u"Character: 2/-"_s;
+    // The line 4-5-6 is "Finance" on the person's matrix, "Money" on the couple's.
+    QTest::newRow("couple: money") << u"couple"_s << u"Compatibility"_s << 17 << 13 << u"Money: -/-"_s
+                                   << u"Money: -/-"_s;
+    QTest::newRow("matrix: finance") << u"matrix"_s << u"Psycho Matrix"_s << 17 << 13 << u"Finance: -"_s
+                                     << u"Finance: -"_s;
     QTest::newRow("matrix: energy") << u"matrix"_s << u"Psycho Matrix"_s << 17 << 4 << u"Energy: 22"_s
                                     << u"Energy: 22"_s;
 }
