@@ -7,7 +7,6 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 
 #include <functional>
 
@@ -45,7 +44,8 @@ public:
 
 private:
     // The caption label is the panel's name already, and the other labels (the name
-    // grid's hover highlight) are decoration.
+    // grid's hover highlight) are decoration; a hidden control (the name grid's scroll
+    // bar while the names fit) is not there for the reader either.
     QList<QWidget *> controls() const;
 
     std::function<QString()> m_caption;
@@ -240,8 +240,11 @@ int PanelAccessible::indexOfChild(const QAccessibleInterface *child) const
     const QList<QWidget *> c = controls();
     if (child->object())
         return int(c.indexOf(qobject_cast<QWidget *>(child->object())));
-    const int row = int(m_rowIds.indexOf(QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child))));
-    return row < 0 || row >= rows().size() ? -1 : int(c.size()) + row;
+    for (qsizetype row = 0; row < m_rowIds.size() && row < rows().size(); ++row) {
+        if (QAccessible::accessibleInterface(m_rowIds.at(row)) == child)
+            return int(c.size() + row);
+    }
+    return -1;
 }
 
 QAccessibleInterface *PanelAccessible::childAt(int x, int y) const

@@ -84,6 +84,17 @@ int countReddish(const QImage &image, const QRect &area)
 using fixture::fillEssence;
 using fixture::fillNames;
 
+// Name block \a block (0 full, 1 short) as \a words words "Konstantin", each with its
+// sum, and no vowel or consonant values.
+void setLongName(CInfoNameWidget &panel, int block, int words)
+{
+    const QString name = QStringList(words, u"Konstantin"_s).join(u' ');
+    panel.rowLabels[3 * block] = QString(name.size(), u' ');
+    panel.rowLabels[3 * block + 1] = name;
+    panel.rowLabels[3 * block + 2] = QString(name.size(), u' ');
+    panel.rowValues[3 * block + 1] = QStringList(words, u"=7/34"_s).join(u'+');
+}
+
 // The window's panels of the numerology page, filled as the window fills them after a
 // calculation of \a full, \a shortName born on \a birth, on 15 January 2013.
 struct PanelSet
@@ -95,6 +106,7 @@ struct PanelSet
     CInfoTodayWidget today{header(180, 25)};
     CInfoEssenceWidget essence{header(600, 25)};
     CInfoMatrWidget matrix{header(600, 291)};
+    CInfoCompMatrWidget couple{header(600, 291)};
 
     PanelSet()
     {
@@ -110,6 +122,7 @@ struct PanelSet
         essence.titleLabel->setText(u"Essence and Transit"_s);
         essence.rowLabels = panelRows::planes();
         matrix.titleLabel->setText(u"Psycho Matrix"_s);
+        couple.titleLabel->setText(u"Compatibility"_s);
     }
 
     bool fill(const QString &full, const QString &shortName, const QDate &birth)
@@ -129,6 +142,7 @@ struct PanelSet
         counts[1] = e.lifePath % 4;
         counts[2] = 2;
         matrix.matrixCells = matrixCellsFromCounts(counts);
+        couple.matrixCells[0] = matrix.matrixCells; // a partner without any digit
         return true;
     }
 
@@ -136,7 +150,7 @@ struct PanelSet
     {
         const std::map<QString, QWidget *> panels{
             {u"features"_s, &features}, {u"names"_s, &names},     {u"planes"_s, &planes}, {u"calendar"_s, &calendar},
-            {u"today"_s, &today},       {u"essence"_s, &essence}, {u"matrix"_s, &matrix}};
+            {u"today"_s, &today},       {u"essence"_s, &essence}, {u"matrix"_s, &matrix}, {u"couple"_s, &couple}};
         return panels.at(name);
     }
 };
@@ -453,13 +467,8 @@ void TestPanels::nameScrollsSideways()
     CInfoNameWidget panel(header(600, 25));
     fillNames(panel);
     panel.interactive = true;
-    if (words > 0) {
-        const QString name = QStringList(words, u"Konstantin"_s).join(u' ');
-        panel.rowLabels[0] = QString(name.size(), u' ');
-        panel.rowLabels[1] = name;
-        panel.rowLabels[2] = QString(name.size(), u' ');
-        panel.rowValues[1] = QStringList(words, u"=7/34"_s).join(u'+');
-    }
+    if (words > 0)
+        setLongName(panel, 0, words);
     const QImage before = rendered(panel);
     QWheelEvent wheel(QPointF(300, 60), QPointF(300, 60), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -495,17 +504,10 @@ void TestPanels::nameScrollBar()
     CInfoNameWidget panel(header(600, 25));
     fillNames(panel);
     panel.interactive = true;
-    const auto setName = [&panel](int block, int words) {
-        const QString name = QStringList(words, u"Konstantin"_s).join(u' ');
-        panel.rowLabels[3 * block] = QString(name.size(), u' ');
-        panel.rowLabels[3 * block + 1] = name;
-        panel.rowLabels[3 * block + 2] = QString(name.size(), u' ');
-        panel.rowValues[3 * block + 1] = QStringList(words, u"=7/34"_s).join(u'+');
-    };
     if (fullWords > 0)
-        setName(0, fullWords);
+        setLongName(panel, 0, fullWords);
     if (shortWords > 0)
-        setName(1, shortWords);
+        setLongName(panel, 1, shortWords);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QScrollBar *scrollBar = panel.scrollBar();
@@ -549,10 +551,9 @@ void TestPanels::nameToolTips()
 {
     CInfoNameWidget panel(header(600, 25));
     fillNames(panel);
-    const QString name = QStringList(9, u"Konstantin"_s).join(u' ');
-    const QString sums = QStringList(9, u"=7/34"_s).join(u'+') + u"=63=9"_s;
-    panel.rowLabels[1] = name;
-    panel.rowValues[1] = sums;
+    setLongName(panel, 0, 9);
+    const QString name = panel.rowLabels[1];
+    const QString sums = panel.rowValues[1];
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     const QPoint at(300, 25 + 3 + 16 + 8);
@@ -673,6 +674,13 @@ void TestPanels::accessibleRows_data()
                                       "26 27 28 29 30 31 32 33 34 35 36"_s;
     QTest::newRow("matrix: character") << u"matrix"_s << u"Psycho Matrix"_s << 17 << 0 << u"Character: 1"_s
                                        << u"Character: 11"_s;
+    QTest::newRow("couple: character") << u"couple"_s << u"Compatibility"_s << 17 << 0 << u"Character: 1/-"_s
+                                       << u"Character: 2/-"_s;
+    // The line 4-5-6 is "Finance" on the person's matrix, "Money" on the couple's.
+    QTest::newRow("couple: money") << u"couple"_s << u"Compatibility"_s << 17 << 13 << u"Money: -/-"_s
+                                   << u"Money: -/-"_s;
+    QTest::newRow("matrix: finance") << u"matrix"_s << u"Psycho Matrix"_s << 17 << 13 << u"Finance: -"_s
+                                     << u"Finance: -"_s;
     QTest::newRow("matrix: energy") << u"matrix"_s << u"Psycho Matrix"_s << 17 << 4 << u"Energy: 22"_s
                                     << u"Energy: 22"_s;
 }
