@@ -3,6 +3,7 @@
 
 #include "zonum.h"
 
+#include "app/chartview.h"
 #include "app/core/calculatorset.h"
 #include "chart/chartlayout.h"
 #include "chart/chartnumerology.h"
@@ -176,7 +177,7 @@ void CZONum::placeChartPage(QSize reportSize)
     m_report.chooseLayout->move(250, reportSize.height() - 18);
     m_report.chooseLayout->adjustSize();
     m_report.layoutBox->move(380, reportSize.height() - 23);
-    m_report.chartLabel->resize(reportSize.width(), reportSize.height() - 35);
+    m_report.chartView->resize(reportSize.width(), reportSize.height() - 35);
     showChart();
 }
 
@@ -279,15 +280,5 @@ void CZONum::slotGChart(int index)
 
 void CZONum::showChart()
 {
-    const QSize target = m_report.chartLabel->size();
-    const QImage &chart = chartEngine->chartImage;
-    if (chart.isNull() || target.isEmpty()) {
-        m_report.chartLabel->clear();
-        return;
-    }
-    // Scaled for the screen's pixels, so that the chart stays sharp on dense screens.
-    const qreal ratio = m_report.chartLabel->devicePixelRatioF();
-    QPixmap scaled = QPixmap::fromImage(chart).scaled(target * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    m_report.chartLabel->setPixmap(scaled);
+    m_report.chartView->setChart(chartEngine->chartImage);
 }

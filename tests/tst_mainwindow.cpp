@@ -3,6 +3,7 @@
 // platform.
 
 #include "app/core/configfile.h"
+#include "app/chartview.h"
 #include "app/datefield.h"
 #include "app/forecastpage.h"
 #include "app/settingsdlg.h"
@@ -33,6 +34,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QWheelEvent>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -993,6 +996,87 @@ private slots:
         window->openPersonFile(u"/nonexistent/folder/person.num"_s);
         QCOMPARE(seen.text, u"Can't open file!"_s);
         QCOMPARE(seen.title, u"Error"_s);
+    }
+
+    // The chart page shows the whole chart, its text a few pixels high; the user brings it
+    // to its full size and back by clicks and the wheel, and moves it around when large.
+    void chartZoom_data()
+    {
+        QTest::addColumn<QStringList>("gestures");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("a click: full size at the pointer") << QStringList{u"click"_s} << true;
+        QTest::newRow("a second click: the whole chart") << QStringList{u"click"_s, u"click"_s} << false;
+        QTest::newRow("wheel forward") << QStringList{u"wheel forward"_s} << true;
+        QTest::newRow("wheel back on the whole chart") << QStringList{u"wheel back"_s} << false;
+        QTest::newRow("at full size the wheel scrolls") << QStringList{u"wheel forward"_s, u"wheel back"_s} << true;
+        QTest::newRow("Ctrl and the wheel back") << QStringList{u"wheel forward"_s, u"ctrl wheel back"_s} << false;
+        QTest::newRow("a drag moves it") << QStringList{u"click"_s, u"drag"_s} << true;
+    }
+    void chartZoom()
+    {
+        QFETCH(QStringList, gestures);
+        QFETCH(bool, full);
+        Window window;
+        window.person.fullName->setText(u"Anna Lee"_s);
+        window.person.birthDate->setDate(QDate(1990, 11, 29));
+        window->OnCalcNum();
+        window->switchPage(CZONum::Chart);
+        QTRY_VERIFY(!slidesRunning(window.w));
+        CChartView *view = window.report.chartView;
+        QWidget *port = view->viewport();
+        const QImage &chart = window.chartEngine->chartImage;
+        const QSizeF chartSize = QSizeF(chart.size()) / view->devicePixelRatioF();
+        const QPoint at(port->width() / 3, port->height() / 4);
+        const auto scroll = [view] {
+            return QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+        };
+        const auto wheel = [port, at](int turn, Qt::KeyboardModifiers modifiers) {
+            QWheelEvent event(at, port->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(port, &event);
+        };
+        for (const QString &gesture : gestures) {
+            const bool wasFull = view->isFullSize();
+            // Where the pointer's point of the chart will be at full size, seen from the fitted picture.
+            const QSizeF fitted = chartSize.scaled(port->size(), Qt::KeepAspectRatio);
+            const QPointF topLeft((port->width() - fitted.width()) / 2, (port->height() - fitted.height()) / 2);
+            const QPointF onChart = (QPointF(at) - topLeft) * (chartSize.width() / fitted.width());
+            const QPoint before = scroll();
+            if (gesture == u"click")
+                QTest::mouseClick(port, Qt::LeftButton, {}, at);
+            else if (gesture == u"wheel forward")
+                wheel(120, Qt::NoModifier);
+            else if (gesture == u"wheel back")
+                wheel(-120, Qt::NoModifier);
+            else if (gesture == u"ctrl wheel back")
+                wheel(-120, Qt::ControlModifier);
+            else if (gesture == u"drag") {
+                QTest::mousePress(port, Qt::LeftButton, {}, at);
+                QTest::mouseMove(port, at + QPoint(-60, -80));
+                QTest::mouseRelease(port, Qt::LeftButton, {}, at + QPoint(-60, -80));
+            }
+            if (!wasFull && view->isFullSize()) {
+                // The point under the pointer stays under it.
+                QVERIFY(qAbs(scroll().x() - (onChart.x() - at.x())) <= 1);
+                QVERIFY(qAbs(scroll().y() - (onChart.y() - at.y())) <= 1);
+            }
+            if (wasFull && view->isFullSize() && gesture == u"drag")
+                QCOMPARE(scroll() - before, QPoint(60, 80));
+            if (wasFull && view->isFullSize() && gesture == u"wheel back")
+                QVERIFY(scroll().y() > before.y());
+        }
+        QCOMPARE(view->isFullSize(), full);
+        const QPixmap shown = window.report.chartLabel->pixmap();
+        const QSizeF logical = shown.deviceIndependentSize();
+        if (full) {
+            // One picture pixel to one screen pixel: the text is as large as the chart draws it.
+            QCOMPARE(logical, chartSize);
+            QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        } else {
+            QCOMPARE(window.report.chartLabel->size(), port->size());
+            QVERIFY(logical.width() <= port->width() && logical.height() <= port->height());
+            QCOMPARE(scroll(), QPoint(0, 0));
+        }
     }
 
     void chartLayouts()
