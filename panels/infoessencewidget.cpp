@@ -123,6 +123,46 @@ void CInfoEssenceWidget::drawStrip(qreal devicePixelRatio)
         painter.drawLine(QPoint(0, y), QPoint(stripWidth - 1, y));
 }
 
+int CInfoEssenceWidget::firstShownAge() const
+{
+    return pageStep * ageMode / ageColumn;
+}
+
+int CInfoEssenceWidget::shownAges() const
+{
+    // Whole age columns only (37 of them): the panel's last three pixels would show a
+    // sliver of the next age's numbers and letters.
+    return (width() - 5) / ageColumn;
+}
+
+PanelRows CInfoEssenceWidget::accessibleRows() const
+{
+    static const QString captions[shownRows] = {u"Ages"_s,      u"Physical"_s,     u"Mental"_s,
+                                                u"Spiritual"_s, u"Essence sums"_s, u"Essences"_s};
+    const int first = firstShownAge();
+    const int last = first + shownAges(); // one past
+    const bool essences = !rowLabels.isEmpty() && !rowLabels.first().isEmpty();
+    std::array<QStringList, shownRows> entries;
+    for (int age = first; age < last; ++age) {
+        // The strip writes ages 0 to 100 and the letters as far as it reaches.
+        if (ageColumn * age < agesEdge) {
+            entries[0] << QString::number(age);
+            if (essences && age < int(essenceSums.size())) {
+                entries[4] << QString::number(essenceSums[size_t(age)]);
+                entries[5] << QString::number(essenceValues[size_t(age)]);
+            }
+        }
+        for (int r = 0; r < transitRows && r < rowLabels.size(); ++r) {
+            if (age < rowLabels.at(r).size() && ageColumn * age < stripWidth)
+                entries[size_t(r + 1)] << QString(rowLabels.at(r).at(age));
+        }
+    }
+    PanelRows rows;
+    for (int r = 0; r < shownRows; ++r)
+        rows.append({panelRowText(captions[r], entries[size_t(r)].join(u' ')), rowRect(r)});
+    return rows;
+}
+
 void CInfoEssenceWidget::paintEvent(QPaintEvent *)
 {
     // A window moved to a screen of another density gets a strip drawn for it.
@@ -131,10 +171,7 @@ void CInfoEssenceWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     paintRowBackground(painter, shownRows);
     const qreal dpr = essenceStrip.devicePixelRatio();
-    // Whole age columns only (37 of them): the panel's last three pixels would show a
-    // sliver of the next age's numbers and letters.
-    const int shownWidth = (width() - 5) / ageColumn * ageColumn;
-    const QRectF shown(pageStep * ageMode, 0, shownWidth, 16 * shownRows + 6);
+    const QRectF shown(ageColumn * firstShownAge(), 0, ageColumn * shownAges(), 16 * shownRows + 6);
     painter.drawImage(QRectF(QPointF(4, headerHeight()), shown.size()), essenceStrip,
                       QRectF(shown.topLeft() * dpr, shown.size() * dpr));
     paintFrameAndHeader(painter, shownRows);

@@ -28,6 +28,9 @@ public:
     /// Redraws the strip from the row labels and the two series and shows page 0.
     void renderEssenceStrip();
 
+    /// The six rows of the page in view, each with its entries age by age.
+    PanelRows accessibleRows() const override;
+
     static constexpr int stripWidth = 1800;
     static constexpr int stripHeight = 120;
     /// Rows the panel shows: ages, the three transits, the essence sums and essences.
@@ -46,6 +49,9 @@ protected:
 
 private:
     void drawStrip(qreal devicePixelRatio);
+    /// The first age in view and how many ages the panel shows.
+    int firstShownAge() const;
+    int shownAges() const;
 
     bool m_ageBackwards = false; // the last click on ageButton landed on its left half
 };
