@@ -21,7 +21,8 @@ foreach(name
     orlith-128.png)
   list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/${name})
 endforeach()
-# The window's pictures also come at twice the pixels for high-density screens.
+# The window's pictures, the reports' section pictures and the portraits also come at
+# twice the pixels for high-density screens.
 foreach(name
     savebut printbut resbut menubut infobut savebbut openbbut newbbut)
   list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/${name}@2x.png ${ORLITH_IMAGES_DIR}/${name}h@2x.png)
@@ -35,14 +36,14 @@ foreach(i RANGE 1 37)
   string(LENGTH "${padded}" len)
   math(EXPR start "${len} - 2")
   string(SUBSTRING "${padded}" ${start} 2 padded)
-  list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/doc/res${padded}.png)
+  list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/doc/res${padded}.png ${ORLITH_IMAGES_DIR}/doc/res${padded}@2x.png)
 endforeach()
 foreach(i RANGE 0 199)
   set(padded "00${i}")
   string(LENGTH "${padded}" len)
   math(EXPR start "${len} - 3")
   string(SUBSTRING "${padded}" ${start} 3 padded)
-  list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/doc2/${padded}.jpg)
+  list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/doc2/${padded}.jpg ${ORLITH_IMAGES_DIR}/doc2/${padded}@2x.jpg)
 endforeach()
 foreach(i RANGE 1 12)
   list(APPEND orlith_image_outputs ${ORLITH_IMAGES_DIR}/numl${i}.jpg)

@@ -60,6 +60,8 @@ expect ' \./usr/share/orlith-numerology/images/logo\.png$'
 expect ' \./usr/share/orlith-numerology/images/numl12\.jpg$'
 expect ' \./usr/share/orlith-numerology/images/doc/res01\.png$'
 expect ' \./usr/share/orlith-numerology/images/doc2/000\.jpg$'
+expect ' \./usr/share/orlith-numerology/images/doc/res01@2x\.png$'
+expect ' \./usr/share/orlith-numerology/images/doc2/000@2x\.jpg$'
 expect ' \./usr/share/applications/orlith-numerology\.desktop$'
 expect ' \./usr/share/mime/packages/orlith-numerology\.xml$'
 for size in 16 32 48 64 128 256; do
