@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app/core/configfile.h"
+#include "chart/typefaces.h"
 #include "euladlg.h"
 #include "reports/wholefile.h"
 #include "screenshots.h"
@@ -250,6 +251,7 @@ int runApplication(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(ORLITH_VERSION));
     QApplication::setDesktopFileName(u"orlith-numerology"_s);
     QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + u"/images/orlith.png"_s));
+    typefaces::useInterfaceFontForApplication();
 
     if (screenshots)
         return runScreenshots(app.arguments());

@@ -8,7 +8,8 @@
 //     with the web engine's helper processes,
 //   - the full calculation OnCalcNum until the reports start loading (the window must not
 //     freeze for more than 100 ms),
-//   - "Save All to PDF" of the calculated person.
+//   - "Save All to PDF" of the calculated person,
+//   - printing the numerology report and Print All to a PDF printer: time and job size.
 // Prints the median, 90th percentile and maximum; asserts nothing.
 //
 //   bench_window [--raw]
@@ -25,9 +26,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -200,5 +205,36 @@ int main(int argc, char **argv)
     bench::print("save_all_pdf", "Save All to PDF", saving, "ms", 1e6);
     if (!bench::rawOutput())
         std::printf("PDF: %lld bytes\n", static_cast<long long>(QFileInfo(pdf).size()));
+
+    // Printing as the print dialog's "Print to File (PDF)" leaves the printer: the time
+    // until the job is written and its size. A printer's queue gets the same bytes.
+    const QString printed = folder.filePath(u"printed.pdf"_s);
+    const auto printJob = [&printed](const std::function<CReportPrinter::Result(QPrinter *)> &print) -> double {
+        QFile::remove(printed);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        const CReportPrinter::Result result = print(&printer);
+        const qint64 bytes = QFileInfo(printed).size();
+        return result.status == CReportPrinter::Result::Written && bytes > 1000 ? double(bytes) : -1.0;
+    };
+    window.switchPage(CZONum::Numer);
+    std::vector<double> printing, reportBytes, allBytes;
+    for (int round = 0; round < 4; ++round) {
+        timer.start();
+        const double bytes = printJob([&window](QPrinter *printer) { return window.printPreview(printer); });
+        printing.push_back(double(timer.nsecsElapsed()));
+        reportBytes.push_back(bytes);
+    }
+    for (int round = 0; round < 2; ++round)
+        allBytes.push_back(printJob([&window](QPrinter *printer) { return window.printPreviewAll(printer); }));
+    if (*std::min_element(reportBytes.begin(), reportBytes.end()) < 0
+        || *std::min_element(allBytes.begin(), allBytes.end()) < 0) {
+        std::fprintf(stderr, "printing to a file wrote no PDF\n");
+        return 1;
+    }
+    bench::print("print_report_ms", "Print of the numerology report, until the job is written", printing, "ms", 1e6);
+    bench::print("print_report_bytes", "Print of the numerology report, size of the job", reportBytes, "MB", 1 << 20);
+    bench::print("print_all_bytes", "Print All, size of the job", allBytes, "MB", 1 << 20);
     return 0;
 }

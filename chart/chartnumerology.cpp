@@ -4,6 +4,7 @@
 #include "engine/personalcalendar.h"
 #include "engine/textnormalize.h"
 #include "fittedfont.h"
+#include "typefaces.h"
 #include "special/psychomatrix.h"
 
 #include <QFontMetricsF>
@@ -22,19 +23,16 @@ constexpr int wideWidth = chartWideWidth;
 constexpr int rowTop = 25;
 constexpr int rowHeight = 16;
 
-// Every font is asked for by family: Arial and Courier, or their metric-compatible
-// stand-ins where the system has no such families.
+// The chart draws its texts in the program's sans face and the letters of the names in
+// its wide typewriter face.
 QFont arial(int pointSize, bool bold = false)
 {
-    QFont f(u"Arial"_s, pointSize, bold ? QFont::Bold : QFont::Normal);
-    return f;
+    return typefaces::font(typefaces::Face::Sans, pointSize, bold);
 }
 
-QFont courierBold(int pointSize)
+QFont letterFaceBold(int pointSize)
 {
-    QFont f(u"Courier"_s, pointSize, QFont::Bold);
-    f.setStyleHint(QFont::TypeWriter);
-    return f;
+    return typefaces::font(typefaces::Face::Letters, pointSize, true);
 }
 
 // The chart is laid out in points at 96 dots per inch, whatever the screen says: a
@@ -239,7 +237,7 @@ void CChartNumerology::drawNameBox(QPainter &p, const ChartStyle &style, const Q
                                    bool nameDD)
 {
     framedBox(p, style, style.panelFillColor, wideWidth, 6, caption, [&] {
-        const QFont letterFont = courierBold(10);
+        const QFont letterFont = letterFaceBold(10);
         const QFont stackedFont = arial(5);
         const QFont summaryFont = arial(10);
         // One column per character, as in the engine's value lines: a character outside

@@ -56,9 +56,13 @@ void CAboutDlg::paintEvent(QPaintEvent *)
     p.drawPixmap((width() - int(logo.deviceIndependentSize().width())) / 2, 30, logo);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(156, 182, 45), 2));
-    p.setFont(QFont(u"Arial"_s, 11));
+    // The application's font: the dialog draws in the program's own face like the window.
+    QFont text = font();
+    text.setPointSize(11);
+    p.setFont(text);
     p.drawText(QRect(0, height() - 100, width(), 24), Qt::AlignCenter,
                u"Version "_s + versionText(productVersionCode()));
-    p.setFont(QFont(u"Arial"_s, 16));
+    text.setPointSize(16);
+    p.setFont(text);
     p.drawText(QRect(0, height() - 130, width(), 30), Qt::AlignCenter, u"Orlith Numerology"_s);
 }

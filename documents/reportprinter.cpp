@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPointer>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +16,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+
+#include <cups/cups.h>
 
 #include <cmath>
 #include <memory>
@@ -291,53 +293,89 @@ CReportPrinter::Result CReportPrinter::renderPdf(const QString &html, QByteArray
     return result(Result::Written);
 }
 
+CReportPrinter::Result CReportPrinter::writeTitled(const QByteArray &pdf, const QString &title, const QString &pdfPath)
+{
+    if (QString error; !writeWholeFile(pdfPath, withTitle(pdf, title), &error))
+        return failure(error);
+    return result(Result::Written);
+}
+
 CReportPrinter::Result CReportPrinter::writePdf(const QString &html, const QString &pdfPath) const
 {
     QByteArray pdf;
     if (const Result r = renderPdf(html, pdf); r.status != Result::Written)
         return r;
-    if (QString error; !writeWholeFile(pdfPath, withTitle(pdf, PrintDocument::documentName()), &error))
-        return failure(error);
+    return writeTitled(pdf, PrintDocument::documentName(), pdfPath);
+}
+
+CReportPrinter::JobOptions CReportPrinter::jobOptions(QPrinter *printer)
+{
+    const QPageLayout layout = printer->pageLayout();
+    JobOptions options;
+    const auto add = [&options](const QByteArray &name, const QByteArray &value) { options.emplaceBack(name, value); };
+    add("media", layout.pageSize().key().toUtf8());
+    if (printer->copyCount() > 1) {
+        add("copies", QByteArray::number(printer->copyCount()));
+        if (printer->collateCopies())
+            add("Collate", "True");
+    }
+    switch (printer->duplex()) {
+    case QPrinter::DuplexNone: add("sides", "one-sided"); break;
+    case QPrinter::DuplexAuto:
+        add("sides", layout.orientation() == QPageLayout::Portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide: add("sides", "two-sided-long-edge"); break;
+    case QPrinter::DuplexShortSide: add("sides", "two-sided-short-edge"); break;
+    }
+    if (layout.orientation() == QPageLayout::Landscape)
+        add("landscape", "");
+    if (printer->colorMode() == QPrinter::GrayScale)
+        add("print-color-mode", "monochrome");
+    if (printer->printRange() == QPrinter::PageRange && !printer->pageRanges().isEmpty())
+        add("page-ranges", printer->pageRanges().toString().toLatin1());
+    // The print dialog keeps the rest of its choices (pages per sheet, odd or even pages,
+    // banners, the printer's own settings...) on the print engine as CUPS options, names
+    // and values alternating, under this key.
+    constexpr auto dialogOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    const QStringList dialog = printer->printEngine()->property(dialogOptionsKey).toStringList();
+    for (qsizetype i = 0; i + 1 < dialog.size(); i += 2)
+        add(dialog.at(i).toUtf8(), dialog.at(i + 1).toUtf8());
+    return options;
+}
+
+CReportPrinter::Result CReportPrinter::sendToPrinter(const QString &pdfPath, const QString &printer,
+                                                     const QString &title, const JobOptions &options)
+{
+    QList<cups_option_t> cupsOptions;
+    cupsOptions.reserve(options.size());
+    for (const auto &[name, value] : options)
+        cupsOptions.append(cups_option_t{const_cast<char *>(name.constData()), const_cast<char *>(value.constData())});
+    const QByteArray queue = QStringView(printer).split(u'/').constFirst().toUtf8();
+    const int job = cupsPrintFile(queue.constData(), QFile::encodeName(pdfPath).constData(), title.toUtf8().constData(),
+                                  int(cupsOptions.size()), cupsOptions.data());
+    if (job == 0)
+        return failure(
+            u"the printer %1 did not take the job: %2"_s.arg(printer, QString::fromUtf8(cupsLastErrorString())));
     return result(Result::Written);
 }
 
 // The web view's own printing (Qt 6.4) lays pages out without margins and draws them
-// unscaled from the margin corner, cutting off the right and bottom edges. So the pages
-// come from the same PDF as the export, with the printer's margins, and are painted whole
-// onto the paper.
+// unscaled from the margin corner, cutting off the right and bottom edges. So the printer
+// gets the same PDF as the export, laid out with its own page and margins: the paper keeps
+// the text and drawings, and a job stays as small as the file.
 CReportPrinter::Result CReportPrinter::print(const QString &html, QPrinter *printer) const
 {
     QByteArray pdf;
     if (const Result r = renderPdf(html, pdf); r.status != Result::Written)
         return r;
+    const QString title = printer->docName().isEmpty() ? PrintDocument::documentName() : printer->docName();
+    if (!printer->outputFileName().isEmpty())
+        return writeTitled(pdf, title, printer->outputFileName());
+    if (printer->outputFormat() != QPrinter::NativeFormat || printer->printerName().isEmpty())
+        return failure(u"no printer and no file was chosen"_s);
     QTemporaryDir folder;
     const QString path = folder.filePath(u"print.pdf"_s);
-    if (QString error; !writeWholeFile(path, pdf, &error))
-        return failure(error);
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
-        return failure(u"cannot read the laid-out pages"_s);
-
-    // Pictures of the pages at printer resolution, but not beyond 300 dpi: a 1200 dpi
-    // page would need over half a gigabyte.
-    const double dpi = qMin(printer->resolution(), 300);
-    const bool wasFullPage = printer->fullPage();
-    printer->setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(printer)) {
-        printer->setFullPage(wasFullPage);
-        return failure(u"cannot open the printer"_s);
-    }
-    for (int i = 0; i < document.pageCount(); ++i) {
-        if (i > 0)
-            printer->newPage();
-        // The rendered margins are transparent; on white they print as the paper they are.
-        QImage page((document.pagePointSize(i) * dpi / 72.0).toSize(), QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter(&page).drawImage(0, 0, document.render(i, page.size()));
-        painter.drawImage(QRect(0, 0, printer->width(), printer->height()), page);
-    }
-    painter.end();
-    printer->setFullPage(wasFullPage);
-    return result(Result::Written);
+    if (const Result r = writeTitled(pdf, title, path); !r.ok())
+        return r;
+    return sendToPrinter(path, printer->printerName(), title, jobOptions(printer));
 }

@@ -2,9 +2,13 @@
 
 #include "printdocument.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QPageLayout>
 #include <QString>
+
+#include <utility>
 
 /// Lays reports out in an off-screen web page and writes them as one PDF. Used by the
 /// window's export slots and by the command-line tool, which runs it on the offscreen
@@ -42,8 +46,9 @@ public:
     /// chart (when not null), then the month of personal days (when there is one).
     Result exportAll(const AllReports &reports, const QImage &chart, const QString &pdfPath) const;
 
-    /// The same documents sent to a printer: laid out for its page and margins, then each
-    /// page painted onto the paper.
+    /// The same documents sent to a printer, laid out for its page and margins: written
+    /// as the PDF itself when the printer prints to a file, otherwise handed to its CUPS
+    /// queue as a PDF job, so that the paper gets the text and drawings, not pictures.
     Result printReport(const QString &reportHtml, QPrinter *printer);
     Result printAll(const AllReports &reports, const QImage &chart, QPrinter *printer);
     /// The chart alone on a printer page is painted directly: fitted to the painter's
@@ -58,6 +63,18 @@ public:
     /// Lays \a html out and prints it on \a printer.
     Result print(const QString &html, QPrinter *printer) const;
 
+    /// CUPS options of a job, name and value.
+    using JobOptions = QList<std::pair<QByteArray, QByteArray>>;
+    /// What the printer's settings (the print dialog's choices) tell a CUPS queue: paper,
+    /// copies, collation, sides, orientation, colour, page ranges and the dialog's own
+    /// job options.
+    static JobOptions jobOptions(QPrinter *printer);
+    /// Hands the PDF file \a pdfPath to the CUPS queue \a printer (an instance after a
+    /// '/' is left out, as CUPS names queues without it). Failed, with CUPS' reason,
+    /// when the queue does not take the job.
+    static Result sendToPrinter(const QString &pdfPath, const QString &printer, const QString &title,
+                                const JobOptions &options);
+
     /// Why the web engine cannot run in this process, or an empty string: it needs a
     /// GUI application object, and as root it only starts with its sandbox disabled.
     static QString webEngineProblem();
@@ -67,6 +84,7 @@ public:
 
 private:
     Result renderPdf(const QString &html, QByteArray &pdf) const;
+    static Result writeTitled(const QByteArray &pdf, const QString &title, const QString &pdfPath);
 
     QPageLayout m_layout;
 };

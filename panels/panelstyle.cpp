@@ -1,6 +1,7 @@
 #include "panelstyle.h"
 
 #include "captionshadow.h"
+#include "chart/typefaces.h"
 
 #include <QLabel>
 
@@ -8,9 +9,7 @@ using namespace Qt::StringLiterals;
 
 QFont panelFont(const QString &family, int pointSize, bool bold)
 {
-    QFont font(family, pointSize);
-    font.setBold(bold);
-    return font;
+    return typefaces::font(typefaces::faceOf(family), pointSize, bold);
 }
 
 QLabel *createCaptionLabel(QWidget *parent, const QRect &geometry)

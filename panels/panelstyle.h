@@ -20,8 +20,9 @@ inline const QColor mark{240, 96, 64};
 inline const QColor accent{156, 182, 45};
 } // namespace panelColors
 
-/// Font of the panels by family and point size ("Arial", "Courier", "Tahoma"; the
-/// system's substitutes stand in where those families are missing).
+/// Font of the panels by the family the artwork names ("Arial", "Courier", "Tahoma") and
+/// point size: each stands for one of the program's own typefaces, so the panels never
+/// depend on which fonts the system ranks first for those names.
 QFont panelFont(const QString &family, int pointSize, bool bold = false);
 
 /// The caption label over a header picture, covering \a geometry of \a parent: 12-pixel

@@ -38,7 +38,9 @@ void CReportFrame::beginReport(const QString &title)
                  "<head>\r\n"
                  "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\r\n"
                  "<style type=\"text/css\">\r\n"
-                 "body { font-family: Arial, Helvetica, sans-serif; font-size: 14px; line-height: 16px; "
+                 // The program's own sans face first: "Arial" is an alias the system may
+                 // resolve to another font where other font packages are installed.
+                 "body { font-family: \"Liberation Sans\", Arial, Helvetica, sans-serif; font-size: 14px; line-height: 16px; "
                  "color: #111111; }\r\n"
                  // A block's first paragraph sits close under the one before it, so that
                  // paragraphs are spaced alike within a section and from block to block.

@@ -7,6 +7,7 @@
 // and look at every changed PNG before committing it.
 
 #include "chart/chartnumerology.h"
+#include "chart/typefaces.h"
 #include "engine/calcoptions.h"
 #include "engine/numerology.h"
 #include "special/psychomatrix.h"
@@ -236,8 +237,10 @@ void TestChart::initTestCase()
 {
     // Month names in the calendar come from the default locale.
     QLocale::setDefault(QLocale::c());
-    const QFontInfo arial(QFont(u"Arial"_s, 10));
-    qInfo("Arial resolves to %s", qPrintable(arial.family()));
+    // The pixel checks below assume the program's own faces, whatever else is installed.
+    QCOMPARE(typefaces::missingFontFiles(), QStringList());
+    QCOMPARE(QFontInfo(typefaces::font(typefaces::Face::Sans, 10)).family(), u"Liberation Sans"_s);
+    QCOMPARE(QFontInfo(typefaces::font(typefaces::Face::Letters, 10, true)).family(), u"DejaVu Sans Mono"_s);
 }
 
 // --- placements ---------------------------------------------------------------------------------
@@ -377,7 +380,7 @@ void TestChart::listValueFont()
     QFETCH(QString, value);
     QFETCH(int, pointSize);
     const QFont font = CChartNumerology::listValueFont(value);
-    QCOMPARE(font.family(), u"Arial"_s);
+    QCOMPARE(font.family(), typefaces::family(typefaces::Face::Sans));
     QCOMPARE(font.pointSize(), pointSize);
 }
 

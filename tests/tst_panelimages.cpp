@@ -10,6 +10,7 @@
 
 #include "panelfixture.h"
 
+#include "chart/typefaces.h"
 #include "engine/calcoptions.h"
 #include "panels/infocalendarwidget.h"
 #include "panels/infocompmatrwidget.h"
@@ -17,6 +18,7 @@
 #include "panels/infomatrwidget.h"
 #include "panels/infomonthwidget.h"
 #include "panels/infotodaywidget.h"
+#include "panels/panelstyle.h"
 #include "panels/matrixcell.h"
 
 #include <QApplication>
@@ -206,17 +208,22 @@ void TestPanelImages::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
     calcOptions() = CalcOptions::defaults();
-    // The references were painted with these families standing in for the panels' fonts.
+    // The references were painted with these families; the panels must get them whatever
+    // the system ranks first for the artwork's names (other "Courier" fonts come with
+    // printer drivers and office suites).
+    QCOMPARE(typefaces::missingFontFiles(), QStringList());
     const struct
     {
         const char *requested;
         const char *expected;
     } fonts[] = {{"Arial", "Liberation Sans"}, {"Courier", "Liberation Mono"}, {"Tahoma", "DejaVu Sans"}};
     for (const auto &font : fonts) {
-        const QString family = QFontInfo(QFont(QString::fromLatin1(font.requested))).family();
-        QVERIFY2(family == QString::fromLatin1(font.expected),
-                 qPrintable(u"%1 is drawn with %2, the references with %3 (fonts-liberation, fonts-dejavu-core)"_s.arg(
-                     QString::fromLatin1(font.requested), family, QString::fromLatin1(font.expected))));
+        for (const bool bold : {false, true}) {
+            const QString family = QFontInfo(panelFont(QString::fromLatin1(font.requested), 10, bold)).family();
+            QVERIFY2(family == QString::fromLatin1(font.expected),
+                     qPrintable(u"%1 is drawn with %2, the references with %3"_s.arg(
+                         QString::fromLatin1(font.requested), family, QString::fromLatin1(font.expected))));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -101,6 +102,18 @@ private slots:
         QCOMPARE(CReportPrinter().exportAll(AllReports{empty, empty, empty, empty, empty, empty}, QImage(), out).status,
                  CReportPrinter::Result::NothingToPrint);
         QVERIFY(!QFile::exists(out));
+        // Nor does a printer get an empty job, to a file or to a queue.
+        for (const bool toFile : {true, false}) {
+            QPrinter printer(QPrinter::HighResolution);
+            if (toFile)
+                printer.setOutputFileName(out);
+            QCOMPARE(CReportPrinter().printReport(empty, &printer).status, CReportPrinter::Result::NothingToPrint);
+            QCOMPARE(CReportPrinter()
+                         .printAll(AllReports{empty, empty, empty, empty, empty, empty}, QImage(), &printer)
+                         .status,
+                     CReportPrinter::Result::NothingToPrint);
+        }
+        QVERIFY(!QFile::exists(out));
     }
 
     void allReportsAndChart()
@@ -186,7 +199,8 @@ private slots:
         QVERIFY(pageOf(out, u"TALL LINE 199"_s) > pageOf(out, u"TALL LINE 000"_s));
     }
 
-    // The printer path goes through the view's own printing, with the same document.
+    // A printer that prints to a file gets the export's PDF itself, laid out for its page:
+    // text and drawings, no pictures of pages.
     void printerGetsTheSameDocument()
     {
         AllReports all;
@@ -195,22 +209,97 @@ private slots:
         const QString exported = pdf(u"exported.pdf"_s);
         QCOMPARE(CReportPrinter().exportAll(all, chartImage(), exported).status, CReportPrinter::Result::Written);
 
+        const QString printed = pdf(u"printed.pdf"_s);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf(u"printed.pdf"_s));
+        printer.setOutputFileName(printed);
         printer.setPageLayout(CReportPrinter().pageLayout());
+        printer.setDocName(u"The job's name"_s);
         CReportPrinter printing;
         const CReportPrinter::Result r = printing.printAll(all, chartImage(), &printer);
         QCOMPARE(r.message, QString());
         QCOMPARE(r.status, CReportPrinter::Result::Written);
         QVERIFY(pageCount(exported) >= 3);
-        QCOMPARE(pageCount(pdf(u"printed.pdf"_s)), pageCount(exported));
-        // Each printed page is one picture of the whole A4 sheet at 300 dpi, so nothing
-        // is cut off at the edges.
-        const QString images = run(u"pdfimages"_s,
-                                   {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-list"_s, pdf(u"printed.pdf"_s)});
-        static const QRegularExpression sheet(u"image\\s+24(79|80)\\s+3508(?:\\s+\\S+){7}\\s+300\\s+300"_s);
-        QVERIFY2(sheet.match(images).hasMatch(), qPrintable(images));
+        QCOMPARE(pageCount(printed), pageCount(exported));
+        QCOMPARE(pageOf(printed, u"PET HEADING 0"_s), pageOf(exported, u"PET HEADING 0"_s));
+        QVERIFY2(pageText(printed, 1).contains(u"NUMEROLOGY HEADING 0"_s), qPrintable(pageText(printed, 1)));
+        QVERIFY2(info(printed).contains(u"Title:           The job's name\n"_s), qPrintable(info(printed)));
+        // Only the report's own pictures, at their own sizes: the section picture and the chart.
+        const QString pictures = images(printed);
+        QVERIFY2(hasImage(pictures, QSize(40, 40)) && hasImage(pictures, QSize(600, 800)), qPrintable(pictures));
+        QVERIFY2(!hasImage(pictures, QSize(2480, 3508)) && !hasImage(pictures, QSize(2479, 3508)),
+                 qPrintable(pictures));
+    }
+
+    // What a CUPS queue is told comes from the printer's settings, the print dialog's choices.
+    void jobOptions_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<bool>("gray");
+        QTest::addColumn<QString>("ranges");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("plain") << 1 << false << false << false << QString()
+                               << QStringList{u"media=A4"_s, u"sides=one-sided"_s};
+        QTest::newRow("copies collated, grey, some pages")
+            << 3 << true << false << true << u"1-3,5"_s << QStringList{u"media=A4"_s,
+                                                                       u"copies=3"_s,
+                                                                       u"Collate=True"_s,
+                                                                       u"sides=one-sided"_s,
+                                                                       u"print-color-mode=monochrome"_s,
+                                                                       u"page-ranges=1-3,5"_s};
+        QTest::newRow("landscape, not collated")
+            << 2 << false << true << false << QString()
+            << QStringList{u"media=A4"_s, u"copies=2"_s, u"sides=one-sided"_s, u"landscape="_s};
+    }
+    void jobOptions()
+    {
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(bool, landscape);
+        QFETCH(bool, gray);
+        QFETCH(QString, ranges);
+        QFETCH(QStringList, expected);
+        // A PDF printer, the one every machine has; it prints one-sided only, so the
+        // sides are always "one-sided" here.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        printer.setColorMode(gray ? QPrinter::GrayScale : QPrinter::Color);
+        if (!ranges.isEmpty()) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(QPageRanges::fromString(ranges));
+        }
+        QStringList options;
+        for (const auto &[name, value] : CReportPrinter::jobOptions(&printer))
+            options << QString::fromUtf8(name + '=' + value);
+        QCOMPARE(options, expected);
+    }
+
+    // A queue that does not take the job is a failure with CUPS' reason, never "printed".
+    void refusedJobIsAFailure()
+    {
+        const QString file = pdf(u"job.pdf"_s);
+        QVERIFY(CReportPrinter().exportReport(report(u"X"_s, 2), file).ok());
+        const CReportPrinter::Result r = CReportPrinter::sendToPrinter(file, u"no-such-printer/copy"_s,
+                                                                       u"Orlith Numerology Report"_s, {});
+        QCOMPARE(r.status, CReportPrinter::Result::Failed);
+        QVERIFY2(r.message.startsWith(u"the printer no-such-printer/copy did not take the job: "_s),
+                 qPrintable(r.message));
+        QVERIFY2(r.message.size() > 55, qPrintable(r.message));
+
+        // A printer that is neither a file nor a queue (this machine has no printers) is
+        // not told "printed" either.
+        QPrinter nowhere(QPrinter::HighResolution);
+        if (!nowhere.printerName().isEmpty())
+            QSKIP("this machine has a printer, which would really print");
+        const CReportPrinter::Result none = CReportPrinter().printReport(report(u"X"_s, 2), &nowhere);
+        QCOMPARE(none.status, CReportPrinter::Result::Failed);
+        QCOMPARE(none.message, u"no printer and no file was chosen"_s);
     }
 
     void chartPageOnAPrinter_data()

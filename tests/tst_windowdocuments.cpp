@@ -876,14 +876,17 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("all");
-        QTest::newRow("numerology") << int(CZONum::Numer) << false;
-        QTest::newRow("chart painted on the page") << int(CZONum::Chart) << false;
-        QTest::newRow("all") << int(CZONum::Numer) << true;
+        QTest::addColumn<qint64>("maxBytes");
+        // The paper gets text and drawings: a print job as small as the PDF export.
+        QTest::newRow("numerology") << int(CZONum::Numer) << false << qint64(2) * 1024 * 1024;
+        QTest::newRow("chart painted on the page") << int(CZONum::Chart) << false << qint64(0);
+        QTest::newRow("all") << int(CZONum::Numer) << true << qint64(6) * 1024 * 1024;
     }
     void printOnPreparedPrinter()
     {
         QFETCH(int, page);
         QFETCH(bool, all);
+        QFETCH(qint64, maxBytes);
         Window window;
         calculateEverything(window.w);
         window->switchPage(page);
@@ -903,6 +906,15 @@ private slots:
             QVERIFY2(hasImage(images(out), chart), qPrintable(images(out)));
         } else {
             QVERIFY(pages >= (all ? 7 : 1));
+            QVERIFY2(QFileInfo(out).size() <= maxBytes, qPrintable(QString::number(QFileInfo(out).size())));
+            // Text that can be read and searched: the heading, the person and a number.
+            const QString first = pageText(out, 1);
+            QVERIFY2(first.contains(numerologyMark) && first.contains(u"ANNA MARIA LEE (ANNA LEE)"_s)
+                         && first.contains(u"Life path number 11+11+1=23=5"_s),
+                     qPrintable(first));
+            if (all)
+                QVERIFY(pageOf(out, petMark) > pageOf(out, numerologyMark));
+            QVERIFY2(info(out).contains(u"Title:           Orlith Numerology Report"_s), qPrintable(info(out)));
         }
     }
 

@@ -21,6 +21,7 @@
 #include "panels/panelpicture.h"
 
 #include "app/core/commandtext.h"
+#include "chart/typefaces.h"
 #include "engine/calcoptions.h"
 #include "engine/numerology.h"
 #include "engine/personalcalendar.h"
@@ -357,5 +358,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    typefaces::useInterfaceFontForApplication();
     return run(app, params);
 }
