@@ -105,7 +105,7 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
     createStartScreen();
     startTimer->start();
     constructed = true;
-    // The report views get their pages once the window has shown: it appears sooner, and
+    // The other report views are made once the window has shown: it appears sooner, and
     // the start screen covers them meanwhile.
     QTimer::singleShot(0, this, &CZONum::createWaitingViews);
 }
@@ -195,24 +195,17 @@ int CZONum::pageOfView(View view)
 QWebEngineView *CZONum::reportView(View which)
 {
     ReportArea &r = m_report;
-    QWebEngineView *view = r.views[size_t(which)];
-    if (view && (r.ready[size_t(which)] || !constructed))
-        return view;
+    if (QWebEngineView *made = r.views[size_t(which)])
+        return made;
+    static const std::array<QString, ViewCount> names{u"numerologyView"_s, u"matrixView"_s, u"compView"_s,
+                                                      u"celebView"_s,      u"petView"_s,    u"analyzerView"_s};
     const int page = pageOfView(which);
-    if (!view) {
-        static const std::array<QString, ViewCount> names{u"numerologyView"_s, u"matrixView"_s, u"compView"_s,
-                                                          u"celebView"_s,      u"petView"_s,    u"analyzerView"_s};
-        view = new QWebEngineView(r.area);
-        view->hide();
-        view->move(1, 1);
-        view->setObjectName(names[size_t(which)]);
-        r.views[size_t(which)] = view;
-        m_pageContent[size_t(page)] = view;
-    }
-    // A blank view costs the window's first appearance no more than the web engine's own
-    // start; its page and report would (the engine starts a renderer for them).
-    if (!constructed)
-        return view;
+    auto *view = new QWebEngineView(r.area);
+    view->hide();
+    view->move(1, 1);
+    view->setObjectName(names[size_t(which)]);
+    r.views[size_t(which)] = view;
+    m_pageContent[size_t(page)] = view;
     // The reports are laid out for the view's width; a horizontal scroll bar would only
     // ever show a few pixels of margin.
     if (which != AnalyzerView) {
@@ -226,21 +219,24 @@ QWebEngineView *CZONum::reportView(View which)
     // Laid out for the size it will show at, not loaded again when it first shows.
     if (!view->isVisible())
         view->resize(reportRect(page, size()).size() - QSize(2, 2));
-    r.ready[size_t(which)] = true;
     const ReportArea::Waiting waiting = std::exchange(r.waiting[size_t(which)], {});
+    // Loaded before the window first shows, a page gives the window the drawing surface
+    // the web engine needs at once; a window shown without one is made again when its
+    // first page loads, disappearing for a moment.
     loadReport(which, waiting.html, waiting.ok);
-    setTabOrderByScreen();
+    if (constructed)
+        setTabOrderByScreen();
     return view;
 }
 
 void CZONum::createWaitingViews()
 {
-    const auto missing = std::find(m_report.ready.cbegin(), m_report.ready.cend(), false);
-    if (missing == m_report.ready.cend()) {
+    const auto missing = std::find(m_report.views.cbegin(), m_report.views.cend(), nullptr);
+    if (missing == m_report.views.cend()) {
         ensureChartLayout();
         return;
     }
-    reportView(View(missing - m_report.ready.cbegin()));
+    reportView(View(missing - m_report.views.cbegin()));
     QTimer::singleShot(0, this, &CZONum::createWaitingViews);
 }
 

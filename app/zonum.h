@@ -220,12 +220,9 @@ private:
     struct ReportArea
     {
         QWidget *area = nullptr;
-        /// Null until made: only the first page's view is made before the window shows,
-        /// and only as a widget; its page and report follow once the window has shown.
+        /// Null until made: only the first page's view is made before the window shows.
         std::array<QWebEngineView *, ViewCount> views{};
-        /// The view has its page, with the report or hint it is to show.
-        std::array<bool, ViewCount> ready{};
-        /// What a view not ready yet is to show once it is: a report, or its hint when
+        /// What a view not made yet is to show once it is: a report, or its hint when
         /// not \c ok.
         struct Waiting
         {
@@ -385,11 +382,11 @@ private:
     void createNumerologyPanels();
     void createReportArea();
     /// The web view of \a view; the one place that makes one, when it is first needed,
-    /// loaded with what it is to show. While the constructor runs, only the widget.
+    /// loaded with what it is to show.
     QWebEngineView *reportView(View view);
     /// The page that shows \a view.
     static int pageOfView(View view);
-    /// The views not ready yet, one per turn of the event loop, so that the window
+    /// The views not made yet, one per turn of the event loop, so that the window
     /// paints in between; then the chart's picture.
     void createWaitingViews();
     /// The chart's layout picture under the chart, read when first needed.

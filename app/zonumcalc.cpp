@@ -123,7 +123,7 @@ PersonRecord CZONum::typedRecord() const
 void CZONum::loadReport(View which, const QString &html, bool ok)
 {
     QWebEngineView *view = m_report.views[size_t(which)];
-    if (!view || !m_report.ready[size_t(which)]) {
+    if (!view) {
         m_report.waiting[size_t(which)] = {html, ok};
         return;
     }

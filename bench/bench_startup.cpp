@@ -1,6 +1,7 @@
 // Start-up of the real program until its main window is shown: from starting the
 // process until the X server reports the window "Orlith Numerology 6" as viewable
-// (mapped, so the server exposes it). The start screen inside the window stays up for
+// (mapped, so the server exposes it), and stays so: a window made again when its first web
+// page arrives counts from its second appearance. The start screen inside the window stays up for
 // its designed 2600 ms after that; it is not counted.
 //
 // Beside it the floor, the same way: startup_floor, a bare window holding one blank web
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -31,13 +33,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool windowViewable(const QString &title)
+// The id of the viewable window named \a title, empty when there is none.
+QByteArray viewableWindow(const QString &title)
 {
     QProcess query;
     query.start(u"xwininfo"_s, {u"-name"_s, title});
     query.waitForFinished(5000);
-    return query.exitCode() == 0 && query.readAllStandardOutput().contains("Map State: IsViewable");
+    const QByteArray info = query.readAllStandardOutput();
+    if (query.exitCode() != 0 || !info.contains("Map State: IsViewable"))
+        return {};
+    static const QRegularExpression id(u"Window id: (0x[0-9a-f]+)"_s);
+    return id.match(QString::fromLatin1(info)).captured(1).toLatin1();
 }
+
+bool windowViewable(const QString &title)
+{
+    return !viewableWindow(title).isEmpty();
+}
+
+// A window whose first web page arrives after it was shown is made again with another
+// drawing surface: it disappears and a new one appears. What counts is the window that
+// stays, so the polls go on until the window has kept its id this long.
+constexpr qint64 settleNs = 1500 * 1000 * 1000LL;
 
 struct Start
 {
@@ -57,13 +74,24 @@ Start startOnce(const QString &program, const QStringList &arguments, const QStr
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
-    qint64 before = 0;
+    qint64 before = 0, at = 0, pollBefore = 0;
+    QByteArray shownId;
     bool seen = false;
-    while (!seen && timer.elapsed() < 60000 && process.state() != QProcess::NotRunning) {
+    while (timer.elapsed() < 60000 && process.state() != QProcess::NotRunning) {
         before = timer.nsecsElapsed();
-        seen = windowViewable(title);
+        const QByteArray id = viewableWindow(title);
+        const qint64 now = timer.nsecsElapsed();
+        if (!id.isEmpty() && id != shownId) {
+            shownId = id;
+            at = now;
+            pollBefore = before;
+            seen = true;
+        } else if (id.isEmpty() && seen) {
+            shownId.clear(); // gone, to be made again
+        } else if (seen && now - at > settleNs) {
+            break;
+        }
     }
-    const qint64 at = timer.nsecsElapsed();
     process.terminate();
     if (!process.waitForFinished(10000)) {
         process.kill();
@@ -75,7 +103,7 @@ Start startOnce(const QString &program, const QStringList &arguments, const QStr
         // Seen by the poll that ended at `at`: the window was shown between the start of
         // that poll and its end, so the figure is late by at most one poll.
         start.shownNs = double(at);
-        start.pollNs = double(at - before);
+        start.pollNs = double(at - pollBefore);
     }
     return start;
 }

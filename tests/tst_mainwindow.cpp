@@ -557,7 +557,7 @@ private slots:
         WindowProbe probe(window);
         window.useUserFiles = false;
         window.show();
-        QVERIFY(std::none_of(probe.report.ready.cbegin(), probe.report.ready.cend(), [](bool ready) { return ready; }));
+        QCOMPARE(std::count(probe.report.views.cbegin(), probe.report.views.cend(), nullptr), qsizetype(5));
         window.OnFinishedSU();
         probe.person.fullName->setText(u"Anna Maria Lee"_s);
         probe.person.birthDate->setDate(QDate(1990, 11, 29));
