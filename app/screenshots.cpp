@@ -138,7 +138,7 @@ void spin(int milliseconds)
 }
 
 /// Waits until no report view is loading any more, and has not been for a moment.
-bool waitForReports(const CZONum &window, int timeoutMs)
+bool waitForReports(CZONum &window, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     int quietRounds = 0;

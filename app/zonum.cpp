@@ -105,6 +105,10 @@ CZONum::CZONum(QWidget *parent, Qt::WindowFlags flags)
 
     createStartScreen();
     startTimer->start();
+    constructed = true;
+    // The other report views are made once the window has shown: it appears sooner, and
+    // the start screen covers them meanwhile.
+    QTimer::singleShot(0, this, &CZONum::createWaitingViews);
 }
 
 void CZONum::loadPictures()
@@ -172,36 +176,77 @@ void CZONum::createReportArea()
 {
     ReportArea &r = m_report;
     r.area = new QWidget(this);
-    static const std::array<QString, ViewCount> names{u"numerologyView"_s, u"matrixView"_s, u"compView"_s,
-                                                      u"celebView"_s,      u"petView"_s,    u"analyzerView"_s};
-    for (int i = 0; i < ViewCount; ++i) {
-        auto *view = new QWebEngineView(r.area);
-        view->move(1, 1);
-        view->setObjectName(names[size_t(i)]);
-        r.views[size_t(i)] = view;
-    }
-    // The reports are laid out for the view's width; a horizontal scroll bar would only
-    // ever show a few pixels of margin.
-    QWebEngineScript noHorizontalScroll;
-    noHorizontalScroll.setName(u"noHorizontalScroll"_s);
-    noHorizontalScroll.setInjectionPoint(QWebEngineScript::DocumentReady);
-    noHorizontalScroll.setWorldId(QWebEngineScript::ApplicationWorld);
-    noHorizontalScroll.setSourceCode(u"document.documentElement.style.overflowX = 'hidden';"_s);
-    for (View view : {NumerologyView, MatrixView, CompView, CelebView, PetView})
-        r.views[view]->page()->scripts().insert(noHorizontalScroll);
-
-    m_pageContent[Numer] = r.views[NumerologyView];
+    // The others follow after the window has shown (createWaitingViews), or at once when
+    // something needs them before.
+    reportView(NumerologyView);
     r.forecast = new CForecastPage(styles, widePanelPicture, r.area);
     r.forecast->move(1, 1);
     r.forecast->hide();
     connect(r.forecast, &CForecastPage::forecastDateChosen, this, &CZONum::setForecastDate);
     connect(r.forecast, &CForecastPage::exportRequested, this, &CZONum::OnExportCalendar);
     m_pageContent[Forecast] = r.forecast;
-    m_pageContent[PMatr] = r.views[MatrixView];
-    m_pageContent[Comp] = r.views[CompView];
-    m_pageContent[Cel] = r.views[CelebView];
-    m_pageContent[Pet] = r.views[PetView];
-    m_pageContent[Analize] = r.views[AnalyzerView];
+}
+
+int CZONum::pageOfView(View view)
+{
+    static constexpr std::array<int, ViewCount> pages{Numer, PMatr, Comp, Cel, Pet, Analize};
+    return pages[size_t(view)];
+}
+
+QWebEngineView *CZONum::reportView(View which)
+{
+    ReportArea &r = m_report;
+    if (QWebEngineView *made = r.views[size_t(which)])
+        return made;
+    static const std::array<QString, ViewCount> names{u"numerologyView"_s, u"matrixView"_s, u"compView"_s,
+                                                      u"celebView"_s,      u"petView"_s,    u"analyzerView"_s};
+    const int page = pageOfView(which);
+    auto *view = new QWebEngineView(r.area);
+    view->hide();
+    view->move(1, 1);
+    view->setObjectName(names[size_t(which)]);
+    r.views[size_t(which)] = view;
+    m_pageContent[size_t(page)] = view;
+    // The reports are laid out for the view's width; a horizontal scroll bar would only
+    // ever show a few pixels of margin.
+    if (which != AnalyzerView) {
+        QWebEngineScript noHorizontalScroll;
+        noHorizontalScroll.setName(u"noHorizontalScroll"_s);
+        noHorizontalScroll.setInjectionPoint(QWebEngineScript::DocumentReady);
+        noHorizontalScroll.setWorldId(QWebEngineScript::ApplicationWorld);
+        noHorizontalScroll.setSourceCode(u"document.documentElement.style.overflowX = 'hidden';"_s);
+        view->page()->scripts().insert(noHorizontalScroll);
+    }
+    // Laid out for the size it will show at, not loaded again when it first shows.
+    if (!view->isVisible())
+        view->resize(reportRect(page, size()).size() - QSize(2, 2));
+    const ReportArea::Waiting waiting = std::exchange(r.waiting[size_t(which)], {});
+    // Loaded before the window first shows, a page gives the window the drawing surface
+    // the web engine needs at once; a window shown without one is made again when its
+    // first page loads, disappearing for a moment.
+    loadReport(which, waiting.html, waiting.ok);
+    if (constructed)
+        setTabOrderByScreen();
+    return view;
+}
+
+void CZONum::createWaitingViews()
+{
+    const auto missing = std::find(m_report.views.cbegin(), m_report.views.cend(), nullptr);
+    if (missing == m_report.views.cend()) {
+        ensureChartLayout();
+        return;
+    }
+    reportView(View(missing - m_report.views.cbegin()));
+    QTimer::singleShot(0, this, &CZONum::createWaitingViews);
+}
+
+void CZONum::ensureChartLayout()
+{
+    // A picture of 2100 x 2970 pixels: reading it would hold up the window's first
+    // appearance, and most starts show the chart only after a calculation, if at all.
+    if (layoutPicture.isNull())
+        slotGChart(layoutIndex);
 }
 
 void CZONum::createSpecialPages()
@@ -253,10 +298,8 @@ void CZONum::createSpecialPages()
     for (int i = 0; i < chartLayoutCount; ++i)
         r.layoutBox->addItem(chartLayoutName(i));
 
-    layoutPicture = QPixmap(imagesDir + u"/numl1.jpg"_s);
+    // Its picture is read when the chart is first needed (ensureChartLayout).
     layoutIndex = 0;
-    chartEngine->setChartBackground(layoutPicture.toImage());
-    slotGChart(0);
     connect(r.layoutBox, &QComboBox::currentIndexChanged, this, &CZONum::slotGChart);
 }
 

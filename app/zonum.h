@@ -107,11 +107,12 @@ public:
     void setForecastDate(const QDate &date);
     /// The analyzer page's text and date (not calculated yet).
     void setAnalyzerInput(const QString &text, const QDate &date);
-    /// The web view a page shows (null on the chart page).
-    QWebEngineView *viewOfPage(int page) const;
+    /// The web view a page shows (null on the chart page), made at once with its report
+    /// if the window has not made it yet.
+    QWebEngineView *viewOfPage(int page);
     /// Every web view, in the order numerology, psychomatrix, compatibility, celebrities,
-    /// pet, analyzer.
-    QList<QWebEngineView *> webViews() const;
+    /// pet, analyzer; those not made yet are made at once.
+    QList<QWebEngineView *> webViews();
     /// The report the page shows, as its calculator holds it (empty for the chart page).
     QString reportOfPage(int page) const;
     /// Prints the current page on a prepared printer: the chart painted onto the page,
@@ -220,7 +221,16 @@ private:
     struct ReportArea
     {
         QWidget *area = nullptr;
+        /// Null until made: only the first page's view is made before the window shows.
         std::array<QWebEngineView *, ViewCount> views{};
+        /// What a view not made yet is to show once it is: a report, or its hint when
+        /// not \c ok.
+        struct Waiting
+        {
+            QString html;
+            bool ok = false;
+        };
+        std::array<Waiting, ViewCount> waiting{};
         /// The Forecast page's month view, reading and calendar export.
         CForecastPage *forecast = nullptr;
         /// The chart page's picture, fitted or at full size; chartLabel is its label.
@@ -374,6 +384,16 @@ private:
     void createSelector();
     void createNumerologyPanels();
     void createReportArea();
+    /// The web view of \a view; the one place that makes one, when it is first needed,
+    /// loaded with what it is to show.
+    QWebEngineView *reportView(View view);
+    /// The page that shows \a view.
+    static int pageOfView(View view);
+    /// The views not made yet, one per turn of the event loop, so that the window
+    /// paints in between; then the chart's picture.
+    void createWaitingViews();
+    /// The chart's layout picture under the chart, read when first needed.
+    void ensureChartLayout();
     void createSpecialPages();
     void createAnalyzerPage();
     void createStudioPage();
@@ -439,7 +459,9 @@ private:
     void fillPanels(const PersonRecord &record, bool petOk, bool compOk);
     void fillPetPanels(const QString &name);
     void clearPanels();
-    void loadReport(QWebEngineView *view, const QString &html, bool ok);
+    /// Shows \a html (or the view's hint when not \a ok) in \a view, or keeps it for the
+    /// view until it is made.
+    void loadReport(View view, const QString &html, bool ok);
     void refreshRecentButtons();
     /// Nothing calculated for what an export or print would write: says so and returns
     /// true. \a all: the "all" documents, which need the person.
@@ -518,6 +540,8 @@ private:
     int layoutIndex = 0;
     bool applyFirstRecent = false;
     bool printBusy = false;
+    /// The constructor has made every widget: a view made from now on joins the Tab order.
+    bool constructed = false;
     QDateTime lastUpdateCheck;
     QList<PersonRecord> personHistory;
     /// The input of the last full calculation that succeeded, as typed, and its

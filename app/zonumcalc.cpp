@@ -120,14 +120,17 @@ PersonRecord CZONum::typedRecord() const
     return r;
 }
 
-void CZONum::loadReport(QWebEngineView *view, const QString &html, bool ok)
+void CZONum::loadReport(View which, const QString &html, bool ok)
 {
-    if (ok && !html.isEmpty()) {
-        view->setHtml(html, reportBase);
+    QWebEngineView *view = m_report.views[size_t(which)];
+    if (!view) {
+        m_report.waiting[size_t(which)] = {html, ok};
         return;
     }
-    const auto at = std::find(m_report.views.cbegin(), m_report.views.cend(), view);
-    view->setHtml(hintPage(emptyViewHint(View(at - m_report.views.cbegin()))));
+    if (ok && !html.isEmpty())
+        view->setHtml(html, reportBase);
+    else
+        view->setHtml(hintPage(emptyViewHint(which)));
 }
 
 void CZONum::OnCalcNum()
@@ -138,6 +141,7 @@ void CZONum::OnCalcNum()
 void CZONum::calculateAndShow(const PersonRecord &typed, bool fromForm)
 {
     chartReady = false;
+    ensureChartLayout();
     const QDate forecast = m_today.forecastDate->date();
     m_panels.names->pythagoreanMarks = !typed.chaldean;
     m_person.names->pythagoreanMarks = !typed.chaldean;
@@ -165,11 +169,11 @@ void CZONum::calculateAndShow(const PersonRecord &typed, bool fromForm)
         refreshRecentButtons();
     }
 
-    loadReport(m_report.views[NumerologyView], m_person.engine->reportHtml, result.nameOk);
-    loadReport(m_report.views[MatrixView], calculatorSet->personMatrix.reportHtml, result.matrixOk);
-    loadReport(m_report.views[CelebView], calculatorSet->celebEngine.reportHtml, result.nameOk);
-    loadReport(m_report.views[PetView], calculatorSet->petEngine.reportHtml, result.petOk);
-    loadReport(m_report.views[CompView], calculatorSet->compEngine.reportHtml, result.compOk);
+    loadReport(NumerologyView, m_person.engine->reportHtml, result.nameOk);
+    loadReport(MatrixView, calculatorSet->personMatrix.reportHtml, result.matrixOk);
+    loadReport(CelebView, calculatorSet->celebEngine.reportHtml, result.nameOk);
+    loadReport(PetView, calculatorSet->petEngine.reportHtml, result.petOk);
+    loadReport(CompView, calculatorSet->compEngine.reportHtml, result.compOk);
 
     showChart();
     update();
@@ -361,8 +365,7 @@ void CZONum::OnCalcPetNum()
         fillPetPanels(stripAccents(dropControls(cutText(typed))));
     else
         showEngineMessage(this, calculatorSet->petEngine.errorMessage);
-    loadReport(m_report.views[PetView], calculatorSet->petEngine.reportHtml,
-               !calculatorSet->petEngine.reportHtml.isEmpty());
+    loadReport(PetView, calculatorSet->petEngine.reportHtml, !calculatorSet->petEngine.reportHtml.isEmpty());
     update();
 }
 
@@ -383,12 +386,8 @@ void CZONum::OnCalcAnNum()
         QMessageBox::critical(this, QString(), calculated.error());
         return;
     }
-    // The analyzer report carries no pictures, so it needs no file base.
     const QString &report = calculatorSet->analyzerEngine.reportHtml;
-    if (report.isEmpty())
-        loadReport(m_report.views[AnalyzerView], report, false);
-    else
-        m_report.views[AnalyzerView]->setHtml(report);
+    loadReport(AnalyzerView, report, !report.isEmpty());
     update();
 }
 
@@ -443,8 +442,8 @@ void CZONum::OnResData()
     chartReady = false;
     showChart();
 
-    for (QWebEngineView *view : webViews())
-        loadReport(view, QString(), false);
+    for (int view = 0; view < ViewCount; ++view)
+        loadReport(View(view), QString(), false);
 
     m_pet.text->clear();
     m_pet.date->setDate(blankDate);

@@ -71,7 +71,7 @@ void CZONum::setTabOrderByScreen()
 {
     QList<QWidget *> chain{m_pet.text,      m_pet.date,      m_pet.calculate,     m_input.nameButton,
                            m_analyzer.text, m_analyzer.date, m_analyzer.calculate};
-    for (QWebEngineView *view : webViews()) {
+    for (QWebEngineView *view : m_report.views) {
         if (view)
             chain << view;
     }
@@ -112,7 +112,7 @@ bool CZONum::focusNextPrevChild(bool next)
         from = m_input.nameButton;
     // The focus proxy of a web view is its own child, outside the chain that was set.
     if (QWidget *owner = from; owner) {
-        for (QWebEngineView *view : webViews()) {
+        for (QWebEngineView *view : m_report.views) {
             if (view && view->isAncestorOf(owner))
                 from = view;
         }

@@ -139,8 +139,10 @@ void CZONum::placeWidgets(QSize size)
 
     const QRect r = reportRect(currentPage, size);
     m_report.area->setGeometry(r);
-    for (QWebEngineView *view : webViews())
-        view->move(1, 1);
+    for (QWebEngineView *view : m_report.views) {
+        if (view)
+            view->move(1, 1);
+    }
     if (QWidget *content = m_pageContent[size_t(currentPage)])
         content->resize(r.width() - 2, r.height() - 2);
 

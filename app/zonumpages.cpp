@@ -161,16 +161,21 @@ void CZONum::OnCtrlButForecast()
     switchPage(Forecast);
 }
 
-QWebEngineView *CZONum::viewOfPage(int page) const
+QWebEngineView *CZONum::viewOfPage(int page)
 {
-    if (page < 0 || page >= PageCount)
-        return nullptr;
-    return qobject_cast<QWebEngineView *>(m_pageContent[size_t(page)]);
+    for (int view = 0; view < ViewCount; ++view) {
+        if (pageOfView(View(view)) == page)
+            return reportView(View(view));
+    }
+    return nullptr;
 }
 
-QList<QWebEngineView *> CZONum::webViews() const
+QList<QWebEngineView *> CZONum::webViews()
 {
-    return {m_report.views.cbegin(), m_report.views.cend()};
+    QList<QWebEngineView *> views;
+    for (int view = 0; view < ViewCount; ++view)
+        views << reportView(View(view));
+    return views;
 }
 
 void CZONum::switchPage(int index)
@@ -179,6 +184,10 @@ void CZONum::switchPage(int index)
         return;
     currentPage = index;
     stopPageAnimations();
+    // A page switched to before its view was made, or its chart was read, gets them now.
+    viewOfPage(index);
+    if (index == Chart)
+        ensureChartLayout();
 
     const QRect r = reportRect(index, size());
     const QSize inner = r.size() - QSize(2, 2);

@@ -97,9 +97,9 @@ QString compose(const QStringList &reports, qsizetype minimumLength, const Chart
         const QRectF r = chartRect(pageContentMm, chart.size);
         // Padding rather than margins: margins next to a page break may be dropped.
         body += u"<div class=\"orlith-chart%1\" style=\"padding-left: %2; padding-top: %3;\">"
-                "<img alt=\"\" style=\"width: %4; height: %5;\" src=\"data:image/png;base64,%6\" /></div>\n"_s.arg(
+                "<img alt=\"\" style=\"width: %4; height: %5;\" src=\"data:%6;base64,%7\" /></div>\n"_s.arg(
                     sections ? u" orlith-next"_s : QString(), mm(r.left()), mm(r.top()), mm(r.width()), mm(r.height()),
-                    QString::fromLatin1(chart.png.toBase64()));
+                    chart.mimeType, QString::fromLatin1(chart.encoded.toBase64()));
         ++sections;
     }
     if (!afterChart.isEmpty())

@@ -29,13 +29,15 @@ struct AllReports
     }
 };
 
-/// The chart as the last page: its picture encoded as PNG and its size in pixels.
+/// The chart as the last page: its picture encoded as a file of type \a mimeType and its
+/// size in pixels.
 struct ChartPicture
 {
-    QByteArray png;
+    QByteArray encoded;
     QSize size;
+    QString mimeType = QStringLiteral("image/png");
 
-    bool isNull() const { return png.isEmpty() || size.isEmpty(); }
+    bool isNull() const { return encoded.isEmpty() || size.isEmpty(); }
 };
 
 /// Joins reports (and the chart) into one HTML document laid out for printing.

@@ -105,11 +105,22 @@ ChartPicture chartPicture(const QImage &chart)
     ChartPicture picture;
     if (chart.isNull())
         return picture;
-    QBuffer buffer(&picture.png);
+    // As JPEG: the web engine puts a JPEG into the PDF as it is, while it decodes a PNG
+    // and compresses its pixels again. For the chart's 6 million pixels that took most of
+    // "Save All"; the file is smaller too. The chart is a painting with text on it, which
+    // this quality keeps sharp at its printed size.
+    QBuffer buffer(&picture.encoded);
     buffer.open(QIODevice::WriteOnly);
-    if (!chart.save(&buffer, "PNG"))
+    QImage opaque = chart.convertToFormat(QImage::Format_RGB32);
+    if (chart.hasAlphaChannel()) {
+        // Whatever shows through is the paper's white, as on the screen.
+        opaque.fill(Qt::white);
+        QPainter(&opaque).drawImage(0, 0, chart);
+    }
+    if (!opaque.save(&buffer, "JPG", 92))
         return {};
     picture.size = chart.size();
+    picture.mimeType = u"image/jpeg"_s;
     return picture;
 }
 

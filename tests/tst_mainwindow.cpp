@@ -19,6 +19,7 @@
 #include "panels/infomatrwidget.h"
 #include "panels/infonamewidget.h"
 #include "panels/infotodaywidget.h"
+#include "pdftools.h"
 #include "reports/readings.h"
 #include "special/compnumerology.h"
 #include "special/psychomatrix.h"
@@ -551,6 +552,54 @@ private slots:
         QCOMPARE(log.texts, messages);
         QVERIFY(window.petEngine->reportHtml.isEmpty());
         QCOMPARE(window.pet.text->text(), name);
+    }
+
+    // The report views get their pages once the window has shown, and the chart its
+    // picture after them. Whatever is asked of them before that turn of the event loop
+    // (a calculation, a page switch, Save All) must not find them missing.
+    void pageRightAfterStartShowsItsReport_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("numerology") << int(CZONum::Numer) << u"Orlith Numerology Report"_s;
+        QTest::newRow("psycho matrix") << int(CZONum::PMatr) << u"Orlith Numerology Report"_s;
+        QTest::newRow("compatibility") << int(CZONum::Comp) << u"Orlith Numerology 6 Compatibility Report"_s;
+        QTest::newRow("celebrities") << int(CZONum::Cel) << u"Orlith Numerology Celebrities Report"_s;
+        QTest::newRow("pet") << int(CZONum::Pet) << u"Orlith Pet Numerology Report"_s;
+    }
+
+    void pageRightAfterStartShowsItsReport()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        QTemporaryDir folder;
+        CZONum window;
+        WindowProbe probe(window);
+        window.useUserFiles = false;
+        window.show();
+        QCOMPARE(std::count(probe.report.views.cbegin(), probe.report.views.cend(), nullptr), qsizetype(5));
+        window.OnFinishedSU();
+        probe.person.fullName->setText(u"Anna Maria Lee"_s);
+        probe.person.birthDate->setDate(QDate(1990, 11, 29));
+        probe.partner.fullName->setText(u"Robert Stone"_s);
+        probe.partner.birthDate->setDate(QDate(1987, 3, 25));
+        probe.pet.text->setText(u"Rex"_s);
+        window.OnCalcNum();
+
+        // The chart is drawn on its layout's picture, which was not read before.
+        QVERIFY(probe.chartReady);
+        QCOMPARE(probe.chartEngine->chartImage.size(), QImage(probe.imagesDir + u"numl1.jpg"_s).size());
+        const QString pdf = folder.filePath(u"all.pdf"_s);
+        window.fileNameProvider = [&pdf](const CZONum::FileRequest &) { return pdf; };
+        window.OnExportPDFAll();
+        QVERIFY(pdftools::hasImage(pdftools::images(pdf), probe.chartEngine->chartImage.size()));
+
+        window.switchPage(page);
+        const auto shown = std::find_if(probe.report.views.cbegin(), probe.report.views.cend(),
+                                        [](const QWebEngineView *view) { return view && view->isVisible(); });
+        QVERIFY(shown != probe.report.views.cend());
+        QCOMPARE(*shown, window.viewOfPage(page));
+        QTRY_COMPARE_WITH_TIMEOUT((*shown)->title(), title, 20000);
     }
 
     void reportsLoadWithTheirPictures()

@@ -147,6 +147,10 @@ private slots:
         QCOMPARE(pageText(out, pages).trimmed(), QString());
         const QString images = run(u"pdfimages"_s, {u"-f"_s, QString::number(pages), u"-list"_s, out});
         QVERIFY2(images.contains(u"image     600   800"_s), qPrintable(images));
+        // Taken into the PDF as the JPEG it is, not decoded and compressed again: with the
+        // window's chart of 6 million pixels that made "Save All" twice as slow.
+        static const QRegularExpression jpeg(u"image\\s+600\\s+800\\s+rgb\\s+3\\s+8\\s+jpeg"_s);
+        QVERIFY2(jpeg.match(images).hasMatch(), qPrintable(images));
     }
 
     void chartFillsThePageLessFourPercent()
