@@ -4,6 +4,7 @@
 
 #include "zonum.h"
 
+#include "chartview.h"
 #include "forecastpage.h"
 
 #include "app/core/calculatorset.h"
@@ -285,11 +286,10 @@ void CZONum::createSpecialPages()
     pet.calculate->setStyleSheet(styles.button);
 
     ReportArea &r = m_report;
-    r.chartLabel = new QLabel(r.area);
-    r.chartLabel->setAlignment(Qt::AlignCenter);
-    r.chartLabel->setStyleSheet(u"QWidget, QLabel { background:none; border:none; }"_s);
+    r.chartView = new CChartView(r.area);
+    r.chartLabel = r.chartView->label();
     r.chartLabel->setStyleSheet(styles.chartLabel);
-    r.chartLabel->resize(width() + 163, height() - 20);
+    r.chartView->resize(width() + 163, height() - 20);
     r.chooseLayout = new QLabel(u"Choose Layout"_s, r.area);
     r.chooseLayout->setStyleSheet(styles.chooseLayout);
     r.layoutBox = new QComboBox(r.area);

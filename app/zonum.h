@@ -19,6 +19,7 @@
 
 class CCalculatorSet;
 class CChartNumerology;
+class CChartView;
 class CCompNumerology;
 class CExpandWidget;
 class CForecastPage;
@@ -232,6 +233,8 @@ private:
         std::array<Waiting, ViewCount> waiting{};
         /// The Forecast page's month view, reading and calendar export.
         CForecastPage *forecast = nullptr;
+        /// The chart page's picture, fitted or at full size; chartLabel is its label.
+        CChartView *chartView = nullptr;
         QLabel *chartLabel = nullptr;
         QLabel *chooseLayout = nullptr;
         QComboBox *layoutBox = nullptr;

@@ -3,6 +3,7 @@
 
 #include "zonum.h"
 
+#include "app/chartview.h"
 #include "app/core/calculatorset.h"
 #include "chart/chartlayout.h"
 #include "chart/chartnumerology.h"
@@ -15,6 +16,8 @@
 #include "panels/infomatrwidget.h"
 #include "panels/infonamewidget.h"
 #include "panels/infotodaywidget.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,12 +36,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Left edge of the centred bottom panels.
-int bottomPanelX(int windowWidth)
-{
-    return (windowWidth - 1024) / 2 + 220;
-}
 
 constexpr int groupShownX = 8;
 constexpr int groupHiddenX = -300;
@@ -76,7 +73,10 @@ void CZONum::createPageAnimations()
 
 QPoint CZONum::bottomPoint(const BottomPlace &place, QSize size, bool visible) const
 {
-    const int x = bottomPanelX(size.width()) + place.dx;
+    // Lined up with the report above them (the panels are as wide as the report at the
+    // smallest window), not centred under it: on a wider window a centred panel stands
+    // apart from the report's text and from the panels on the left.
+    const int x = reportRect(place.page, size).x() + place.dx;
     const int y = visible ? (place.visibleFromBottom ? size.height() : 0) + place.visibleY
                           : (place.parkedFromBottom ? size.height() : 0) + place.parkedY;
     return {x, y};
@@ -148,6 +148,9 @@ void CZONum::placeWidgets(QSize size)
 
     m_input.nameButton->move(8, h - m_input.nameButton->height() - 8);
     m_input.panel->setGeometry(inputPanelShown ? 0 : -w, 0, w, h);
+    // Its frame runs along the window's edges (the right one just outside), not across
+    // the empty strip a larger window leaves beside and below the boxes.
+    m_input.content->resize(std::max(w + 1, 1016), std::max(h, 570));
 
     for (const BottomPanel &bottom : std::as_const(m_bottoms)) {
         const bool onPage = bottom.place.page == currentPage;
@@ -167,11 +170,8 @@ void CZONum::placeWidgets(QSize size)
     m_tools.menuButton->move(w - 70, toolY);
     m_tools.about->move(w - 30, toolY);
 
-    CExpandWidget *popout = m_today.popout;
     m_today.box->move(w - 190, h - 110);
-    popout->anchorX = w - popout->width() - 177;
-    popout->anchorY = h - 107;
-    popout->move(popout->anchorX, popout->anchorY);
+    m_today.popout->placeAt(w - CExpandWidget::closedWidth - 177, h - 107);
 }
 
 void CZONum::placeChartPage(QSize reportSize)
@@ -179,7 +179,7 @@ void CZONum::placeChartPage(QSize reportSize)
     m_report.chooseLayout->move(250, reportSize.height() - 18);
     m_report.chooseLayout->adjustSize();
     m_report.layoutBox->move(380, reportSize.height() - 23);
-    m_report.chartLabel->resize(reportSize.width(), reportSize.height() - 35);
+    m_report.chartView->resize(reportSize.width(), reportSize.height() - 35);
     showChart();
 }
 
@@ -282,15 +282,5 @@ void CZONum::slotGChart(int index)
 
 void CZONum::showChart()
 {
-    const QSize target = m_report.chartLabel->size();
-    const QImage &chart = chartEngine->chartImage;
-    if (chart.isNull() || target.isEmpty()) {
-        m_report.chartLabel->clear();
-        return;
-    }
-    // Scaled for the screen's pixels, so that the chart stays sharp on dense screens.
-    const qreal ratio = m_report.chartLabel->devicePixelRatioF();
-    QPixmap scaled = QPixmap::fromImage(chart).scaled(target * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    m_report.chartLabel->setPixmap(scaled);
+    m_report.chartView->setChart(chartEngine->chartImage);
 }

@@ -13,6 +13,8 @@
 
 #include "zonum.h"
 
+#include "chartview.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QParallelAnimationGroup>
@@ -208,7 +210,7 @@ void CZONum::switchPage(int index)
     const bool chartPage = index == Chart;
     if (chartPage)
         placeChartPage(inner);
-    m_report.chartLabel->setVisible(chartPage);
+    m_report.chartView->setVisible(chartPage);
     m_report.chooseLayout->setVisible(chartPage);
     m_report.layoutBox->setVisible(chartPage);
 

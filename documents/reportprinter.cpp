@@ -344,6 +344,8 @@ CReportPrinter::JobOptions CReportPrinter::jobOptions(QPrinter *printer)
         add("print-color-mode", "monochrome");
     if (printer->printRange() == QPrinter::PageRange && !printer->pageRanges().isEmpty())
         add("page-ranges", printer->pageRanges().toString().toLatin1());
+    if (printer->pageOrder() == QPrinter::LastPageFirst)
+        add("outputorder", "reverse");
     // The print dialog keeps the rest of its choices (pages per sheet, odd or even pages,
     // banners, the printer's own settings...) on the print engine as CUPS options, names
     // and values alternating, under this key.

@@ -66,8 +66,8 @@ public:
     /// CUPS options of a job, name and value.
     using JobOptions = QList<std::pair<QByteArray, QByteArray>>;
     /// What the printer's settings (the print dialog's choices) tell a CUPS queue: paper,
-    /// copies, collation, sides, orientation, colour, page ranges and the dialog's own
-    /// job options.
+    /// copies, collation, sides, orientation, colour, page ranges, page order and the
+    /// dialog's own job options.
     static JobOptions jobOptions(QPrinter *printer);
     /// Hands the PDF file \a pdfPath to the CUPS queue \a printer (an instance after a
     /// '/' is left out, as CUPS names queues without it). Failed, with CUPS' reason,

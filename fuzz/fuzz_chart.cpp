@@ -23,7 +23,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     fuzz::silenceQtWarnings();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    // Kept alive until the process ends: a static application object would be destroyed
+    // after Qt's own per-thread font caches, and it unregisters the program's fonts then.
+    static auto *app = new QGuiApplication(*argc, *argv);
+    Q_UNUSED(app);
     return 0;
 }
 

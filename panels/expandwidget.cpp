@@ -84,18 +84,33 @@ void CExpandWidget::setCaption(const QString &text)
     captionLabel->setToolTip(fits ? QString() : shown);
 }
 
+QRect CExpandWidget::placeFor(bool open) const
+{
+    // Open, it has grown to the left, keeping the tab's right edge where it is.
+    const QPoint bottomRight(anchorX + closedWidth - 1, anchorY + panelHeight - 1);
+    return {QPoint(open ? anchorX - expandedWidth : anchorX, anchorY), bottomRight};
+}
+
 void CExpandWidget::slotExpand()
 {
     animation->stop();
     animation->setDuration(animationDuration);
     animation->setStartValue(geometry());
-    if (width() < openThreshold) {
-        // Grows to the left, keeping the tab's right edge where it is.
-        animation->setEndValue(QRect(QPoint(anchorX - expandedWidth, anchorY), QPoint(anchorX + 12, anchorY + 97)));
-    } else {
-        animation->setEndValue(QRect(QPoint(anchorX, anchorY), QPoint(anchorX + 12, anchorY + 97)));
-    }
+    animation->setEndValue(placeFor(width() < openThreshold));
     animation->start();
+}
+
+void CExpandWidget::placeAt(int x, int y)
+{
+    anchorX = x;
+    anchorY = y;
+    // Its own width says open or closed; a slide is read by where it is going. The old
+    // corner minus the current width would put an open strip's tab far to the left.
+    if (animation->state() == QAbstractAnimation::Running) {
+        animation->setEndValue(placeFor(animation->endValue().toRect().width() >= openThreshold));
+        return;
+    }
+    setGeometry(placeFor(width() >= openThreshold));
 }
 
 void CExpandWidget::paintEvent(QPaintEvent *)

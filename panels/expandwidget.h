@@ -36,6 +36,11 @@ public:
     /// Pixel size of the caption's font.
     int captionPixelSize() const { return m_captionPixels; }
 
+    /// Puts the closed tab's top-left corner at (\a x, \a y), the window's layout does on
+    /// every resize. Open, it stays open and grows left from there; in a slide, the slide
+    /// carries on to the new place.
+    void placeAt(int x, int y);
+
 public slots:
     void slotExpand();
 
@@ -44,6 +49,7 @@ protected:
 
 private:
     void setCaptionPixels(int pixels);
+    QRect placeFor(bool open) const;
 
     int m_captionPixels = 0;
 };

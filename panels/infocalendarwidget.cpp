@@ -33,6 +33,14 @@ QStringList CInfoCalendarWidget::columnTexts(int row) const
     return texts;
 }
 
+PanelRows CInfoCalendarWidget::accessibleRows() const
+{
+    PanelRows rows;
+    for (int i = 0; i < rowLabels.size(); ++i)
+        rows.append({panelRowText(rowLabels.at(i), columnTexts(i).join(u", "_s)), rowRect(i)});
+    return rows;
+}
+
 void CInfoCalendarWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

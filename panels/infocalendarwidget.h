@@ -21,6 +21,9 @@ public:
     /// in column 2; empty without a person or a valid date.
     QStringList columnTexts(int row) const;
 
+    /// Each row's label with its nine column texts.
+    PanelRows accessibleRows() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -9,6 +9,18 @@ CInfoCompMatrWidget::CInfoCompMatrWidget(const QImage &backgroundImage, QWidget 
 {
     titleLabel = createMatrixCaption(this, backgroundImage);
     resize(600, 291);
+    installPanelAccessibility();
+}
+
+PanelRows CInfoCompMatrWidget::accessibleRows() const
+{
+    PanelRows rows;
+    for (const MatrixCellPlace &cell : matrixCellPlaces()) {
+        const QString value = compMatrixCellText(matrixCells[0][cell.row][cell.column],
+                                                 matrixCells[1][cell.row][cell.column]);
+        rows.append({panelRowText(matrixCellCaption(cell.row, cell.column, true), value), matrixCellRect(cell)});
+    }
+    return rows;
 }
 
 void CInfoCompMatrWidget::drawMatrixCell(QPainter &painter, int x, int y, const QString &caption, int personCount,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "matrixcell.h"
+#include "panelaccessible.h"
 
 #include <QImage>
 #include <QWidget>
@@ -23,6 +24,9 @@ public:
 
     void drawMatrixCell(QPainter &painter, int x, int y, const QString &caption, int personCount,
                         int partnerCount) const;
+
+    /// Each cell's caption with its value, where the cell is painted.
+    PanelRows accessibleRows() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

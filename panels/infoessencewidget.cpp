@@ -4,6 +4,7 @@
 #include "panelstyle.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -44,7 +45,16 @@ CInfoEssenceWidget::CInfoEssenceWidget(const QImage &headerImage, QWidget *paren
         "QPushButton:hover { border-image: url(%1agebuth.png); }"_s.arg(images));
     ageButton->setCursor(Qt::PointingHandCursor);
     ageButton->setGeometry(528, 0, 64, headerHeight());
-    connect(ageButton, &QPushButton::clicked, this, &CInfoEssenceWidget::OnSwitchAge);
+    ageButton->setToolTip(u"Earlier ages on the left half, later ages on the right half"_s);
+    // The caption points both ways: where the click lands on it says which way to page.
+    ageButton->installEventFilter(this);
+    connect(ageButton, &QPushButton::clicked, this, [this] {
+        if (m_ageBackwards)
+            OnSwitchAgeBack();
+        else
+            OnSwitchAge();
+        m_ageBackwards = false;
+    });
     essenceStrip = emptyStrip(devicePixelRatioF());
 }
 
@@ -52,6 +62,19 @@ void CInfoEssenceWidget::OnSwitchAge()
 {
     ageMode = (ageMode + 1) % 3;
     update();
+}
+
+void CInfoEssenceWidget::OnSwitchAgeBack()
+{
+    ageMode = (ageMode + 2) % 3;
+    update();
+}
+
+bool CInfoEssenceWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ageButton && event->type() == QEvent::MouseButtonRelease)
+        m_ageBackwards = static_cast<QMouseEvent *>(event)->position().x() < ageButton->width() / 2.0;
+    return CInfoWidget::eventFilter(watched, event);
 }
 
 void CInfoEssenceWidget::renderEssenceStrip()
@@ -100,6 +123,46 @@ void CInfoEssenceWidget::drawStrip(qreal devicePixelRatio)
         painter.drawLine(QPoint(0, y), QPoint(stripWidth - 1, y));
 }
 
+int CInfoEssenceWidget::firstShownAge() const
+{
+    return pageStep * ageMode / ageColumn;
+}
+
+int CInfoEssenceWidget::shownAges() const
+{
+    // Whole age columns only (37 of them): the panel's last three pixels would show a
+    // sliver of the next age's numbers and letters.
+    return (width() - 5) / ageColumn;
+}
+
+PanelRows CInfoEssenceWidget::accessibleRows() const
+{
+    static const QString captions[shownRows] = {u"Ages"_s,      u"Physical"_s,     u"Mental"_s,
+                                                u"Spiritual"_s, u"Essence sums"_s, u"Essences"_s};
+    const int first = firstShownAge();
+    const int last = first + shownAges(); // one past
+    const bool essences = !rowLabels.isEmpty() && !rowLabels.first().isEmpty();
+    std::array<QStringList, shownRows> entries;
+    for (int age = first; age < last; ++age) {
+        // The strip writes ages 0 to 100 and the letters as far as it reaches.
+        if (ageColumn * age < agesEdge) {
+            entries[0] << QString::number(age);
+            if (essences && age < int(essenceSums.size())) {
+                entries[4] << QString::number(essenceSums[size_t(age)]);
+                entries[5] << QString::number(essenceValues[size_t(age)]);
+            }
+        }
+        for (int r = 0; r < transitRows && r < rowLabels.size(); ++r) {
+            if (age < rowLabels.at(r).size() && ageColumn * age < stripWidth)
+                entries[size_t(r + 1)] << QString(rowLabels.at(r).at(age));
+        }
+    }
+    PanelRows rows;
+    for (int r = 0; r < shownRows; ++r)
+        rows.append({panelRowText(captions[r], entries[size_t(r)].join(u' ')), rowRect(r)});
+    return rows;
+}
+
 void CInfoEssenceWidget::paintEvent(QPaintEvent *)
 {
     // A window moved to a screen of another density gets a strip drawn for it.
@@ -108,10 +171,7 @@ void CInfoEssenceWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     paintRowBackground(painter, shownRows);
     const qreal dpr = essenceStrip.devicePixelRatio();
-    // Whole age columns only (37 of them): the panel's last three pixels would show a
-    // sliver of the next age's numbers and letters.
-    const int shownWidth = (width() - 5) / ageColumn * ageColumn;
-    const QRectF shown(pageStep * ageMode, 0, shownWidth, 16 * shownRows + 6);
+    const QRectF shown(ageColumn * firstShownAge(), 0, ageColumn * shownAges(), 16 * shownRows + 6);
     painter.drawImage(QRectF(QPointF(4, headerHeight()), shown.size()), essenceStrip,
                       QRectF(shown.topLeft() * dpr, shown.size() * dpr));
     paintFrameAndHeader(painter, shownRows);

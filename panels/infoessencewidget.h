@@ -9,7 +9,7 @@ class QPushButton;
 /// Essence and transit cycles by age. The window writes the three 128-letter transit
 /// strings (physical, mental, spiritual) into the first three rowLabels and the two
 /// series, then calls renderEssenceStrip; "< Age >" pages through the strip 32 ages at
-/// a time.
+/// a time, back from its left half and on from its right half.
 class CInfoEssenceWidget : public CInfoWidget
 {
     Q_OBJECT
@@ -28,6 +28,9 @@ public:
     /// Redraws the strip from the row labels and the two series and shows page 0.
     void renderEssenceStrip();
 
+    /// The six rows of the page in view, each with its entries age by age.
+    PanelRows accessibleRows() const override;
+
     static constexpr int stripWidth = 1800;
     static constexpr int stripHeight = 120;
     /// Rows the panel shows: ages, the three transits, the essence sums and essences.
@@ -38,10 +41,17 @@ public:
 
 public slots:
     void OnSwitchAge();
+    void OnSwitchAgeBack();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void drawStrip(qreal devicePixelRatio);
+    /// The first age in view and how many ages the panel shows.
+    int firstShownAge() const;
+    int shownAges() const;
+
+    bool m_ageBackwards = false; // the last click on ageButton landed on its left half
 };

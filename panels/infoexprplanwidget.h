@@ -13,6 +13,14 @@ class CInfoExprPlanWidget : public CInfoWidget
 public:
     explicit CInfoExprPlanWidget(const QImage &headerImage, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
+    /// The head row with the plane totals, then each row name with its total and its
+    /// four plane cells.
+    PanelRows accessibleRows() const override;
+
+private:
+    /// Cell \a index of the grid; empty where the window gave none.
+    QString cell(int index) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

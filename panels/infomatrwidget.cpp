@@ -16,6 +16,17 @@ CInfoMatrWidget::CInfoMatrWidget(const QImage &backgroundImage, QWidget *parent,
 {
     titleLabel = createMatrixCaption(this, backgroundImage);
     resize(600, 291);
+    installPanelAccessibility();
+}
+
+PanelRows CInfoMatrWidget::accessibleRows() const
+{
+    PanelRows rows;
+    for (const MatrixCellPlace &cell : matrixCellPlaces()) {
+        const QString value = matrixCellText(matrixCells[cell.row][cell.column], matrixCellDigitText(cell));
+        rows.append({panelRowText(matrixCellCaption(cell.row, cell.column, false), value), matrixCellRect(cell)});
+    }
+    return rows;
 }
 
 void CInfoMatrWidget::drawMatrixCell(QPainter &painter, int x, int y, const QString &caption, int count,
@@ -28,9 +39,7 @@ void CInfoMatrWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), backgroundImage);
-    for (const MatrixCellPlace &cell : matrixCellPlaces()) {
-        const QString digitText = cell.digitCell ? QString::number(cell.digit) : QStringLiteral("*");
+    for (const MatrixCellPlace &cell : matrixCellPlaces())
         drawMatrixCell(painter, cell.x, cell.y, matrixCellCaption(cell.row, cell.column, false),
-                       matrixCells[cell.row][cell.column], digitText);
-    }
+                       matrixCells[cell.row][cell.column], matrixCellDigitText(cell));
 }

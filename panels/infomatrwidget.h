@@ -1,6 +1,7 @@
 #pragma once
 
 #include "matrixcell.h"
+#include "panelaccessible.h"
 
 #include <QImage>
 #include <QWidget>
@@ -24,6 +25,9 @@ public:
     /// for a line total (\a digitText "*").
     void drawMatrixCell(QPainter &painter, int x, int y, const QString &caption, int count,
                         const QString &digitText) const;
+
+    /// Each cell's caption with its value, where the cell is painted.
+    PanelRows accessibleRows() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

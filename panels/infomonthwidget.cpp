@@ -124,6 +124,14 @@ QString CInfoMonthWidget::dateDescription(const PersonalNumbers &numbers) const
     return text;
 }
 
+PanelRows CInfoMonthWidget::accessibleRows() const
+{
+    PanelRows rows;
+    for (int i = 0; i < m_grid.cells.size(); ++i)
+        rows.append({dateDescription(m_grid.cells.at(i)), cellRect(i)});
+    return rows;
+}
+
 void CInfoMonthWidget::updateAccessibleTexts()
 {
     if (m_grid.isEmpty()) {

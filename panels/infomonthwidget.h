@@ -42,6 +42,9 @@ public:
     /// personal day 3", with the master number and "today" where they apply.
     QString dateDescription(const PersonalNumbers &numbers) const;
 
+    /// Every date of the grid as dateDescription says it, in its cell.
+    PanelRows accessibleRows() const override;
+
 signals:
     /// The selection moved to \a date (keys, a click, Home).
     void selectedDateChanged(const QDate &date);

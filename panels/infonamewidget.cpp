@@ -5,10 +5,13 @@
 #include "panelstyle.h"
 #include "richnumbertext.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +24,7 @@ namespace {
 constexpr int columnWidth = 9;
 constexpr int hitBlockPitch = 51;
 constexpr int highlightHeight = 47;
+constexpr int scrollBarHeight = 6;
 
 // Floor division: positions above or left of the grid must not fold onto its first
 // column or block.
@@ -40,23 +44,52 @@ CInfoNameWidget::CInfoNameWidget(const QImage &headerImage, QWidget *parent, Qt:
     highlightLabel->setStyleSheet(u"QLabel { background-color: rgba(156, 182, 45, 21%); border: none; }"_s);
     highlightLabel->resize(columnWidth, highlightHeight);
     highlightLabel->hide();
+    m_scrollBar = new QScrollBar(Qt::Horizontal, this);
+    m_scrollBar->setObjectName(u"nameScrollBar"_s);
+    m_scrollBar->setSingleStep(columnWidth);
+    m_scrollBar->setCursor(Qt::ArrowCursor);
+    m_scrollBar->setStyleSheet(
+        u"QScrollBar:horizontal { background: %1; border: none; margin: 0; height: %3px; } "
+        "QScrollBar::handle:horizontal { background: %2; min-width: 24px; border-radius: 3px; } "
+        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; border: none; background: none; "
+        "} "
+        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"_s
+            .arg(panelColors::innerFrame.name(), panelColors::accent.name())
+            .arg(scrollBarHeight));
+    m_scrollBar->hide();
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_scroll = value;
+        if (interactive)
+            highlightLabel->hide();
+        update();
+    });
 }
 
-int CInfoNameWidget::contentWidth() const
+int CInfoNameWidget::contentWidth(int block) const
 {
     const QFontMetrics metrics(panelFont(u"Arial"_s, 10), this);
     int widest = 0;
-    for (qsizetype i = 0; i < rowLabels.size(); ++i) {
+    for (qsizetype i = 3 * block; i < rowLabels.size() && i < 3 * block + 3; ++i) {
         const int sums = i < rowValues.size() ? metrics.horizontalAdvance(rowValues.at(i)) : 0;
         widest = qMax(widest, columnWidth * int(characterCells(rowLabels.at(i)).size()) + 13 + sums);
     }
     return widest;
 }
 
-int CInfoNameWidget::maximumScroll() const
+int CInfoNameWidget::contentWidth() const
+{
+    return qMax(contentWidth(0), contentWidth(1));
+}
+
+int CInfoNameWidget::maximumScroll(int block) const
 {
     // The rows are seen between the frame's lines, from x 2 to x = width - 5.
-    return qMax(0, contentWidth() + 4 - (width() - 5));
+    return qMax(0, contentWidth(block) + 4 - (width() - 5));
+}
+
+int CInfoNameWidget::maximumScroll() const
+{
+    return qMax(maximumScroll(0), maximumScroll(1));
 }
 
 int CInfoNameWidget::horizontalScroll() const
@@ -65,27 +98,104 @@ int CInfoNameWidget::horizontalScroll() const
     return qMin(m_scroll, maximumScroll());
 }
 
-void CInfoNameWidget::wheelEvent(QWheelEvent *event)
+int CInfoNameWidget::blockScroll(int block) const
+{
+    return qMin(horizontalScroll(), maximumScroll(block));
+}
+
+void CInfoNameWidget::updateScrollBar()
 {
     const int most = maximumScroll();
-    if (most == 0) {
+    const int rowsBottom = headerHeight() + 16 * int(rowLabels.size()) + 5;
+    // Just under the frame; a panel without room there has it over the frame's foot.
+    const int y = qMin(rowsBottom + 1, height() - scrollBarHeight);
+    m_scrollBar->setGeometry(2, y, width() - 6, scrollBarHeight);
+    m_scrollBar->setPageStep(qMax(columnWidth, width() - 9));
+    m_scrollBar->setRange(0, most);
+    m_scrollBar->setVisible(most > 0);
+}
+
+void CInfoNameWidget::resizeEvent(QResizeEvent *event)
+{
+    CInfoWidget::resizeEvent(event);
+    updateScrollBar();
+}
+
+void CInfoNameWidget::wheelEvent(QWheelEvent *event)
+{
+    updateScrollBar();
+    if (maximumScroll() == 0) {
         event->ignore();
         return;
     }
     const QPoint delta = event->angleDelta();
     const int steps = (delta.x() != 0 ? -delta.x() : -delta.y()) / 40; // 3 per notch
-    m_scroll = qBound(0, horizontalScroll() + steps * columnWidth, most);
-    if (interactive)
-        highlightLabel->hide();
-    update();
+    m_scrollBar->setValue(horizontalScroll() + steps * columnWidth);
     event->accept();
+}
+
+bool CInfoNameWidget::event(QEvent *event)
+{
+    // The sums of a long name run out of sight: a row's tool tip has the whole of them.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const PanelRows rows = accessibleRows();
+        for (const PanelRow &row : rows) {
+            if (row.rect.contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), row.text, this, row.rect);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return CInfoWidget::event(event);
+}
+
+QStringList CInfoNameWidget::guideLetters(int row) const
+{
+    const int nameRow = row < 3 ? 1 : 4;
+    return characterCells(nameRow < rowLabels.size() ? rowLabels.at(nameRow).toUpper() : QString());
+}
+
+bool CInfoNameWidget::showsMasterValue(int row, QChar letter, const QString &cell) const
+{
+    // Without the reduction of K and V their values are 11 and 22.
+    const bool master = letter == u'K' || letter == u'V';
+    return master && row % 3 != 1 && cell != u" "_s && !calcOptions().NameDD && pythagoreanMarks;
+}
+
+PanelRows CInfoNameWidget::accessibleRows() const
+{
+    PanelRows rows;
+    for (int i = 0; i < rowLabels.size(); ++i) {
+        QString head = rowLabels.at(i);
+        if (i % 3 != 1) {
+            const QStringList cells = characterCells(rowLabels.at(i));
+            const QStringList guide = guideLetters(i);
+            QStringList digits;
+            for (qsizetype j = 0; j < cells.size(); ++j) {
+                const QChar letter = j < guide.size() ? guide.at(j).front() : QChar(u' ');
+                if (showsMasterValue(i, letter, cells.at(j)))
+                    digits << (letter == u'K' ? u"11"_s : u"22"_s);
+                else if (!cells.at(j).trimmed().isEmpty())
+                    digits << cells.at(j);
+            }
+            head = (i % 3 == 0 ? u"Vowels "_s : u"Consonants "_s) + digits.join(u' ');
+        }
+        rows.append({panelRowText(head, rowValues.value(i)), rowRect(i)});
+    }
+    return rows;
 }
 
 std::optional<CInfoNameWidget::Letter> CInfoNameWidget::letterAt(QPoint pos) const
 {
-    const int column = floorDiv(pos.x() + horizontalScroll() - 3, columnWidth);
     const int block = floorDiv(pos.y() - (headerHeight() + 2), hitBlockPitch);
-    if (column < 0 || block < 0 || block > 1)
+    if (block < 0 || block > 1)
+        return std::nullopt;
+    const int column = floorDiv(pos.x() + blockScroll(block) - 3, columnWidth);
+    if (column < 0)
         return std::nullopt;
     const qsizetype nameRow = 3 * block + 1;
     if (nameRow >= rowLabels.size() || column >= characterCells(rowLabels.at(nameRow)).size())
@@ -98,7 +208,7 @@ void CInfoNameWidget::mouseMoveEvent(QMouseEvent *event)
     if (!interactive)
         return;
     if (const auto hit = letterAt(event->position().toPoint())) {
-        highlightLabel->move(columnWidth * hit->idx + 3 - horizontalScroll(),
+        highlightLabel->move(columnWidth * hit->idx + 3 - blockScroll(hit->row),
                              hitBlockPitch * hit->row + headerHeight() + 2);
         highlightLabel->show();
     } else {
@@ -129,10 +239,10 @@ void CInfoNameWidget::paintEvent(QPaintEvent *)
     const QPen normalPen(panelColors::text, 1);
     const QPen markPen(panelColors::mark);
     const QPen separatorPen(panelColors::outerFrame, 1);
-    const bool masterDigits = !calcOptions().NameDD;
     const int n = int(rowLabels.size());
     const int w = width();
-    const int scroll = horizontalScroll();
+    // The window fills the rows and asks for a paint: the bar follows what is shown.
+    updateScrollBar();
     const bool scrolls = maximumScroll() > 0;
 
     paintRowBackground(painter, n);
@@ -145,9 +255,8 @@ void CInfoNameWidget::paintEvent(QPaintEvent *)
         // One column per character, as in the engine's value lines: a character outside
         // the BMP takes one column, not one per half of its surrogate pair.
         const QStringList row = characterCells(rowLabels.at(i));
-        const int nameRow = i < 3 ? 1 : 4;
-        const QStringList guide = characterCells(nameRow < n ? rowLabels.at(nameRow).toUpper() : QString());
-        const bool isNameLine = i == 1 || i == 4;
+        const QStringList guide = guideLetters(i);
+        const int scroll = blockScroll(i / 3);
         painter.translate(-scroll, 0);
         for (int j = 0; j < row.size(); ++j) {
             // Most cells of the value lines are blank; laying out a blank draws nothing
@@ -159,9 +268,8 @@ void CInfoNameWidget::paintEvent(QPaintEvent *)
             const bool master = letter == u'K' || letter == u'V';
             painter.setPen(master && pythagoreanMarks ? markPen : normalPen);
             const QRect cell(x, y, columnWidth, 16);
-            // Without the reduction of K and V their values are 11 and 22: two digits
-            // stacked in the one column the letter has.
-            if (master && !isNameLine && row.at(j) != u" "_s && masterDigits && pythagoreanMarks) {
+            // Two digits stacked in the one column the letter has.
+            if (showsMasterValue(i, letter, row.at(j))) {
                 painter.setFont(stackedFont);
                 painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, letter == u'K' ? u"1\n1"_s : u"2\n2"_s);
             } else {
@@ -183,22 +291,20 @@ void CInfoNameWidget::paintEvent(QPaintEvent *)
         }
     }
     if (scrolls)
-        paintScrollHints(painter, scroll);
+        paintScrollHints(painter);
     painter.setClipping(false);
     paintFrameAndHeader(painter, n);
 }
 
-// The rows fade out towards an edge where more of them lies, and a small arrow points
-// there.
-void CInfoNameWidget::paintScrollHints(QPainter &painter, int scroll) const
+// The rows of a block fade out towards an edge where more of them lies, and a small
+// arrow points there.
+void CInfoNameWidget::paintScrollHints(QPainter &painter) const
 {
-    const int top = headerHeight();
-    const int bottom = top + 16 * int(rowLabels.size()) + 3;
-    const int middle = (top + bottom) / 2;
     constexpr int fade = 24;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const auto hint = [&](int edge, int inward) {
+    const auto hint = [&](int edge, int inward, int top, int bottom) {
+        const int middle = (top + bottom) / 2;
         QLinearGradient gradient(edge, 0, edge + inward * fade, 0);
         gradient.setColorAt(0, panelColors::rowBackground);
         QColor clear = panelColors::rowBackground;
@@ -213,9 +319,15 @@ void CInfoNameWidget::paintScrollHints(QPainter &painter, int scroll) const
         arrow.closeSubpath();
         painter.fillPath(arrow, panelColors::accent);
     };
-    if (scroll > 0)
-        hint(2, 1);
-    if (scroll < maximumScroll())
-        hint(width() - 4, -1);
+    const int rows = int(rowLabels.size());
+    for (int block = 0; 3 * block < rows; ++block) {
+        const int top = block == 0 ? headerHeight() : rowTop(3 * block);
+        const int bottom = qMin(rowTop(3 * block + 3), headerHeight() + 16 * rows + 3);
+        const int scroll = blockScroll(block);
+        if (scroll > 0)
+            hint(2, 1, top, bottom);
+        if (scroll < maximumScroll(block))
+            hint(width() - 4, -1, top, bottom);
+    }
     painter.restore();
 }

@@ -11,6 +11,11 @@ class CInfoTodayWidget : public CInfoWidget
 public:
     explicit CInfoTodayWidget(const QImage &headerImage, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
+    /// "Today", which the box paints over its picture.
+    QString accessibleCaption() const override;
+    /// The year, month and day beside their row labels, where each is painted.
+    PanelRows accessibleRows() const override;
+
 signals:
     /// Any click on the box (the window opens or closes the calendar pop-out with it).
     void clicked();

@@ -26,6 +26,22 @@ CInfoWidget::CInfoWidget(const QImage &headerImage, QWidget *parent, Qt::WindowF
     const QSize picture = logicalSize(headerImage);
     titleLabel = createCaptionLabel(this, QRect(QPoint(10, 1), QPoint(picture.width() - 11, picture.height() - 2)));
     resize(200, 100);
+    installPanelAccessibility();
+}
+
+QString CInfoWidget::accessibleCaption() const
+{
+    return titleLabel->text();
+}
+
+PanelRows CInfoWidget::accessibleRows() const
+{
+    PanelRows rows;
+    if (rowValues.size() != rowLabels.size())
+        return rows;
+    for (qsizetype i = 0; i < rowLabels.size(); ++i)
+        rows.append({panelRowText(rowLabels.at(i), rowValues.at(i)), rowRect(int(i))});
+    return rows;
 }
 
 int CInfoWidget::headerHeight() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panelaccessible.h"
+
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +30,12 @@ public:
     /// Height of the header picture in the panel's pixels: the top of the rows.
     int headerHeight() const;
 
+    /// What accessibility tools call the panel: its caption.
+    virtual QString accessibleCaption() const;
+    /// The rows the panel paints now, as accessibility tools read them: "Label: value"
+    /// in the rows' bands; none while the lists do not match (nothing is painted then).
+    virtual PanelRows accessibleRows() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -36,6 +44,8 @@ protected:
 
     /// Top of row \a row (y of its text).
     int rowTop(int row) const { return headerHeight() + 3 + 16 * row; }
+    /// The band of row \a row between the frame's lines.
+    QRect rowRect(int row) const { return QRect(2, rowTop(row), width() - 6, 16); }
     /// The row background under \a rows rows, from the header down.
     void paintRowBackground(QPainter &painter, int rows) const;
     /// The two frame lines around \a rows rows, then the header picture over their top.

@@ -65,6 +65,16 @@ QString matrixCellText(int count, const QString &digitText)
     return value.isEmpty() ? u"-"_s : value;
 }
 
+QString matrixCellDigitText(const MatrixCellPlace &place)
+{
+    return place.digitCell ? QString::number(place.digit) : u"*"_s;
+}
+
+QRect matrixCellRect(const MatrixCellPlace &place)
+{
+    return QRect(place.x, place.y + 5, 105, 62);
+}
+
 QString compMatrixCellText(int personCount, int partnerCount)
 {
     const auto part = [](int count) { return count < 1 ? u"-"_s : QString::number(count); };

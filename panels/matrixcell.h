@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -39,6 +40,13 @@ QString matrixCellCaption(int row, int column, bool compatibility);
 /// Value of a psychomatrix cell: the digit written \a count times for a digit cell
 /// (\a digitText "1".."9"), the count for a line cell (\a digitText "*"); "-" when empty.
 QString matrixCellText(int count, const QString &digitText);
+
+/// The digit a digit cell writes ("1".."9"), "*" for a line total: what matrixCellText
+/// takes for the cell at \a place.
+QString matrixCellDigitText(const MatrixCellPlace &place);
+
+/// Where paintMatrixCell paints the cell at \a place: its caption and its value.
+QRect matrixCellRect(const MatrixCellPlace &place);
 
 /// Value of a compatibility cell: the person's and the partner's count around "/", each
 /// "-" below 1.

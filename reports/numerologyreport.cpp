@@ -315,34 +315,60 @@ private:
 
     // The letters of one name with the values of its vowels above and of its consonants
     // below. One cell per character: a character outside the BMP is one cell, as it is
-    // one position of the value lines.
+    // one position of the value lines. Every word is a small table of its own, set in
+    // the line like a word of text, so a long name wraps at the page's width in the
+    // window and in print instead of running past its edge; a word longer than a line
+    // could hold is cut into pieces. The word sums of the three lines follow the last
+    // word and break between their terms when even they are too long for a line.
     void addNameTable(const QString &caption, const QString &name, const QString &vowels, const QString &consonants,
                       const QString &vowelWords, const QString &letterWords, const QString &consonantWords)
     {
+        // 30 cells of a capital and its spacing take about 400 pixels, less than the
+        // narrowest page (the window's report view, A4 in print).
+        constexpr qsizetype longestPiece = 30;
         const bool masterLetters = !e.chaldean && !e.options.NameDD;
         const QStringList letters = characterCells(name);
-        QString t = tableStart + u"<tr><td colspan=\""_s + num(int(letters.size()) + 1) + u"\"><b>"_s + caption
-                    + u"</b></td></tr>\r\n"_s;
-        const auto valueRow = [&](const QString &values, const QString &words) {
+        const QString pieceStart =
+            u"<table border=\"0\" cellspacing=\"3\" style=\"display: inline-table; vertical-align: top;\">"_s;
+        QString t = tableStart + u"<tr><td><b>"_s + caption + u"</b></td></tr></table>\r\n"_s;
+        const auto valueRow = [&](const QString &values, qsizetype from, qsizetype to) {
             t += u"<tr>"_s;
-            for (qsizetype k = 0; k < values.size(); ++k) {
-                const QChar letter = k < letters.size() ? letters.at(k).front() : QChar();
+            for (qsizetype k = from; k < to; ++k) {
+                const QChar letter = letters.at(k).front();
                 const bool master = letter == u'K' || letter == u'V';
-                QString content(values.at(k));
+                const QString value = k < values.size() ? QString(values.at(k)) : u" "_s;
+                QString content = value;
                 // The single-digit line cannot hold the master value the letter keeps.
-                if (master && masterLetters && values.at(k).isDigit())
+                if (master && masterLetters && value.front().isDigit())
                     content = letter == u'K' ? u"11"_s : u"22"_s;
                 t += cell(content, master);
             }
-            t += u"<td>"_s + words + u"</td></tr>\r\n"_s;
+            t += u"</tr>\r\n"_s;
         };
-        valueRow(vowels, vowelWords);
-        t += u"<tr>"_s;
-        for (const QString &letter : letters)
-            t += cell(htmlEscape(letter), letter == u"K"_s || letter == u"V"_s);
-        t += u"<td>"_s + letterWords + u"</td></tr>\r\n"_s;
-        valueRow(consonants, consonantWords);
-        t += tableEndWithParagraph;
+        const auto addPiece = [&](qsizetype from, qsizetype to) {
+            t += pieceStart;
+            valueRow(vowels, from, to);
+            t += u"<tr>"_s;
+            for (qsizetype k = from; k < to; ++k)
+                t += cell(htmlEscape(letters.at(k)), letters.at(k) == u"K"_s || letters.at(k) == u"V"_s);
+            t += u"</tr>\r\n"_s;
+            valueRow(consonants, from, to);
+            t += u"</table>\r\n"_s;
+        };
+        for (qsizetype k = 0; k < letters.size();) {
+            if (letters.at(k) == u" "_s) {
+                ++k;
+                continue;
+            }
+            qsizetype end = k;
+            while (end < letters.size() && letters.at(end) != u" "_s && end - k < longestPiece)
+                ++end;
+            addPiece(k, end);
+            k = end;
+        }
+        const QString sumCell = u"<td style=\"overflow-wrap: anywhere;\">"_s;
+        t += pieceStart + u"<tr>"_s + sumCell + vowelWords + u"</td></tr>\r\n<tr>"_s + sumCell + letterWords
+             + u"</td></tr>\r\n<tr>"_s + sumCell + consonantWords + u"</td></tr>\r\n</table><p></p>\r\n"_s;
         frame.addRaw(t);
     }
 

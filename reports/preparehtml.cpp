@@ -59,6 +59,12 @@ void writePreparedHtml(const QString &html, QTextStream &out, const QString &pic
             continue;
         out << QStringView(html).mid(copied, picture.start - copied) << data;
         copied = picture.start + picture.length;
+        // The sharp copy would be a second file beside a document that stands alone (or
+        // twice its size, embedded): the document keeps the picture it has.
+        if (picture.sharpLength > 0) {
+            out << QStringView(html).mid(copied, picture.sharpStart - copied);
+            copied = picture.sharpStart + picture.sharpLength;
+        }
     }
     out << QStringView(html).mid(copied);
 }

@@ -9,8 +9,9 @@ QString picturesFolder();
 
 /// A copy of a report in which every picture the report frame wrote (reportPictures)
 /// that is a PNG or JPEG file under the pictures folder, named by its absolute path, is
-/// embedded as Base64 data, so the document stands alone. Everything else, and a picture
-/// that cannot be read, is left as it was written.
+/// embedded as Base64 data, so the document stands alone; its srcset (the copy for dense
+/// screens) is left out. Everything else, and a picture that cannot be read, is left as
+/// it was written.
 QString prepareHtml(const QString &html);
 QString prepareHtml(const QString &html, const QString &picturesDir);
 

@@ -1,6 +1,7 @@
 #include "reportframe.h"
 
 #include <QList>
+#include <QUrl>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -9,6 +10,8 @@ namespace {
 
 // How the frame starts a picture; reportPictures finds them by it.
 const QString pictureTagStart = u"<img src=\""_s;
+// The attribute that follows it, naming the same picture drawn with twice the pixels.
+const QString sharpAttributeStart = u" srcset=\""_s;
 
 } // namespace
 
@@ -32,22 +35,23 @@ const QString &reportScrollBarStyle()
 
 void CReportFrame::beginReport(const QString &title)
 {
-    reportHtml = u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-                 "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
-                 "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n"
-                 "<head>\r\n"
-                 "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\r\n"
-                 "<style type=\"text/css\">\r\n"
-                 // The program's own sans face first: "Arial" is an alias the system may
-                 // resolve to another font where other font packages are installed.
-                 "body { font-family: \"Liberation Sans\", Arial, Helvetica, sans-serif; font-size: 14px; line-height: 16px; "
-                 "color: #111111; }\r\n"
-                 // A block's first paragraph sits close under the one before it, so that
-                 // paragraphs are spaced alike within a section and from block to block.
-                 "td > p:first-child { margin-top: 0; }\r\n"
-                 "h2 { font-size: 16px; line-height: 18px; color: #222222; margin-left: 4px; }\r\n"_s
-                 + m_variant.extraStyleRules + reportScrollBarStyle() + u"</style>\r\n<title>"_s + title
-                 + u"</title></head><body>\r\n"_s;
+    reportHtml =
+        u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n"
+        "<head>\r\n"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />\r\n"
+        "<style type=\"text/css\">\r\n"
+        // The program's own sans face first: "Arial" is an alias the system may
+        // resolve to another font where other font packages are installed.
+        "body { font-family: \"Liberation Sans\", Arial, Helvetica, sans-serif; font-size: 14px; line-height: 16px; "
+        "color: #111111; }\r\n"
+        // A block's first paragraph sits close under the one before it, so that
+        // paragraphs are spaced alike within a section and from block to block.
+        "td > p:first-child { margin-top: 0; }\r\n"
+        "h2 { font-size: 16px; line-height: 18px; color: #222222; margin-left: 4px; }\r\n"_s
+        + m_variant.extraStyleRules + reportScrollBarStyle() + u"</style>\r\n<title>"_s + title
+        + u"</title></head><body>\r\n"_s;
 }
 
 QString hintPage(const QString &text)
@@ -73,12 +77,21 @@ void CReportFrame::addParagraph(const QString &text)
     imagePrefix.clear();
 }
 
+QString sharpPictureName(const QString &file)
+{
+    const qsizetype dot = file.lastIndexOf(u'.');
+    const qsizetype slash = file.lastIndexOf(u'/');
+    return QString(file).insert(dot > slash ? dot : file.size(), u"@2x"_s);
+}
+
 void CReportFrame::setSectionImage(const QString &file)
 {
     // The folder is the program's: a quote or an ampersand in its path must not end the
-    // attribute early.
-    imagePrefix = pictureTagStart + htmlEscape(imagesBase + file)
-                  + u"\" style=\"margin-right: 8px;\" align=\"left\" />"_s;
+    // attribute early. In srcset a space or a comma would also split the address, so
+    // there it is written percent-encoded.
+    const QString sharp = QString::fromLatin1(QUrl::toPercentEncoding(imagesBase + sharpPictureName(file), "/:@"));
+    imagePrefix = pictureTagStart + htmlEscape(imagesBase + file) + u'"' + sharpAttributeStart + sharp
+                  + u" 2x\" style=\"margin-right: 8px;\" align=\"left\" />"_s;
 }
 
 void CReportFrame::openBlock()
@@ -134,7 +147,15 @@ QList<ReportPicture> reportPictures(const QString &html)
             .replace(u"&lt;"_s, u"<"_s)
             .replace(u"&gt;"_s, u">"_s)
             .replace(u"&amp;"_s, u"&"_s);
-        pictures.append({start, quote - start, path});
+        ReportPicture picture{start, quote - start, path};
+        if (QStringView(html).mid(quote + 1).startsWith(sharpAttributeStart)) {
+            const qsizetype sharpQuote = html.indexOf(u'"', quote + 1 + sharpAttributeStart.size());
+            if (sharpQuote >= 0) {
+                picture.sharpStart = quote + 1;
+                picture.sharpLength = sharpQuote + 1 - picture.sharpStart;
+            }
+        }
+        pictures.append(picture);
     }
     return pictures;
 }

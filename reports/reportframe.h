@@ -28,6 +28,8 @@ public:
     void addHeading(const QString &text);
     void addParagraph(const QString &text);
     void addRaw(const QString &text) { reportHtml += text; }
+    /// The picture \a file of imagesBase for the next heading or paragraph, with its copy
+    /// of twice the pixels (sharpPictureName) for screens at 200 %.
     void setSectionImage(const QString &file);
     void openBlock();
     void closeBlock();
@@ -62,9 +64,17 @@ struct ReportPicture
     qsizetype start = 0;  ///< index of the path's first character in the report
     qsizetype length = 0; ///< length of the path as written (escaped)
     QString path;         ///< the path with the frame's escaping undone
+    /// Where the srcset attribute naming its twice-as-sharp copy stands (from the space
+    /// before it to its closing quote); length 0 when the tag has none.
+    qsizetype sharpStart = 0;
+    qsizetype sharpLength = 0;
 };
 
+/// The file a picture's copy with twice the pixels is drawn into: "res01.png" becomes
+/// "res01@2x.png", as the toolkit names them for dense screens.
+QString sharpPictureName(const QString &file);
+
 /// Every picture the frame wrote into \a html, in document order. The frame writes a
-/// picture as <img src="PATH" ...> with the path escaped; text typed by the user is
-/// escaped too, so nothing else in a report starts that way.
+/// picture as <img src="PATH" srcset="SHARP 2x" ...> with the path escaped; text typed
+/// by the user is escaped too, so nothing else in a report starts that way.
 QList<ReportPicture> reportPictures(const QString &html);

@@ -41,7 +41,7 @@ echo "Depends: $depends"
 repeated="$(sed 's/, /\n/g' <<<"$depends" | awk '{print $1}' | sort | uniq -d)"
 [ -z "$repeated" ] || fail "Depends names more than once: $repeated"
 for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6webenginewidgets6 \
-  libqt6webenginecore6-bin fonts-liberation fonts-dejavu-core libc6 libstdc++6; do
+  libqt6webenginecore6-bin libcups2 fonts-liberation fonts-dejavu-core libc6 libstdc++6; do
   grep -Eq "(^|, )${p//+/\\+}( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
 

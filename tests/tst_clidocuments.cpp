@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -290,6 +291,47 @@ private slots:
         QVERIFY2(toOutput.exitCode == 0, toOutput.err.constData());
         QCOMPARE(pageCount(piped), pageCount(out));
         QCOMPARE(pageText(piped, 1), pageText(out, 1));
+    }
+
+    // A long name's letter table is printed to its end: every word on the page, inside
+    // its width, and the word sums whole.
+    void longNameTableInPdf()
+    {
+        const QStringList person{
+            u"--full"_s,     u"Maximiliana Konstantina Bartholomea Wilhelmina Evangeline Rosalind"_s,
+            u"--short"_s,    u"Mia Bart"_s,
+            u"--birth"_s,    u"1990-11-29"_s,
+            u"--forecast"_s, u"2026-12-15"_s};
+        const Run numbers = runTool(
+            QStringList{u"numbers"_s, u"--fields"_s, u"expressionWordsText,heartDesireWordsText,personalityWordsText"_s}
+            + person);
+        QVERIFY2(numbers.exitCode == 0, numbers.err.constData());
+        const QJsonObject sums = onlyObject(numbers);
+        const QString out = path(u"long-name.pdf"_s);
+        const Run run = runTool(QStringList{u"report"_s, u"--kind"_s, u"numerology"_s, u"--out"_s, out} + person);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const int page = pageOf(out, u"Full name"_s);
+        QVERIFY(page > 0);
+        QString text = pageText(out, page);
+        text.remove(QRegularExpression(u"\\s"_s));
+        for (const QString &field : sums.keys()) {
+            const QString whole = sums.value(field).toString();
+            QVERIFY(whole.size() > 25);
+            QVERIFY2(text.contains(whole), qPrintable(field + u": "_s + whole));
+        }
+        // No word of the page reaches past its right edge.
+        const QString boxes = pdftools::run(
+            u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), out, u"-"_s});
+        const QRegularExpression pageBox(u"<page width=\"([0-9.]+)\""_s);
+        const double width = pageBox.match(boxes).captured(1).toDouble();
+        QVERIFY2(width > 500, qPrintable(boxes.left(300)));
+        static const QRegularExpression wordBox(u"<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""_s);
+        int words = 0;
+        for (auto it = wordBox.globalMatch(boxes); it.hasNext(); ++words) {
+            const double right = it.next().captured(1).toDouble();
+            QVERIFY2(right <= width - 20, qPrintable(QString::number(right)));
+        }
+        QVERIFY(words > 100);
     }
 
     void pdfRefused_data()

@@ -138,14 +138,11 @@ void TestImages::files_data()
     QTest::newRow("orlith-48") << u"orlith-48.png"_s << 48 << 48 << Tone::Transparent;
     QTest::newRow("orlith-64") << u"orlith-64.png"_s << 64 << 64 << Tone::Transparent;
     QTest::newRow("orlith-128") << u"orlith-128.png"_s << 128 << 128 << Tone::Transparent;
-    for (int i = 1; i <= 37; ++i) {
-        const QString name = u"doc/res%1.png"_s.arg(i, 2, 10, QLatin1Char('0'));
-        QTest::newRow(qPrintable(name)) << name << 72 << 72 << Tone::Transparent;
-    }
-    for (int i = 0; i < 200; ++i) {
-        const QString name = u"doc2/%1.jpg"_s.arg(i, 3, 10, QLatin1Char('0'));
-        QTest::newRow(qPrintable(name)) << name << 96 << 120 << Tone::Any;
-    }
+    // The reports' section pictures and portraits too, for report pages at 200 %.
+    for (int i = 1; i <= 37; ++i)
+        withSharp(u"doc/res%1.png"_s.arg(i, 2, 10, QLatin1Char('0')), 72, 72, Tone::Transparent);
+    for (int i = 0; i < 200; ++i)
+        withSharp(u"doc2/%1.jpg"_s.arg(i, 3, 10, QLatin1Char('0')), 96, 120, Tone::Any);
     const struct
     {
         int w, h;
@@ -224,9 +221,13 @@ void TestImages::files()
 void TestImages::sharpIsTheSamePicture_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("suffix");
     for (const char *name : {"savebut", "openbbuth", "pselbut", "darr", "cbc", "tbar", "tbar2", "agebut", "todaywidg",
-                             "expandwidget", "psq", "logoh", "logo"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+                             "expandwidget", "psq", "logoh", "logo", "doc/res01", "doc/res32"})
+        QTest::newRow(name) << QString::fromLatin1(name) << u".png"_s;
+    // A portrait of a record and a neutral card, in JPEG.
+    QTest::newRow("doc2/002") << u"doc2/002"_s << u".jpg"_s;
+    QTest::newRow("doc2/199") << u"doc2/199"_s << u".jpg"_s;
 }
 
 // The @2x picture is the plain one drawn with more pixels: halved, it matches the plain
@@ -234,8 +235,9 @@ void TestImages::sharpIsTheSamePicture_data()
 void TestImages::sharpIsTheSamePicture()
 {
     QFETCH(QString, name);
-    const QImage plain = QImage(imagesDir + name + u".png"_s).convertToFormat(QImage::Format_ARGB32);
-    const QImage sharp = QImage(imagesDir + name + u"@2x.png"_s).convertToFormat(QImage::Format_ARGB32);
+    QFETCH(QString, suffix);
+    const QImage plain = QImage(imagesDir + name + suffix).convertToFormat(QImage::Format_ARGB32);
+    const QImage sharp = QImage(imagesDir + name + u"@2x"_s + suffix).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!plain.isNull() && !sharp.isNull());
     QCOMPARE(sharp.size(), plain.size() * 2);
     const QImage halved = sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -14,6 +14,7 @@
 #include "app/settingsdlg.h"
 #include "app/startup.h"
 #include "app/zonum.h"
+#include "chart/chartlayout.h"
 #include "chart/chartnumerology.h"
 #include "documents/personfile.h"
 #include "engine/calcoptions.h"
@@ -46,6 +47,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -847,6 +849,61 @@ private slots:
             QCOMPARE(w().person.fullName->text(), fullName);
         }
         QVERIFY(w()->isVisible());
+    }
+
+    // A long full name on every chart layout: what it changes on the chart stays inside the
+    // boxes and the heading, so no word sum runs over the picture or off the page. The
+    // long name shares the birth date of the person shown, so only the name's own numbers
+    // differ between the two charts.
+    void longNameStaysOnEveryChartLayout()
+    {
+        STEP(clickPage(CZONum::Chart));
+        QComboBox *layouts = w().report.layoutBox;
+        const auto everyLayout = [this, layouts] {
+            QList<QImage> charts;
+            QTest::keyClick(layouts, Qt::Key_Home);
+            for (int i = 0; i < chartLayoutCount; ++i) {
+                if (i > 0)
+                    QTest::keyClick(layouts, Qt::Key_Down);
+                charts << w().chartEngine->chartImage.convertToFormat(QImage::Format_RGB32);
+            }
+            return charts;
+        };
+        const QList<QImage> shortCharts = everyLayout();
+        QCOMPARE(w().layoutIndex, chartLayoutCount - 1);
+
+        toggleInput();
+        QVERIFY(clickInto(w().person.fullName));
+        QTest::keyClick(w().person.fullName, Qt::Key_A, Qt::ControlModifier);
+        const QString longName = u"Maximiliana Alexandra Theodora von Hohenstein Westphalen"_s;
+        typeKeys(longName);
+        QCOMPARE(w().person.fullName->text(), longName);
+        toggleInput();
+        QVERIFY(w().chartReady);
+        QCOMPARE(w().personEngine->fullNameUpper, longName.toUpper());
+        const QList<QImage> longCharts = everyLayout();
+
+        for (int i = 0; i < chartLayoutCount; ++i) {
+            const QImage &a = shortCharts.at(i), &b = longCharts.at(i);
+            QCOMPARE(a.size(), b.size());
+            const ChartLayout &layout = chartLayout(i);
+            QRegion allowed(layout.headingRect.adjusted(-4, -4, 4, 4));
+            for (int box = 0; box < chartBoxCount; ++box)
+                allowed += layout.boxArea(ChartBox(box)).toAlignedRect().adjusted(-2, -2, 2, 2);
+            int outside = 0;
+            QPoint first;
+            for (int y = 0; y < a.height(); ++y) {
+                const auto *ra = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+                const auto *rb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+                for (int x = 0; x < a.width(); ++x) {
+                    if (ra[x] != rb[x] && !allowed.contains(QPoint(x, y)) && outside++ == 0)
+                        first = QPoint(x, y);
+                }
+            }
+            QVERIFY2(outside == 0, qPrintable(u"%1: %2 pixels changed outside the boxes, the first at %3,%4"_s.arg(
+                                       chartLayoutName(i)).arg(outside).arg(first.x()).arg(first.y())));
+        }
+        STEP(saveScreenshot(u"long-name-chart.png"_s));
     }
 
     void cleanupTestCase()

@@ -3,6 +3,7 @@
 // platform.
 
 #include "app/core/configfile.h"
+#include "app/chartview.h"
 #include "app/datefield.h"
 #include "app/forecastpage.h"
 #include "app/settingsdlg.h"
@@ -34,6 +35,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QWheelEvent>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -178,24 +181,26 @@ private slots:
         QTest::addColumn<QString>("bottomWidget");
         QTest::addColumn<QPoint>("bottomPos");
 
-        const QSize small(1015, 570), large(1100, 700);
-        // x0 = (W - 1024) / 2 + 220, truncated toward zero: 216 at 1015, 258 at 1100.
+        const QSize small(1015, 570), large(1100, 700), wide(1600, 900);
+        // The bottom panels keep to the report's left edge, x 216, at every width.
         QTest::newRow("numerology, smallest")
             << small << int(CZONum::Numer) << QRect(216, 10, 600, 305) << u"namePanel"_s << QPoint(216, 321);
         QTest::newRow("numerology, large")
-            << large << int(CZONum::Numer) << QRect(216, 10, 685, 435) << u"planesPanel"_s << QPoint(258, 592);
+            << large << int(CZONum::Numer) << QRect(216, 10, 685, 435) << u"planesPanel"_s << QPoint(216, 592);
+        QTest::newRow("numerology, wide")
+            << wide << int(CZONum::Numer) << QRect(216, 10, 1185, 635) << u"namePanel"_s << QPoint(216, 651);
         QTest::newRow("psycho matrix") << small << int(CZONum::PMatr) << QRect(216, 10, 600, 256) << u"matrixPanel"_s
                                        << QPoint(216, 272);
         QTest::newRow("compatibility") << large << int(CZONum::Comp) << QRect(216, 10, 685, 386) << u"compMatrixPanel"_s
-                                       << QPoint(258, 402);
+                                       << QPoint(216, 402);
         QTest::newRow("celebrities") << small << int(CZONum::Cel) << QRect(216, 10, 600, 550) << u"namePanel"_s
                                      << QPoint(216, 1321);
         QTest::newRow("pet") << large << int(CZONum::Pet) << QRect(216, 10, 685, 590) << u"petNamePanel"_s
-                             << QPoint(258, 605);
+                             << QPoint(216, 605);
         QTest::newRow("chart") << small << int(CZONum::Chart) << QRect(10, 10, 806, 500) << u"calendarPanel"_s
                                << QPoint(216, 1321);
         QTest::newRow("analyzer") << large << int(CZONum::Analize) << QRect(216, 280, 685, 415)
-                                  << u"analyzerCalcButton"_s << QPoint(758, 155);
+                                  << u"analyzerCalcButton"_s << QPoint(716, 155);
         QTest::newRow("forecast") << small << int(CZONum::Forecast) << QRect(216, 10, 600, 305) << u"essencePanel"_s
                                   << QPoint(216, 415);
     }
@@ -232,6 +237,8 @@ private slots:
         QCOMPARE(window.today.box->pos(), QPoint(size.width() - 190, size.height() - 110));
         QCOMPARE(window.today.forecastDate->geometry(), QRect(30, 70, 135, 28));
         QCOMPARE(window.input.panel->geometry(), QRect(-size.width(), 0, size.width(), size.height()));
+        // The input boxes' frame is the window's edge: nothing of it crosses the panel.
+        QCOMPARE(window.input.content->geometry(), QRect(0, 0, size.width() + 1, size.height()));
     }
 
     void resizeMovesPanelsAtOnce()
@@ -241,9 +248,22 @@ private slots:
         window->switchPage(CZONum::Comp);
         QTRY_VERIFY(!slidesRunning(window.w));
         window->resize(1200, 800);
-        QCOMPARE(window.panels.compMatrix->pos(), QPoint(308, 502));
+        QCOMPARE(window.panels.compMatrix->pos(), QPoint(216, 502));
         QCOMPARE(window.report.area->geometry(), QRect(216, 10, 785, 486));
-        QCOMPARE(window.today.popout->pos(), QPoint(1200 - 13 - 177, 800 - 107));
+        QCOMPARE(window.today.popout->geometry(), QRect(1200 - 13 - 177, 800 - 107, 13, 98));
+
+        // Open, the reading's strip keeps its tab beside the today box (not where the
+        // open width would put it, over the bottom panels) and still closes onto it.
+        CExpandWidget *popout = window.today.popout;
+        QTest::mouseClick(popout->expandButton, Qt::LeftButton);
+        QTRY_VERIFY(!slidesRunning(window.w));
+        window->resize(1015, 570);
+        QCOMPARE(popout->geometry(), QRect(1015 - 13 - 177 - 600, 570 - 107, 613, 98));
+        window->resize(1600, 900);
+        QCOMPARE(popout->geometry(), QRect(1600 - 13 - 177 - 600, 900 - 107, 613, 98));
+        QTest::mouseClick(popout->expandButton, Qt::LeftButton);
+        QTRY_VERIFY(!slidesRunning(window.w));
+        QCOMPARE(popout->geometry(), QRect(1600 - 13 - 177, 900 - 107, 13, 98));
     }
 
     void pagesShowTheirViewsAndPanels_data()
@@ -673,46 +693,75 @@ private slots:
         QCOMPARE(window.chartEngine->chartImage, fresh.chartEngine->chartImage);
     }
 
-    // Digits typed into a date field after a click, and whole dates that do not exist.
+    // Digits typed into a date field after a click into one of its sections, whole dates
+    // and single sections that make a date that does not exist. The field is left at the
+    // end, as a user moves on to the next field.
     void dateFieldTyping_data()
     {
-        QTest::addColumn<bool>("atTheEnd");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("section");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QDate>("expected");
         QTest::addColumn<QString>("refused");
-        QTest::newRow("whole date") << false << u"07141985"_s << QDate(1985, 7, 14) << QString();
-        QTest::newRow("click after the year, a new year") << true << u"1985"_s << QDate(1985, 1, 1) << QString();
-        QTest::newRow("29 February of a leap year") << false << u"02292000"_s << QDate(2000, 2, 29) << QString();
-        QTest::newRow("30 February") << false << u"02301990"_s << QDate(2000, 1, 1) << u"02/30/1990"_s;
-        QTest::newRow("29 February 1990") << false << u"02291990"_s << QDate(2000, 1, 1) << u"02/29/1990"_s;
-        QTest::newRow("month 13") << false << u"13011990"_s << QDate(2000, 1, 1) << u"13/01/1990"_s;
+        QTest::addColumn<bool>("markedBeforeLeaving");
+        const QDate jan1(2000, 1, 1);
+        QTest::newRow("whole date") << jan1 << 0 << u"07141985"_s << QDate(1985, 7, 14) << QString() << false;
+        QTest::newRow("click after the year, a new year") << jan1 << 2 << u"1985"_s << QDate(1985, 1, 1) << QString() << false;
+        QTest::newRow("29 February of a leap year") << jan1 << 0 << u"02292000"_s << QDate(2000, 2, 29) << QString() << false;
+        QTest::newRow("30 February") << jan1 << 0 << u"02301990"_s << jan1 << u"02/30/1990"_s << true;
+        QTest::newRow("29 February 1990") << jan1 << 0 << u"02291990"_s << jan1 << u"02/29/1990"_s << true;
+        QTest::newRow("month 13") << jan1 << 0 << u"13011990"_s << jan1 << u"13/01/1990"_s << true;
+        QTest::newRow("month 4 needs no second digit") << jan1 << 0 << u"4151990"_s << QDate(1990, 4, 15) << QString() << false;
+        QTest::newRow("month 02 then its day, over day 31")
+            << QDate(1990, 1, 31) << 0 << u"0228"_s << QDate(1990, 2, 28) << QString() << false;
+        QTest::newRow("a day left at one digit") << QDate(1990, 2, 10) << 1 << u"3"_s << QDate(1990, 2, 3) << QString() << false;
+        QTest::newRow("day 30 while the month is 02")
+            << QDate(1990, 2, 15) << 1 << u"30"_s << QDate(1990, 2, 15) << u"02/30/1990"_s << true;
+        QTest::newRow("day 31 in April, the year typed on")
+            << QDate(1990, 4, 10) << 1 << u"311991"_s << QDate(1990, 4, 10) << u"04/31/1991"_s << true;
+        QTest::newRow("month 02 while the day is 31")
+            << QDate(1990, 1, 31) << 0 << u"02"_s << QDate(1990, 1, 31) << u"02/31/1990"_s << false;
+        QTest::newRow("day 29 then a leap year") << QDate(1991, 2, 10) << 1 << u"291992"_s << QDate(1992, 2, 29) << QString() << false;
+        QTest::newRow("29 February, a year not leap typed last")
+            << QDate(2000, 2, 29) << 2 << u"1990"_s << QDate(2000, 2, 29) << u"02/29/1990"_s << true;
+        QTest::newRow("year before the calendar the field takes")
+            << QDate(2000, 2, 29) << 2 << u"0800"_s << QDate(2000, 2, 29) << u"02/29/0800"_s << true;
     }
     void dateFieldTyping()
     {
-        QFETCH(bool, atTheEnd);
+        QFETCH(QDate, start);
+        QFETCH(int, section);
         QFETCH(QString, digits);
         QFETCH(QDate, expected);
         QFETCH(QString, refused);
+        QFETCH(bool, markedBeforeLeaving);
         Window window;
         toggleInput(window);
         QVERIFY(window.inputPanelShown);
         auto *field = qobject_cast<CDateField *>(window.person.birthDate);
         QVERIFY(field);
-        field->setDate(QDate(2000, 1, 1));
+        field->setDate(start);
         QLineEdit *text = field->findChild<QLineEdit *>();
         QVERIFY(text);
-        // Focused already: the click itself places the cursor.
+        // Focused already: the click itself places the cursor, inside the section's digits.
         field->setFocus();
-        QTest::mouseClick(text, Qt::LeftButton, {},
-                          atTheEnd ? QPoint(text->width() - 4, text->height() / 2) : QPoint(3, text->height() / 2));
+        const int sectionStart = int(text->text().indexOf(field->sectionText(field->sectionAt(section))));
+        const int x = 4 + text->fontMetrics().horizontalAdvance(text->text().left(sectionStart + 1));
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
         QTest::qWait(50);
+        QCOMPARE(field->currentSectionIndex(), section);
         typeText(field, digits);
+        // Marked while typing when no digit still to come can make the date exist.
+        QCOMPARE(!field->refusedText().isEmpty(), markedBeforeLeaving);
+        QCOMPARE(field->date(), markedBeforeLeaving ? start : field->date());
+        window.person.fullName->setFocus();
+        QTRY_VERIFY(!field->hasFocus());
         QCOMPARE(field->date(), expected);
         QCOMPARE(field->refusedText(), refused);
         QCOMPARE(field->toolTip().contains(refused), true);
-        // Once refused, the field keeps its date as typed text too.
-        if (!refused.isEmpty())
-            QCOMPARE(field->text(), u"01/01/2000"_s);
+        QCOMPARE(field->styleSheet().contains(u"#e04a2a"_s), !refused.isEmpty());
+        // What the field shows is the date it keeps, never a date nobody typed.
+        QCOMPARE(field->text(), expected.toString(u"MM/dd/yyyy"_s));
     }
 
     void analyzer_data()
@@ -996,6 +1045,87 @@ private slots:
         window->openPersonFile(u"/nonexistent/folder/person.num"_s);
         QCOMPARE(seen.text, u"Can't open file!"_s);
         QCOMPARE(seen.title, u"Error"_s);
+    }
+
+    // The chart page shows the whole chart, its text a few pixels high; the user brings it
+    // to its full size and back by clicks and the wheel, and moves it around when large.
+    void chartZoom_data()
+    {
+        QTest::addColumn<QStringList>("gestures");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("a click: full size at the pointer") << QStringList{u"click"_s} << true;
+        QTest::newRow("a second click: the whole chart") << QStringList{u"click"_s, u"click"_s} << false;
+        QTest::newRow("wheel forward") << QStringList{u"wheel forward"_s} << true;
+        QTest::newRow("wheel back on the whole chart") << QStringList{u"wheel back"_s} << false;
+        QTest::newRow("at full size the wheel scrolls") << QStringList{u"wheel forward"_s, u"wheel back"_s} << true;
+        QTest::newRow("Ctrl and the wheel back") << QStringList{u"wheel forward"_s, u"ctrl wheel back"_s} << false;
+        QTest::newRow("a drag moves it") << QStringList{u"click"_s, u"drag"_s} << true;
+    }
+    void chartZoom()
+    {
+        QFETCH(QStringList, gestures);
+        QFETCH(bool, full);
+        Window window;
+        window.person.fullName->setText(u"Anna Lee"_s);
+        window.person.birthDate->setDate(QDate(1990, 11, 29));
+        window->OnCalcNum();
+        window->switchPage(CZONum::Chart);
+        QTRY_VERIFY(!slidesRunning(window.w));
+        CChartView *view = window.report.chartView;
+        QWidget *port = view->viewport();
+        const QImage &chart = window.chartEngine->chartImage;
+        const QSizeF chartSize = QSizeF(chart.size()) / view->devicePixelRatioF();
+        const QPoint at(port->width() / 3, port->height() / 4);
+        const auto scroll = [view] {
+            return QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+        };
+        const auto wheel = [port, at](int turn, Qt::KeyboardModifiers modifiers) {
+            QWheelEvent event(at, port->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(port, &event);
+        };
+        for (const QString &gesture : gestures) {
+            const bool wasFull = view->isFullSize();
+            // Where the pointer's point of the chart will be at full size, seen from the fitted picture.
+            const QSizeF fitted = chartSize.scaled(port->size(), Qt::KeepAspectRatio);
+            const QPointF topLeft((port->width() - fitted.width()) / 2, (port->height() - fitted.height()) / 2);
+            const QPointF onChart = (QPointF(at) - topLeft) * (chartSize.width() / fitted.width());
+            const QPoint before = scroll();
+            if (gesture == u"click")
+                QTest::mouseClick(port, Qt::LeftButton, {}, at);
+            else if (gesture == u"wheel forward")
+                wheel(120, Qt::NoModifier);
+            else if (gesture == u"wheel back")
+                wheel(-120, Qt::NoModifier);
+            else if (gesture == u"ctrl wheel back")
+                wheel(-120, Qt::ControlModifier);
+            else if (gesture == u"drag") {
+                QTest::mousePress(port, Qt::LeftButton, {}, at);
+                QTest::mouseMove(port, at + QPoint(-60, -80));
+                QTest::mouseRelease(port, Qt::LeftButton, {}, at + QPoint(-60, -80));
+            }
+            if (!wasFull && view->isFullSize()) {
+                // The point under the pointer stays under it.
+                QVERIFY(qAbs(scroll().x() - (onChart.x() - at.x())) <= 1);
+                QVERIFY(qAbs(scroll().y() - (onChart.y() - at.y())) <= 1);
+            }
+            if (wasFull && view->isFullSize() && gesture == u"drag")
+                QCOMPARE(scroll() - before, QPoint(60, 80));
+            if (wasFull && view->isFullSize() && gesture == u"wheel back")
+                QVERIFY(scroll().y() > before.y());
+        }
+        QCOMPARE(view->isFullSize(), full);
+        const QPixmap shown = window.report.chartLabel->pixmap();
+        const QSizeF logical = shown.deviceIndependentSize();
+        if (full) {
+            // One picture pixel to one screen pixel: the text is as large as the chart draws it.
+            QCOMPARE(logical, chartSize);
+            QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        } else {
+            QCOMPARE(window.report.chartLabel->size(), port->size());
+            QVERIFY(logical.width() <= port->width() && logical.height() <= port->height());
+            QCOMPARE(scroll(), QPoint(0, 0));
+        }
     }
 
     void chartLayouts()

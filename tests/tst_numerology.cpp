@@ -304,9 +304,11 @@ private slots:
         QCOMPARE(e.vowelValuesLine, u"1     355"_s);
         QCOMPARE(e.consonantValuesLine, u" 55      "_s);
         QCOMPARE(e.heartDesireWordsText, u"=1+0+4/13=5"_s);
-        // The report's letter table has one cell for the emoji.
-        QVERIFY(e.reportHtml.contains(u"<td colspan=\"10\"><b>Full name</b>"_s));
-        QVERIFY(e.reportHtml.contains(u"<td> </td><td>\U0001F600</td><td> </td><td>L</td>"_s));
+        // The report's letter table has one cell for the emoji (a word of its own), and
+        // the values of the word after it stay under their letters.
+        QVERIFY(e.reportHtml.contains(u"<tr><td>\U0001F600</td></tr>"_s));
+        QVERIFY(
+            e.reportHtml.contains(u"<tr><td>3</td><td>5</td><td>5</td></tr>\r\n<tr><td>L</td><td>E</td><td>E</td>"_s));
     }
 
     void resetKeepsOtherResults()

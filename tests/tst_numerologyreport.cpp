@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -178,13 +179,47 @@ private slots:
         calcOptions().NameDD = nameDD;
         CNumerology e;
         QVERIFY(calculate(e, u"KAI LEE"_s, u"KAI"_s, QDate(1990, 1, 1), QDate(2026, 12, 15), chaldean));
+        // The rows of the first word, "KAI".
         const qsizetype table = e.reportHtml.indexOf(u"<b>Full name</b>"_s);
-        const QString consonantRow = e.reportHtml.mid(table).section(u"</tr>\r\n"_s, 3, 3);
+        const QString rows = e.reportHtml.mid(e.reportHtml.indexOf(u"<tr>"_s, table + 20));
+        const QString consonantRow = rows.section(u"</tr>\r\n"_s, 2, 2);
         QVERIFY2(consonantRow.startsWith(u"<tr>"_s + kCell), qPrintable(consonantRow));
-        const QString vowelRow = e.reportHtml.mid(table).section(u"</tr>\r\n"_s, 1, 1);
+        const QString vowelRow = rows.section(u"</tr>\r\n"_s, 0, 0);
         QVERIFY2(vowelRow.startsWith(u"<tr><td><b> </b></td>"_s), qPrintable(vowelRow));
-        const QString letterRow = e.reportHtml.mid(table).section(u"</tr>\r\n"_s, 2, 2);
+        const QString letterRow = rows.section(u"</tr>\r\n"_s, 1, 1);
         QVERIFY2(letterRow.startsWith(u"<tr><td><b>K</b></td><td>A</td>"_s), qPrintable(letterRow));
+    }
+
+    // A long name is set word by word, each word a small table in the line, so that the
+    // letter table wraps at the page's edge in the window and in print; a word too long
+    // for a line is cut into pieces of 30 letters. The word sums follow, whole.
+    void longNameWrapsByWords()
+    {
+        CNumerology e;
+        const QString longWord = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s.repeated(2).left(45);
+        QVERIFY(calculate(e, u"ANNA "_s + longWord + u" LEE"_s, u"ANNA"_s, QDate(1990, 11, 29), QDate(2026, 12, 15)));
+        const qsizetype from = e.reportHtml.indexOf(u"<b>Full name</b>"_s);
+        const QString table = e.reportHtml.mid(from, e.reportHtml.indexOf(u"<b>Short name</b>"_s) - from);
+        const QStringList pieces = table.split(u"display: inline-table"_s).mid(1);
+        QList<int> widths;
+        QString letters;
+        for (const QString &piece : pieces.first(pieces.size() - 1)) {
+            const QStringList rows = piece.split(u"</tr>\r\n"_s);
+            QCOMPARE(rows.size(), 4); // three rows and the table's end
+            const int cells = int(rows.at(1).count(u"<td>"_s));
+            QCOMPARE(int(rows.at(0).count(u"<td>"_s)), cells);
+            QCOMPARE(int(rows.at(2).count(u"<td>"_s)), cells);
+            widths << cells;
+            static const QRegularExpression tags(u"<[^>]*>"_s);
+            letters += QString(rows.at(1)).remove(tags);
+        }
+        QCOMPARE(widths, (QList<int>{4, 30, 15, 3}));
+        QCOMPARE(letters, u"ANNA"_s + longWord + u"LEE"_s);
+        // (Master numbers among the sums are bold.)
+        const QString sums = QString(pieces.last()).remove(u"<b>"_s).remove(u"</b>"_s);
+        QVERIFY(sums.contains(u"overflow-wrap: anywhere;\">"_s + e.heartDesireWordsText + u"</td>"_s));
+        QVERIFY(sums.contains(u"overflow-wrap: anywhere;\">"_s + e.expressionWordsText + u"</td>"_s));
+        QVERIFY(sums.contains(u"overflow-wrap: anywhere;\">"_s + e.personalityWordsText + u"</td>"_s));
     }
 
     void userTextAddsNoMarkup()
@@ -200,12 +235,10 @@ private slots:
     void boldingLeavesHeadAndTagsAlone()
     {
         CNumerology e;
-        // Ten letters: the name tables' colspan is 11.
         QVERIFY(calculate(e, u"ANNA MARIE"_s, u"ANNA"_s, QDate(1990, 11, 29), QDate(2026, 12, 15)));
         CReportFrame plain;
         plain.beginReport(u"Orlith Numerology Report"_s);
         QCOMPARE(headOf(e.reportHtml), headOf(plain.reportHtml));
-        QVERIFY(e.reportHtml.contains(u"<td colspan=\"11\"><b>Full name</b>"_s));
         QVERIFY(e.reportHtml.contains(u"Life path number <b>11</b>+<b>11</b>+1=23=5"_s));
         // Sections after the planes table are not bolded.
         QVERIFY(e.reportHtml.contains(u"Life Path Number 11+11+1=23=5"_s));

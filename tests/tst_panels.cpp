@@ -1,14 +1,18 @@
 // How the info panels behave: the pair colouring of their texts, the letter grid's hit
-// test and signals, the calendar's texts, the essence pages, the matrix cells, the
-// expanding pop-out and the choice of sharp pictures.
+// test, signals and scrolling, the calendar's texts, the essence pages, the matrix
+// cells, what accessibility tools read of the painted rows, the expanding pop-out and
+// the choice of sharp pictures.
 
 #include "panelfixture.h"
 
 #include "engine/calcoptions.h"
+#include "engine/numerology.h"
+#include "engine/personalcalendar.h"
 #include "panels/expandwidget.h"
 #include "panels/infocalendarwidget.h"
 #include "panels/infocompmatrwidget.h"
 #include "panels/infoessencewidget.h"
+#include "panels/infoexprplanwidget.h"
 #include "panels/infomatrwidget.h"
 #include "panels/infonamewidget.h"
 #include "panels/infotodaywidget.h"
@@ -18,14 +22,18 @@
 #include "panels/richnumbertext.h"
 #include "reports/readings.h"
 
+#include <QAccessible>
 #include <QGraphicsDropShadowEffect>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +84,77 @@ int countReddish(const QImage &image, const QRect &area)
 using fixture::fillEssence;
 using fixture::fillNames;
 
+// Name block \a block (0 full, 1 short) as \a words words "Konstantin", each with its
+// sum, and no vowel or consonant values.
+void setLongName(CInfoNameWidget &panel, int block, int words)
+{
+    const QString name = QStringList(words, u"Konstantin"_s).join(u' ');
+    panel.rowLabels[3 * block] = QString(name.size(), u' ');
+    panel.rowLabels[3 * block + 1] = name;
+    panel.rowLabels[3 * block + 2] = QString(name.size(), u' ');
+    panel.rowValues[3 * block + 1] = QStringList(words, u"=7/34"_s).join(u'+');
+}
+
+// The window's panels of the numerology page, filled as the window fills them after a
+// calculation of \a full, \a shortName born on \a birth, on 15 January 2013.
+struct PanelSet
+{
+    CInfoWidget features{header(200, 25)};
+    CInfoNameWidget names{header(600, 25)};
+    CInfoExprPlanWidget planes{header(600, 25)};
+    CInfoCalendarWidget calendar{header(600, 25)};
+    CInfoTodayWidget today{header(180, 25)};
+    CInfoEssenceWidget essence{header(600, 25)};
+    CInfoMatrWidget matrix{header(600, 291)};
+    CInfoCompMatrWidget couple{header(600, 291)};
+
+    PanelSet()
+    {
+        features.titleLabel->setText(u"Main Features"_s);
+        features.rowLabels = panelRows::mainFeatures();
+        clearPanel(features);
+        names.titleLabel->setText(u"Name calculation"_s);
+        planes.titleLabel->setText(u"Planes of Expression"_s);
+        planes.rowLabels = panelRows::planes();
+        calendar.titleLabel->setText(u"Personal numbers calendar"_s);
+        calendar.rowLabels = panelRows::calendar();
+        today.rowLabels = panelRows::today();
+        essence.titleLabel->setText(u"Essence and Transit"_s);
+        essence.rowLabels = panelRows::planes();
+        matrix.titleLabel->setText(u"Psycho Matrix"_s);
+        couple.titleLabel->setText(u"Compatibility"_s);
+    }
+
+    bool fill(const QString &full, const QString &shortName, const QDate &birth)
+    {
+        CNumerology e;
+        const QDate date(2013, 1, 15);
+        if (!e.calculateChart(full, shortName, {}, {}, false, birth, date, true))
+            return false;
+        features.rowValues = mainFeaturesValues(e);
+        fillNamePanel(names, e, full, shortName);
+        fillPlanesPanel(planes, e);
+        fillCalendarPanel(calendar, e);
+        today.rowValues = todayValues(personalNumbersOf(e.personalYearBase, date));
+        fillEssencePanel(essence, e);
+        // The matrix panel shows counts; its own calculator is tested elsewhere.
+        std::array<int, 18> counts{};
+        counts[1] = e.lifePath % 4;
+        counts[2] = 2;
+        matrix.matrixCells = matrixCellsFromCounts(counts);
+        couple.matrixCells[0] = matrix.matrixCells; // a partner without any digit
+        return true;
+    }
+
+    QWidget *panel(const QString &name)
+    {
+        const std::map<QString, QWidget *> panels{
+            {u"features"_s, &features}, {u"names"_s, &names},     {u"planes"_s, &planes}, {u"calendar"_s, &calendar},
+            {u"today"_s, &today},       {u"essence"_s, &essence}, {u"matrix"_s, &matrix}, {u"couple"_s, &couple}};
+        return panels.at(name);
+    }
+};
+
 } // namespace
 
 class TestPanels : public QObject
@@ -104,11 +183,19 @@ private slots:
     void nameScrollsSideways();
     void nameMarks_data();
     void nameMarks();
+    void nameScrollBar_data();
+    void nameScrollBar();
+    void nameToolTips();
+
+    void accessibleRows_data();
+    void accessibleRows();
 
     void calendarTexts_data();
     void calendarTexts();
 
     void essencePages();
+    void essenceAgeDirection_data();
+    void essenceAgeDirection();
     void essenceStripAges();
     void essenceStripKeepsSumsUnderAFourthLabel();
 
@@ -121,6 +208,8 @@ private slots:
     void expandTurnsRoundMidSlide();
     void expandDecidesByWidth_data();
     void expandDecidesByWidth();
+    void expandKeepsItsStateWhenPlaced_data();
+    void expandKeepsItsStateWhenPlaced();
     void expandCaptionFits_data();
     void expandCaptionFits();
 
@@ -378,13 +467,8 @@ void TestPanels::nameScrollsSideways()
     CInfoNameWidget panel(header(600, 25));
     fillNames(panel);
     panel.interactive = true;
-    if (words > 0) {
-        const QString name = QStringList(words, u"Konstantin"_s).join(u' ');
-        panel.rowLabels[0] = QString(name.size(), u' ');
-        panel.rowLabels[1] = name;
-        panel.rowLabels[2] = QString(name.size(), u' ');
-        panel.rowValues[1] = QStringList(words, u"=7/34"_s).join(u'+');
-    }
+    if (words > 0)
+        setLongName(panel, 0, words);
     const QImage before = rendered(panel);
     QWheelEvent wheel(QPointF(300, 60), QPointF(300, 60), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -397,6 +481,90 @@ void TestPanels::nameScrollsSideways()
     QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(3 + 9 * 2 + 4, 50));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.at(0).at(1).toInt(), (9 * 2 + 4 + panel.horizontalScroll()) / 9);
+}
+
+void TestPanels::nameScrollBar_data()
+{
+    QTest::addColumn<int>("fullWords");  // "Konstantin" words of the full name; 0: the fixture's
+    QTest::addColumn<int>("shortWords"); // and of the short name
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("short names: no bar") << 0 << 0 << false;
+    QTest::newRow("long full name, short short name") << 6 << 0 << true;
+    QTest::newRow("both long, the short one less") << 9 << 6 << true;
+}
+
+// A grid wider than the panel shows a scroll bar under its rows. Each block scrolls only
+// as far as its own rows need: a short name stays where it starts while the full name
+// with its sums scrolls to its end.
+void TestPanels::nameScrollBar()
+{
+    QFETCH(int, fullWords);
+    QFETCH(int, shortWords);
+    QFETCH(bool, bar);
+    CInfoNameWidget panel(header(600, 25));
+    fillNames(panel);
+    panel.interactive = true;
+    if (fullWords > 0)
+        setLongName(panel, 0, fullWords);
+    if (shortWords > 0)
+        setLongName(panel, 1, shortWords);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QScrollBar *scrollBar = panel.scrollBar();
+    QTRY_COMPARE(scrollBar->isVisible(), bar);
+    if (!bar)
+        return;
+    // Under the frame, across the rows, inside the panel.
+    QCOMPARE(scrollBar->geometry(), QRect(2, 25 + 16 * 6 + 6, 600 - 6, 6));
+    QVERIFY(QRect(QPoint(0, 0), panel.size()).contains(scrollBar->geometry()));
+    const int most = panel.contentWidth() + 4 - (600 - 5);
+    QCOMPARE(scrollBar->maximum(), most);
+
+    const QRect shortBlock(0, 25 + 3 + 16 * 3 + 1, 600 - 30, 16 * 3 - 4); // under the separator line
+    const QImage before = rendered(panel);
+    scrollBar->setValue(scrollBar->maximum());
+    QCOMPARE(panel.horizontalScroll(), most);
+    QCOMPARE(panel.blockScroll(0), most);
+    const int shortMost = qMax(0, panel.contentWidth(1) + 4 - (600 - 5));
+    QCOMPARE(panel.blockScroll(1), shortMost);
+    const QImage after = rendered(panel);
+    if (shortMost == 0) {
+        // The short name's letters and sums have not moved.
+        QCOMPARE(after.copy(shortBlock), before.copy(shortBlock));
+        QSignalSpy clicks(&panel, &CInfoNameWidget::symbolCliked);
+        QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(3 + 4, 25 + 2 + 51 + 20));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.at(0).at(0).toInt(), 1);
+        QCOMPARE(clicks.at(0).at(1).toInt(), 0);
+    } else {
+        QVERIFY(after.copy(shortBlock) != before.copy(shortBlock));
+    }
+    // The full name's last column is in view: a click left of the right edge finds a letter
+    // near the end of it.
+    const auto hit = panel.letterAt(QPoint(600 - 5 - 20 - (panel.rowValues[1].size() * 7), 50));
+    QVERIFY(hit.has_value());
+    QVERIFY(hit->idx > 10 * fullWords - 40);
+}
+
+// Hovering a row shows its whole text, sums and all, even where they run out of sight.
+void TestPanels::nameToolTips()
+{
+    CInfoNameWidget panel(header(600, 25));
+    fillNames(panel);
+    setLongName(panel, 0, 9);
+    const QString name = panel.rowLabels[1];
+    const QString sums = panel.rowValues[1];
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QPoint at(300, 25 + 3 + 16 + 8);
+    QHelpEvent help(QEvent::ToolTip, at, panel.mapToGlobal(at));
+    QCoreApplication::sendEvent(&panel, &help);
+    QTRY_COMPARE(QToolTip::text(), name + u": "_s + sums);
+    const QPoint valueRow(300, 25 + 3 + 16 * 3 + 8);
+    QHelpEvent vowels(QEvent::ToolTip, valueRow, panel.mapToGlobal(valueRow));
+    QCoreApplication::sendEvent(&panel, &vowels);
+    QTRY_COMPARE(QToolTip::text(), u"Vowels 1 1 6 1: =2+7=9"_s);
+    QToolTip::hideText();
 }
 
 void TestPanels::nameHoverHighlight()
@@ -466,6 +634,93 @@ void TestPanels::nameMarks()
     QVERIFY(!differs(QRect(4, 25, 9 * 5, 100))); // "Anna " has no K or V
 }
 
+void TestPanels::accessibleRows_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("children");
+    QTest::addColumn<int>("child");
+    QTest::addColumn<QString>("text");  // for Anna Viktoria Kovac, 29 November 1990
+    QTest::addColumn<QString>("later"); // after a calculation of Bob Stone, 7 March 1985
+
+    QTest::newRow("main features: life path")
+        << u"features"_s << u"Main Features"_s << 6 << 0 << u"Life Path: 11+11+1=23=5"_s << u"Life Path: 7+3+5=15=6"_s;
+    QTest::newRow("main features: expression") << u"features"_s << u"Main Features"_s << 6 << 2
+                                               << u"Expression (M): 7/16 (1/10)"_s << u"Expression (M): 2 (1)"_s;
+    QTest::newRow("main features: karmic debts")
+        << u"features"_s << u"Main Features"_s << 6 << 5 << u"Karmic Debts: 19"_s << u"Karmic Debts: -"_s;
+    QTest::newRow("name: full name") << u"names"_s << u"Name calculation"_s << 6 << 1
+                                     << u"Anna Viktoria Kovac: =3/12+6/42+7/16=16=7"_s << u"Bob Stone: =1/10+1/19=2"_s;
+    QTest::newRow("name: vowels") << u"names"_s << u"Name calculation"_s << 6 << 0
+                                  << u"Vowels 1 1 9 6 9 1 6 1: =2+7/25+7=16=7"_s << u"Vowels 6 6 5: =6+11=17=8"_s;
+    QTest::newRow("planes: totals") << u"planes"_s << u"Planes of Expression"_s << 4 << 0
+                                    << u"Mental 5, 6; Physical 0, 0; Emotional 5, 6; Intuitive 6/15, 5"_s
+                                    << u"Mental 5, 1; Physical 5, 1; Emotional 1/10, 6; Intuitive 0, 0"_s;
+    QTest::newRow("planes: creative")
+        << u"planes"_s << u"Planes of Expression"_s << 4 << 1
+        << u"Creative 11, 11: Mental A4=4, 4; Physical; Emotional I2O2R1=3/39, 5; Intuitive K2=4, 2"_s
+        << u"Creative 8, 3: Mental; Physical E1=5, 1; Emotional O2=3/12, 2; Intuitive"_s;
+    QTest::newRow("calendar: years") << u"calendar"_s << u"Personal numbers calendar"_s << 3 << 0
+                                     << u"Years: 8 (2011), 9 (2012), 1 (2013), 2 (2014), 3 (2015), 4 (2016), "
+                                        "5 (2017), 6 (2018), 7 (2019)"_s
+                                     << u"Years: 5 (2011), 6 (2012), 7 (2013), 8 (2014), 9 (2015), 1 (2016), "
+                                        "2 (2017), 3 (2018), 4 (2019)"_s;
+    QTest::newRow("today: year") << u"today"_s << u"Today"_s << 3 << 0 << u"Years: 1 (2013)"_s << u"Years: 7 (2013)"_s;
+    // The essence panel's first child is its "< Age >" button.
+    QTest::newRow("essence: ages") << u"essence"_s << u"Essence and Transit"_s << 7 << 1
+                                   << u"Ages: 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 "
+                                      "26 27 28 29 30 31 32 33 34 35 36"_s
+                                   << u"Ages: 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 "
+                                      "26 27 28 29 30 31 32 33 34 35 36"_s;
+    QTest::newRow("matrix: character") << u"matrix"_s << u"Psycho Matrix"_s << 17 << 0 << u"Character: 1"_s
+                                       << u"Character: 11"_s;
+    QTest::newRow("couple: character") << u"couple"_s << u"Compatibility"_s << 17 << 0 << u"Character: 1/-"_s
+                                       << u"Character: 2/-"_s;
+    // The line 4-5-6 is "Finance" on the person's matrix, "Money" on the couple's.
+    QTest::newRow("couple: money") << u"couple"_s << u"Compatibility"_s << 17 << 13 << u"Money: -/-"_s
+                                   << u"Money: -/-"_s;
+    QTest::newRow("matrix: finance") << u"matrix"_s << u"Psycho Matrix"_s << 17 << 13 << u"Finance: -"_s
+                                     << u"Finance: -"_s;
+    QTest::newRow("matrix: energy") << u"matrix"_s << u"Psycho Matrix"_s << 17 << 4 << u"Energy: 22"_s
+                                    << u"Energy: 22"_s;
+}
+
+// A screen reader finds each painted panel under its caption, with one static text per
+// painted row in the row's place, and reads the numbers of the last calculation.
+void TestPanels::accessibleRows()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, caption);
+    QFETCH(int, children);
+    QFETCH(int, child);
+    QFETCH(QString, text);
+    QFETCH(QString, later);
+
+    PanelSet set;
+    QVERIFY(set.fill(u"Anna Viktoria Kovac"_s, u"Anna Kovac"_s, QDate(1990, 11, 29)));
+    QWidget *widget = set.panel(panel);
+    // As the window sizes it: room for all six rows.
+    set.features.resize(set.features.width(), 300);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), caption);
+    QCOMPARE(accessible->childCount(), children);
+    QAccessibleInterface *row = accessible->child(child);
+    QVERIFY(row);
+    QCOMPARE(row->role(), QAccessible::StaticText);
+    QCOMPARE(row->text(QAccessible::Name), text);
+    QCOMPARE(row->parent(), accessible);
+    QCOMPARE(accessible->indexOfChild(row), child);
+    // The row's place on the screen, inside the panel, and found there again.
+    const QRect place = row->rect();
+    QVERIFY(!place.isEmpty());
+    QVERIFY(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(place));
+    QCOMPARE(accessible->childAt(place.center().x(), place.center().y()), row);
+
+    QVERIFY(set.fill(u"Bob Stone"_s, u"Bob"_s, QDate(1985, 3, 7)));
+    QCOMPARE(accessible->child(child)->text(QAccessible::Name), later);
+}
+
 void TestPanels::calendarTexts_data()
 {
     QTest::addColumn<int>("base");
@@ -521,8 +776,9 @@ void TestPanels::essencePages()
     const QRect pastLastColumn(598, 26, 1, 16 * 6);
     QCOMPARE(countNear(pages.first(), pastLastColumn, panelColors::rowBackground, 0),
              pastLastColumn.width() * pastLastColumn.height());
+    const QPoint laterAges(48, 12);
     for (int press = 1; press <= 3; ++press) {
-        QTest::mouseClick(essence.ageButton, Qt::LeftButton);
+        QTest::mouseClick(essence.ageButton, Qt::LeftButton, {}, laterAges);
         QCOMPARE(essence.ageMode, press % 3);
         pages << rendered(essence);
     }
@@ -531,9 +787,38 @@ void TestPanels::essencePages()
     QCOMPARE(pages.at(3), pages.at(0));
 
     // A new strip starts on the first page again.
-    QTest::mouseClick(essence.ageButton, Qt::LeftButton);
+    QTest::mouseClick(essence.ageButton, Qt::LeftButton, {}, laterAges);
     essence.renderEssenceStrip();
     QCOMPARE(essence.ageMode, 0);
+}
+
+// "< Age >" points both ways: its left half pages back, its right half and the keyboard on.
+void TestPanels::essenceAgeDirection_data()
+{
+    QTest::addColumn<QList<int>>("clicksAtX"); // -1: the space bar on the focused button
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("right half pages on") << QList<int>{56, 56, 56} << QList<int>{1, 2, 0};
+    QTest::newRow("left half from the first page") << QList<int>{8, 8, 8} << QList<int>{2, 1, 0};
+    QTest::newRow("on and back again") << QList<int>{60, 4, 4} << QList<int>{1, 0, 2};
+    QTest::newRow("keyboard after a left click") << QList<int>{8, -1} << QList<int>{2, 0};
+}
+
+void TestPanels::essenceAgeDirection()
+{
+    QFETCH(QList<int>, clicksAtX);
+    QFETCH(QList<int>, pages);
+    CInfoEssenceWidget essence(header(600, 25));
+    fillEssence(essence);
+    essence.renderEssenceStrip();
+    const QImage first = rendered(essence);
+    for (qsizetype i = 0; i < clicksAtX.size(); ++i) {
+        if (clicksAtX.at(i) < 0)
+            QTest::keyClick(essence.ageButton, Qt::Key_Space);
+        else
+            QTest::mouseClick(essence.ageButton, Qt::LeftButton, {}, QPoint(clicksAtX.at(i), 12));
+        QCOMPARE(essence.ageMode, pages.at(i));
+        QCOMPARE(rendered(essence) == first, pages.at(i) == 0);
+    }
 }
 
 // Ages, sums and essences are written up to age 100 (columns starting below 1616).
@@ -713,6 +998,38 @@ void TestPanels::expandDecidesByWidth()
     expand.slotExpand();
     QCOMPARE(expand.animation->startValue().toRect(), QRect(800 + 13 - width, 0, width, 98));
     QCOMPARE(expand.animation->endValue().toRect().width(), opens ? 613 : 13);
+}
+
+// The window places the tab anew on every resize: open or closed, settled or sliding,
+// it ends up at the new place in the state it was in or going to.
+void TestPanels::expandKeepsItsStateWhenPlaced_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("settled");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("closed") << 0 << true << false;
+    QTest::newRow("open") << 1 << true << true;
+    QTest::newRow("opening") << 1 << false << true;
+    QTest::newRow("closing") << 2 << false << false;
+}
+
+void TestPanels::expandKeepsItsStateWhenPlaced()
+{
+    QFETCH(int, clicks);
+    QFETCH(bool, settled);
+    QFETCH(bool, open);
+    QWidget window;
+    window.resize(1000, 300);
+    CExpandWidget expand(&window, 600, 200);
+    expand.placeAt(800, 0);
+    for (int i = 0; i < clicks; ++i) {
+        expand.slotExpand();
+        if (settled || i + 1 < clicks)
+            QTRY_VERIFY(expand.animation->state() != QAbstractAnimation::Running);
+    }
+    expand.placeAt(700, 40);
+    QTRY_VERIFY(expand.animation->state() != QAbstractAnimation::Running);
+    QCOMPARE(expand.geometry(), open ? QRect(100, 40, 613, 98) : QRect(700, 40, 13, 98));
 }
 
 void TestPanels::expandCaptionFits_data()

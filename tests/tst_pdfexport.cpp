@@ -242,20 +242,22 @@ private slots:
         QTest::addColumn<bool>("collate");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<bool>("gray");
+        QTest::addColumn<bool>("reverse");
         QTest::addColumn<QString>("ranges");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("plain") << 1 << false << false << false << QString()
+        QTest::newRow("plain") << 1 << false << false << false << false << QString()
                                << QStringList{u"media=A4"_s, u"sides=one-sided"_s};
         QTest::newRow("copies collated, grey, some pages")
-            << 3 << true << false << true << u"1-3,5"_s << QStringList{u"media=A4"_s,
-                                                                       u"copies=3"_s,
-                                                                       u"Collate=True"_s,
-                                                                       u"sides=one-sided"_s,
-                                                                       u"print-color-mode=monochrome"_s,
-                                                                       u"page-ranges=1-3,5"_s};
-        QTest::newRow("landscape, not collated")
-            << 2 << false << true << false << QString()
-            << QStringList{u"media=A4"_s, u"copies=2"_s, u"sides=one-sided"_s, u"landscape="_s};
+            << 3 << true << false << true << false << u"1-3,5"_s << QStringList{u"media=A4"_s,
+                                                                                u"copies=3"_s,
+                                                                                u"Collate=True"_s,
+                                                                                u"sides=one-sided"_s,
+                                                                                u"print-color-mode=monochrome"_s,
+                                                                                u"page-ranges=1-3,5"_s};
+        QTest::newRow("landscape, not collated, last page first")
+            << 2 << false << true << false << true << QString()
+            << QStringList{u"media=A4"_s, u"copies=2"_s, u"sides=one-sided"_s, u"landscape="_s,
+                           u"outputorder=reverse"_s};
     }
     void jobOptions()
     {
@@ -263,6 +265,7 @@ private slots:
         QFETCH(bool, collate);
         QFETCH(bool, landscape);
         QFETCH(bool, gray);
+        QFETCH(bool, reverse);
         QFETCH(QString, ranges);
         QFETCH(QStringList, expected);
         // A PDF printer, the one every machine has; it prints one-sided only, so the
@@ -274,6 +277,7 @@ private slots:
         printer.setCopyCount(copies);
         printer.setCollateCopies(collate);
         printer.setColorMode(gray ? QPrinter::GrayScale : QPrinter::Color);
+        printer.setPageOrder(reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
         if (!ranges.isEmpty()) {
             printer.setPrintRange(QPrinter::PageRange);
             printer.setPageRanges(QPageRanges::fromString(ranges));

@@ -50,6 +50,8 @@ private slots:
         frame.addHeading(u"Life Path"_s);
         // The path's quote and ampersand are escaped, so the attribute holds the whole path.
         QVERIFY(frame.reportHtml.contains(u"Program &quot;Files&quot; &amp; \u00E9t\u00E9"_s));
+        // The document stands alone: the copy for dense screens, another file, is left out.
+        QVERIFY(frame.reportHtml.contains(u" srcset=\""_s));
         QCOMPARE(prepareHtml(frame.reportHtml, m_pictures),
                  u"<h2><img src=\""_s + dataOf("PNG-BYTES", u"png"_s)
                      + u"\" style=\"margin-right: 8px;\" align=\"left\" />Life Path</h2>\r\n"_s);
@@ -65,6 +67,11 @@ private slots:
                                               + u"\" style=\"margin-right: 8px;\" align=\"left\" />x</p>"_s
                                        << u"<p><img src=\""_s + dataOf("JPG-BYTES", u"jpg"_s)
                                               + u"\" style=\"margin-right: 8px;\" align=\"left\" />x</p>"_s;
+        QTest::newRow("missing picture keeps its sharp copy")
+            << u"<img src=\""_s + src(u"doc/res99.png"_s) + u"\" srcset=\"res99@2x.png 2x\" />"_s << QString();
+        QTest::newRow("srcset not right after src")
+            << u"<img src=\""_s + src(u"doc/res01.png"_s) + u"\" alt=\"\" srcset=\"x 2x\" />"_s
+            << u"<img src=\""_s + dataOf("PNG-BYTES", u"png"_s) + u"\" alt=\"\" srcset=\"x 2x\" />"_s;
         QTest::newRow("two pictures, text between")
             << u"<img src=\""_s + src(u"doc/res01.png"_s) + u"\"/>a<img src=\""_s + src(u"doc/res01.png"_s) + u"\" />"_s
             << u"<img src=\""_s + dataOf("PNG-BYTES", u"png"_s) + u"\"/>a<img src=\""_s + dataOf("PNG-BYTES", u"png"_s)

@@ -33,7 +33,10 @@ const QString blockClose = u"</td></tr></table>\r\n"_s;
 
 QString image(const QString &file)
 {
-    return u"<img src=\"IMG/"_s + file + u"\" style=\"margin-right: 8px;\" align=\"left\" />"_s;
+    // With its copy of twice the pixels for screens at 200 %.
+    const QString sharp = QString(file).insert(file.lastIndexOf(u'.'), u"@2x"_s);
+    return u"<img src=\"IMG/"_s + file + u"\" srcset=\"IMG/"_s + sharp
+           + u" 2x\" style=\"margin-right: 8px;\" align=\"left\" />"_s;
 }
 
 } // namespace

@@ -42,8 +42,43 @@ private slots:
         frame.addParagraph(u"Text"_s);
         frame.closeBlock();
         QCOMPARE(frame.reportHtml,
-                 u"<table border=\"0\"><tr><td>\r\n<h2><img src=\"/img/doc/res01.png\" style=\"margin-right: 8px;\" "
+                 u"<table border=\"0\"><tr><td>\r\n<h2><img src=\"/img/doc/res01.png\" "
+                 "srcset=\"/img/doc/res01@2x.png 2x\" style=\"margin-right: 8px;\" "
                  "align=\"left\" />Head</h2>\r\n<p>Text</p>\r\n</td></tr></table>\r\n"_s);
+    }
+
+    // The copy for screens at 200 %: beside the picture, its address whole in srcset
+    // (where a space or a comma would split it) and found again by reportPictures.
+    void sharpPicture_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("srcset");
+        QTest::newRow("section picture") << u"/img/doc/"_s << u"res01.png"_s << u"/img/doc/res01@2x.png 2x"_s;
+        QTest::newRow("portrait") << u"/img/doc2/"_s << u"007.jpg"_s << u"/img/doc2/007@2x.jpg 2x"_s;
+        QTest::newRow("space, comma, quote and accent in the folder")
+            << u"/opt/My Apps, \"new\" & \u00E9t\u00E9/images/doc/"_s << u"res01.png"_s
+            << u"/opt/My%20Apps%2C%20%22new%22%20%26%20%C3%A9t%C3%A9/images/doc/res01@2x.png 2x"_s;
+        QTest::newRow("a dot in the folder, none in the name") << u"/a.b/"_s << u"picture"_s << u"/a.b/picture@2x 2x"_s;
+    }
+    void sharpPicture()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, file);
+        QFETCH(QString, srcset);
+        CReportFrame frame;
+        frame.imagesBase = base;
+        frame.setSectionImage(file);
+        frame.addParagraph(u"Text"_s);
+        const qsizetype at = frame.reportHtml.indexOf(u" srcset=\""_s);
+        QVERIFY(at > 0);
+        const qsizetype end = frame.reportHtml.indexOf(u'"', at + 9);
+        QCOMPARE(frame.reportHtml.mid(at + 9, end - at - 9), srcset);
+        const QList<ReportPicture> pictures = reportPictures(frame.reportHtml);
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures.first().path, base + file);
+        QCOMPARE(frame.reportHtml.mid(pictures.first().sharpStart, pictures.first().sharpLength),
+                 u" srcset=\""_s + srcset + u'"');
     }
 
     void pendingImageDroppedBy_data()

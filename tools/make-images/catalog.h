@@ -27,6 +27,11 @@ QList<Picture> pictureCatalog(const QList<CelebritySource> &celebrities);
 
 constexpr int celebrityPortraitCount = 200;
 
+/// Adds \a name drawn by draw(1) at \a size and its copy name@2x drawn by draw(2) with
+/// twice the pixels, which Qt and the report pages pick for screens at 200 %.
+void addSharpPicture(QList<Picture> &list, const QString &name, QSize size, const QColor &backdrop,
+                     const std::function<QImage(int)> &draw);
+
 void addInterfacePictures(QList<Picture> &list);
 void addSectionPictures(QList<Picture> &list);
 void addPortraits(QList<Picture> &list, const QList<CelebritySource> &celebrities);

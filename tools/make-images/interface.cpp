@@ -611,14 +611,10 @@ void addInterfacePictures(QList<Picture> &list)
         list.append({QString::fromLatin1(page.name), {128, 120}, pal::window, [g] { return pageIcon(g); }});
     }
 
-    // What the window shows at its natural size also comes as name@2x.png: the same
-    // drawing with twice the pixels, which Qt picks for high-density screens.
+    // What the window shows at its natural size also comes as name@2x.png.
     const auto addSharp = [&list](const QString &name, QSize size, const QColor &backdrop,
                                   const std::function<QImage(int)> &draw) {
-        list.append({name, size, backdrop, [draw] { return draw(1); }});
-        QString sharp = name;
-        sharp.insert(name.lastIndexOf(u'.'), u"@2x"_s);
-        list.append({sharp, size * 2, backdrop, [draw] { return draw(2); }});
+        addSharpPicture(list, name, size, backdrop, draw);
     };
 
     const struct

@@ -8,6 +8,7 @@
 
 #include "catalog.h"
 #include "paintkit.h"
+#include "reports/reportframe.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -22,6 +23,13 @@
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
+
+void addSharpPicture(QList<Picture> &list, const QString &name, QSize size, const QColor &backdrop,
+                     const std::function<QImage(int)> &draw)
+{
+    list.append({name, size, backdrop, [draw] { return draw(1); }});
+    list.append({sharpPictureName(name), size * 2, backdrop, [draw] { return draw(2); }});
+}
 
 QList<Picture> pictureCatalog(const QList<CelebritySource> &celebrities)
 {

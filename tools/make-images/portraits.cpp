@@ -75,9 +75,9 @@ void cardFrame(QPainter &p, const QColor &tone, std::uint32_t hash, bool neutral
         p.fillPath(kit::star(c, 3.2, 1.0, 4), pal::goldLight);
 }
 
-QImage portrait(const CelebritySource &person)
+QImage portrait(const CelebritySource &person, int scale)
 {
-    QImage img = kit::canvas(cardW, cardH, pal::panel);
+    QImage img = kit::canvas(cardW, cardH, pal::panel, scale);
     QPainter p;
     kit::begin(p, img);
     const QString monogram = initials(person.name);
@@ -117,8 +117,7 @@ void addPortraits(QList<Picture> &list, const QList<CelebritySource> &celebritie
 {
     for (int i = 0; i < celebrityPortraitCount; ++i) {
         const CelebritySource person = i < celebrities.size() ? celebrities.at(i) : CelebritySource();
-        list.append({u"doc2/%1.jpg"_s.arg(i, 3, 10, QLatin1Char('0')), {cardW, cardH}, Qt::white, [person] {
-                         return portrait(person);
-                     }});
+        addSharpPicture(list, u"doc2/%1.jpg"_s.arg(i, 3, 10, QLatin1Char('0')), {cardW, cardH}, Qt::white,
+                        [person](int scale) { return portrait(person, scale); });
     }
 }

@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QImage sectionPicture(Glyph g)
+QImage sectionPicture(Glyph g, int scale)
 {
-    QImage img = kit::canvas(72, 72);
+    QImage img = kit::canvas(72, 72, Qt::transparent, scale);
     QPainter p;
     kit::begin(p, img);
     const QPointF c(36, 34.5);
@@ -27,8 +27,7 @@ void addSectionPictures(QList<Picture> &list)
 {
     for (int i = 0; i < 37; ++i) {
         const Glyph g = glyph::sections[i];
-        list.append({u"doc/res%1.png"_s.arg(i + 1, 2, 10, QLatin1Char('0')), {72, 72}, Qt::white, [g] {
-                         return sectionPicture(g);
-                     }});
+        addSharpPicture(list, u"doc/res%1.png"_s.arg(i + 1, 2, 10, QLatin1Char('0')), {72, 72}, Qt::white,
+                        [g](int scale) { return sectionPicture(g, scale); });
     }
 }
