@@ -71,9 +71,12 @@ void CZONum::setTabOrderByScreen()
 {
     QList<QWidget *> chain{m_pet.text,      m_pet.date,      m_pet.calculate,     m_input.nameButton,
                            m_analyzer.text, m_analyzer.date, m_analyzer.calculate};
+    // A view with a page takes the keyboard through its focus proxy, a child the engine
+    // made after the view: the proxy is what must stand here, or Tab meets it where it was
+    // made, beside the view's first place.
     for (QWebEngineView *view : m_report.views) {
         if (view)
-            chain << view;
+            chain << (view->focusProxy() ? view->focusProxy() : view);
     }
     chain << m_panels.essence->findChild<QPushButton *>() << m_report.layoutBox;
     for (const int page : pagesInSelectorOrder())
